@@ -1,0 +1,34 @@
+#pragma once
+
+#include "platform/canvas.h"
+#include "platform/component.h"
+
+#include <memory>
+
+namespace tarvelo {
+
+class TVettore;
+
+// The operations that combine vectors. It has no state: every operation can be
+// called without an instance, and every vector it returns belongs to the caller.
+class TFunctionVett : public TComponent {
+public:
+    using TComponent::TComponent;
+
+    // a + b: intensity never negative, angle from 0 to 360.
+    static std::unique_ptr<TVettore> Somma(const TVettore& a, const TVettore& b);
+    // a - b, the vector from b's tip to a's tip when both have their tail at the origin.
+    static std::unique_ptr<TVettore> Differenza(const TVettore& a, const TVettore& b);
+    // |Ia| * |Ib| * cos(|Aa - Ab|): the intensities enter as absolute values.
+    static double ProdottoScalare(const TVettore& a, const TVettore& b);
+    // v scaled by k with its angle unchanged; a negative k gives a negative intensity.
+    static std::unique_ptr<TVettore> MoltiplicaScalare(const TVettore& v, double k);
+
+    // Draws v as an arrow from the world origin (the centre of the image) to
+    // v's tip, with its head along v's angle. Sets the pen to colore.
+    static void DisegnaVettore(const TVettore& v, TImage& immagine, TColor colore);
+    // Draws b as an arrow applied at a's tip, with its head along b's angle.
+    static void DisegnaVettoreApplicato(const TVettore& a, const TVettore& b, TImage& immagine, TColor colore);
+};
+
+} // namespace tarvelo

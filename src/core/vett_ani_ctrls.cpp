@@ -1,0 +1,84 @@
+#include "vett_ani_ctrls.h"
+
+#include "function_vett.h"
+#include "numeri.h"
+#include "vettore.h"
+
+#include "platform/timer.h"
+
+#include <cmath>
+
+namespace tarvelo {
+
+TVettAniCtrls::TVettAniCtrls(TComponent* owner) : TVettoreAnimato(owner) {}
+
+void TVettAniCtrls::Evolution(TVettore& spostamento)
+{
+    if (!Start()) {
+        Timer()->SetEnabled(false);
+        return;
+    }
+    GestionePareti(spostamento, false);
+
+    // Without a partner only the walls act.
+    TVettoreAnimato* partner = controlledVettAni_;
+    if (partner == nullptr)
+        return;
+
+    // Contact is tested on the current positions, before this tick's move;
+    // touching exactly counts as contact.
+    const auto separazione = TFunctionVett::Differenza(*partner->Posizione(), *Posizione());
+    const bool contatto = !(Esteso(separazione->Intensita()) > Esteso(partner->Raggio()) + Raggio());
+    if (contatto) {
+        UrtoElastico(*partner->Velocita(), *Velocita(), partner->Massa(), Massa());
+        return;
+    }
+    CopiaInVettore(*Posizione(), TFunctionVett::Somma(*Posizione(), spostamento));
+    ImpostaVelocitaDaSpostamento(spostamento);
+}
+
+void TVettAniCtrls::UrtoElastico(TVettore& vA, TVettore& vB, double mA, double mB)
+{
+    TVettoreAnimato& partner = *controlledVettAni_;
+
+    // Line of centres, from this body toward the partner.
+    auto r = TFunctionVett::Differenza(*partner.Posizione(), *Posizione());
+    const double theta = r->Angolo();
+    const double distanza = r->Intensita();
+    r.reset();
+
+    TVettore normale;
+    normale.SetAngolo(theta);
+    normale.SetIntensita(1.0);
+
+    // Component of the relative velocity along the normal, and the momentum
+    // exchange for a restitution of 1.
+    const double d = TFunctionVett::ProdottoScalare(normale, *TFunctionVett::Differenza(vA, vB));
+    const Esteso restituzione = 1.0L;
+    const Esteso sommaMasse = Esteso(mA) + mB;
+    const double kA = static_cast<double>((Esteso(d) * mB) * (1.0L + restituzione) / sommaMasse);
+    const double kB = static_cast<double>((Esteso(d) * mA) * (1.0L + restituzione) / sommaMasse);
+
+    // Masses that add up to zero (or beyond the real range) give no finite
+    // exchange: the velocities then stay as they were, and the bodies are
+    // still pushed apart below.
+    if (std::isfinite(kA) && std::isfinite(kB)) {
+        auto nuovaA = TFunctionVett::Differenza(vA, *TFunctionVett::MoltiplicaScalare(normale, kA));
+        auto nuovaB = TFunctionVett::Somma(vB, *TFunctionVett::MoltiplicaScalare(normale, kB));
+        if (std::isfinite(nuovaA->Intensita()) && std::isfinite(nuovaB->Intensita())) {
+            CopiaInVettore(vA, std::move(nuovaA));
+            CopiaInVettore(vB, std::move(nuovaB));
+        }
+    }
+
+    // Each body is pushed by the whole overlap, in opposite directions.
+    TVettore separazione;
+    separazione.SetIntensita(static_cast<double>(Esteso(partner.Raggio()) + Raggio() - distanza));
+    separazione.SetAngolo(theta);
+    CopiaInVettore(*partner.Posizione(), TFunctionVett::Somma(*partner.Posizione(), separazione));
+    separazione.SetIntensita(separazione.Intensita());
+    separazione.SetAngolo(separazione.Angolo() + 180.0);
+    CopiaInVettore(*Posizione(), TFunctionVett::Somma(*Posizione(), separazione));
+}
+
+} // namespace tarvelo

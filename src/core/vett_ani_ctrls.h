@@ -1,0 +1,38 @@
+#pragma once
+
+#include "vettore_animato.h"
+
+namespace tarvelo {
+
+// A body that knows one partner body: it bounces off the walls like any body,
+// and when it touches its partner it resolves an elastic collision for both.
+class TVettAniCtrls : public TVettoreAnimato {
+public:
+    explicit TVettAniCtrls(TComponent* owner = nullptr);
+
+    // The arithmetic object for this body's operations; the operations need no
+    // instance, so it may stay empty.
+    TFunctionVett* functionVett = nullptr;
+
+    // The partner body, not owned.
+    TVettoreAnimato* ControlledVettAni() const { return controlledVettAni_; }
+    void SetControlledVettAni(TVettoreAnimato* partner) { controlledVettAni_ = partner; }
+
+    // Stored and shown; the collision uses its own fixed restitution.
+    double CoeffElastico() const { return coeffElastico_; }
+    void SetCoeffElastico(double value) { coeffElastico_ = value; }
+
+    // Walls without events, then either the collision with the partner or the move.
+    void Evolution(TVettore& spostamento) override;
+
+    // Elastic collision along the line of centres: vA and mA are the partner's
+    // velocity and mass, vB and mB this body's. Sets both velocities and pushes
+    // the bodies apart by the whole overlap each.
+    virtual void UrtoElastico(TVettore& vA, TVettore& vB, double mA, double mB);
+
+private:
+    TVettoreAnimato* controlledVettAni_ = nullptr;
+    double coeffElastico_ = 0.0;
+};
+
+} // namespace tarvelo

@@ -1,0 +1,83 @@
+#pragma once
+
+#include "platform/component.h"
+
+#include <memory>
+
+namespace tarvelo {
+
+// A point with real coordinates, in world units.
+class TRealPoint : public TPersistent {
+public:
+    TRealPoint() = default;
+    TRealPoint(double x, double y) : x_(x), y_(y) {}
+
+    double X() const { return x_; }
+    double Y() const { return y_; }
+    void SetX(double value) { x_ = value; }
+    void SetY(double value) { y_ = value; }
+
+    // Copies X, then Y, from another point; any other source is ignored.
+    void Assign(const TPersistent* source) override;
+
+private:
+    double x_ = 0.0;
+    double y_ = 0.0;
+};
+
+// A plane vector in polar form: a signed intensity and an angle in degrees,
+// measured from +x toward +y. The tail (Origine) and the tip (Vertice) are kept
+// consistent with it: Vertice = Origine + Intensita * (cos, sin)(Angolo).
+class TVettore : public TComponent {
+public:
+    // The zero vector at the origin.
+    explicit TVettore(TComponent* owner = nullptr);
+    ~TVettore() override;
+
+    // A vector of the given intensity and angle (degrees), tail at the origin.
+    // The caller frees it; with an owner, freeing it also leaves the owner's list.
+    static std::unique_ptr<TVettore> CreatePolare(TComponent* owner, double intensita, double angolo);
+
+    double Intensita() const { return intensita_; }
+    double Angolo() const { return angolo_; }
+
+    // Stores the intensity as it comes (negative included) and moves the tip.
+    void SetIntensita(double value);
+    // Stores the angle under the angle rule and moves the tip.
+    void SetAngolo(double value);
+
+    // The same as SetIntensita followed by SetAngolo, with the tip computed once.
+    void ImpostaPolare(double intensita, double angolo);
+
+    // The vector's own points; callers read them and never write their coordinates.
+    const TRealPoint* Origine() const { return &origine_; }
+    const TRealPoint* Vertice() const { return &vertice_; }
+
+    // Moves the whole vector so that its tail is at point; a null point does nothing.
+    void SetOrigine(const TRealPoint* point);
+    // Puts the tip at point and derives intensity (never negative) and angle
+    // (0 to 360); a null point does nothing.
+    void SetVertice(const TRealPoint* point);
+
+    // Copies the intensity, then the angle, from another vector, as plain
+    // values; the tip is recomputed. Any other source is ignored.
+    void Assign(const TPersistent* source) override;
+
+    // The angle rule: a negative angle gets 360 added once, nothing else is reduced.
+    static double RegolaAngolo(double gradi) { return gradi < 0.0 ? gradi + 360.0 : gradi; }
+
+private:
+    void RicalcolaVertice();
+
+    TRealPoint origine_;
+    TRealPoint vertice_;
+    double intensita_ = 0.0;
+    double angolo_ = 0.0;
+};
+
+// Copies a computed vector into an existing one, intensity first and angle
+// second, and destroys the computed vector. Components never replace a vector
+// object that they hold; they change it this way.
+void CopiaInVettore(TVettore& destinazione, std::unique_ptr<TVettore> calcolato);
+
+} // namespace tarvelo

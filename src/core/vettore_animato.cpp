@@ -1,0 +1,149 @@
+#include "vettore_animato.h"
+
+#include "function_vett.h"
+#include "numeri.h"
+#include "vettore.h"
+
+#include "platform/timer.h"
+
+#include <cmath>
+
+namespace tarvelo {
+
+TVettoreAnimato::TVettoreAnimato(TComponent* owner) : TComponent(owner)
+{
+    velocita_ = new TVettore(this);
+    posizione_ = new TVettore(this);
+    accelerazione_ = new TVettore(this);
+
+    timer_ = new TTimer(this);
+    timer_->SetName("TimerVettore");
+    timer_->SetOnTimer(TNotifyEvent(this, &TVettoreAnimato::TimerOnTimer));
+    timer_->SetEnabled(false);
+    timer_->SetSubComponent(true);
+    timer_->SetInterval(100);
+
+    functionVett_ = new TFunctionVett(this);
+}
+
+TVettoreAnimato::~TVettoreAnimato()
+{
+    delete functionVett_;
+    timer_->SetEnabled(false);
+    delete timer_;
+    delete posizione_;
+    delete velocita_;
+    delete accelerazione_;
+}
+
+void TVettoreAnimato::SetStart(bool value)
+{
+    start_ = value;
+    if (value)
+        timer_->SetEnabled(true);
+}
+
+double TVettoreAnimato::MezzaLarghezza() const
+{
+    return std::int32_t(areaRight_ - areaLeft_) / 2.0;
+}
+
+double TVettoreAnimato::MezzaAltezza() const
+{
+    return std::int32_t(areaBottom_ - areaTop_) / 2.0;
+}
+
+double TVettoreAnimato::Dt() const
+{
+    return timer_->Interval() / 1000.0;
+}
+
+void TVettoreAnimato::TimerOnTimer(TComponent* /*sender*/)
+{
+    if (!start_) {
+        timer_->SetEnabled(false);
+        return;
+    }
+
+    // Displacement of one tick: velocity, half the acceleration, and viscous friction.
+    PrimaIncrementoVelocita(this);
+    const double dt = Dt();
+    auto terminoVelocita = TFunctionVett::MoltiplicaScalare(*velocita_, dt);
+
+    PrimaIncrementoAccelerazione(this);
+    auto terminoAccelerazione = TFunctionVett::MoltiplicaScalare(*accelerazione_, dt * dt / 2.0);
+    DopoIncrementoAccelerazione(this);
+
+    PrimaIncrementoViscoso(this);
+    // The friction takes a fixed share of the velocity per tick, whatever the interval.
+    auto terminoViscoso = TFunctionVett::MoltiplicaScalare(*velocita_, -coeffAttritoViscoso_ / 1000.0);
+
+    auto parziale = TFunctionVett::Somma(*terminoVelocita, *terminoAccelerazione);
+    auto spostamento = TFunctionVett::Somma(*parziale, *terminoViscoso);
+
+    // Friction that outweighs the motion stops the body where it is.
+    if (-terminoViscoso->Intensita() > parziale->Intensita())
+        SetStart(false);
+    else
+        Evolution(*spostamento);
+}
+
+void TVettoreAnimato::Evolution(TVettore& spostamento)
+{
+    if (!start_) {
+        timer_->SetEnabled(false);
+        return;
+    }
+    PrimaCollisioneMuro(this);
+    GestionePareti(spostamento, true);
+
+    PrimaEvoluzioneFinalePosizione(this);
+    CopiaInVettore(*posizione_, TFunctionVett::Somma(*posizione_, spostamento));
+    PrimaEvoluzioneFinaleVelocita(this);
+    ImpostaVelocitaDaSpostamento(spostamento);
+}
+
+void TVettoreAnimato::GestionePareti(TVettore& spostamento, bool conEventi)
+{
+    // Both wall tests use the tentative position, before any correction.
+    const auto tentativa = TFunctionVett::Somma(*posizione_, spostamento);
+    const Esteso oltreY = std::fabs(Esteso(tentativa->Vertice()->Y())) + raggio_;
+    const Esteso oltreX = std::fabs(Esteso(tentativa->Vertice()->X())) + raggio_;
+
+    // Top and bottom walls: a body that exactly touches a wall meets it. The
+    // velocity is reflected, the body is moved back by as much as it would pass
+    // the wall, and the displacement turns to the new direction.
+    const double h = MezzaAltezza();
+    if (!(h > oltreY)) {
+        if (conEventi)
+            PrimaProceduraEvoluzione(this);
+        velocita_->SetAngolo(360.0 - velocita_->Angolo());
+        spostamento.SetAngolo(velocita_->Angolo());
+        TVettore correzione;
+        correzione.SetIntensita(static_cast<double>(h - oltreY));
+        const double ap = posizione_->Angolo();
+        correzione.SetAngolo(0.0 < ap && ap < 180.0 ? 90.0 : -90.0);
+        CopiaInVettore(*posizione_, TFunctionVett::Somma(*posizione_, correzione));
+    }
+
+    // Left and right walls; the angle 540 - a is deliberately not reduced.
+    const double w = MezzaLarghezza();
+    if (!(w > oltreX)) {
+        if (conEventi)
+            PrimaCollisioneMuro(this);
+        velocita_->SetAngolo(360.0 - (velocita_->Angolo() - 180.0));
+        spostamento.SetAngolo(velocita_->Angolo());
+        TVettore correzione;
+        correzione.SetIntensita(static_cast<double>(w - oltreX));
+        const double ap = posizione_->Angolo();
+        correzione.SetAngolo(90.0 < ap && ap < 270.0 ? 180.0 : 0.0);
+        CopiaInVettore(*posizione_, TFunctionVett::Somma(*posizione_, correzione));
+    }
+}
+
+void TVettoreAnimato::ImpostaVelocitaDaSpostamento(const TVettore& spostamento)
+{
+    CopiaInVettore(*velocita_, TFunctionVett::MoltiplicaScalare(spostamento, 1000.0 / timer_->Interval()));
+}
+
+} // namespace tarvelo

@@ -1,0 +1,108 @@
+#pragma once
+
+#include "platform/component.h"
+#include "platform/notify_event.h"
+
+#include <cstdint>
+
+namespace tarvelo {
+
+class TFunctionVett;
+class TTimer;
+class TVettore;
+
+// A circular body that moves in a rectangular box, driven by its own periodic
+// timer. World units are pixels; the box is centred on the origin, y grows
+// downward, angles are degrees.
+class TVettoreAnimato : public TComponent {
+public:
+    explicit TVettoreAnimato(TComponent* owner = nullptr);
+    ~TVettoreAnimato() override;
+
+    double Raggio() const { return raggio_; } // world units
+    void SetRaggio(double value) { raggio_ = value; }
+    double Massa() const { return massa_; }
+    void SetMassa(double value) { massa_ = value; }
+
+    TVettore* Velocita() const { return velocita_; }         // world units per second
+    TVettore* Posizione() const { return posizione_; }       // centre, from the centre of the box
+    TVettore* Accelerazione() const { return accelerazione_; } // world units per second squared
+
+    double Tempo() const { return tempo_; }
+    void SetTempo(double value) { tempo_ = value; }
+    double Smorzamento() const { return smorzamento_; }
+    void SetSmorzamento(double value) { smorzamento_ = value; }
+    double CoeffAttritoViscoso() const { return coeffAttritoViscoso_; }
+    void SetCoeffAttritoViscoso(double value) { coeffAttritoViscoso_ = value; }
+
+    // Writing true also enables the timer. Writing false leaves the timer on:
+    // the next tick finds the flag off and switches it off.
+    bool Start() const { return start_; }
+    void SetStart(bool value);
+
+    std::uint32_t Colore() const { return colore_; }
+    void SetColore(std::uint32_t value) { colore_ = value; }
+
+    // The box, in world units; only the differences right - left and bottom - top matter.
+    std::int32_t AreaLeft() const { return areaLeft_; }
+    void SetAreaLeft(std::int32_t value) { areaLeft_ = value; }
+    std::int32_t AreaTop() const { return areaTop_; }
+    void SetAreaTop(std::int32_t value) { areaTop_ = value; }
+    std::int32_t AreaRight() const { return areaRight_; }
+    void SetAreaRight(std::int32_t value) { areaRight_ = value; }
+    std::int32_t AreaBottom() const { return areaBottom_; }
+    void SetAreaBottom(std::int32_t value) { areaBottom_ = value; }
+
+    TTimer* Timer() const { return timer_; }
+
+    // The timer's tick: one time step of Interval / 1000 seconds.
+    void TimerOnTimer(TComponent* sender);
+
+    // Keeps the body in the box, moves it by the displacement and sets its new
+    // velocity. The displacement belongs to the caller; its angle may change.
+    virtual void Evolution(TVettore& spostamento);
+
+    // Raised with the body as sender, when assigned.
+    TNotifyEvent PrimaIncrementoVelocita;
+    TNotifyEvent PrimaIncrementoAccelerazione;
+    TNotifyEvent DopoIncrementoAccelerazione;
+    TNotifyEvent PrimaIncrementoViscoso;
+    TNotifyEvent PrimaProceduraEvoluzione;
+    TNotifyEvent PrimaCollisioneMuro;
+    TNotifyEvent PrimaEvoluzioneFinalePosizione;
+    TNotifyEvent PrimaEvoluzioneFinaleVelocita;
+
+protected:
+    // Half the box's width and height: the integer differences halved as reals.
+    double MezzaLarghezza() const;
+    double MezzaAltezza() const;
+    // Seconds of one tick.
+    double Dt() const;
+
+    // Reflects the velocity at each wall that the tentative position meets
+    // (top and bottom first), moves the body back inside and turns the
+    // displacement; with conEventi it raises the wall events.
+    void GestionePareti(TVettore& spostamento, bool conEventi);
+    // The velocity becomes the displacement divided by the tick's length.
+    void ImpostaVelocitaDaSpostamento(const TVettore& spostamento);
+
+private:
+    std::uint32_t colore_ = 0;
+    TVettore* velocita_ = nullptr;
+    TVettore* accelerazione_ = nullptr;
+    TVettore* posizione_ = nullptr;
+    TTimer* timer_ = nullptr;
+    bool start_ = false;
+    double smorzamento_ = 0.0;
+    double massa_ = 0.0;
+    double raggio_ = 0.0;
+    double tempo_ = 0.0;
+    std::int32_t areaLeft_ = 0;
+    std::int32_t areaTop_ = 0;
+    std::int32_t areaRight_ = 100;
+    std::int32_t areaBottom_ = 100;
+    TFunctionVett* functionVett_ = nullptr;
+    double coeffAttritoViscoso_ = 0.0;
+};
+
+} // namespace tarvelo
