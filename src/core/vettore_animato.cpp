@@ -53,9 +53,9 @@ double TVettoreAnimato::MezzaAltezza() const
     return std::int32_t(areaBottom_ - areaTop_) / 2.0;
 }
 
-double TVettoreAnimato::Dt() const
+Esteso TVettoreAnimato::Dt() const
 {
-    return timer_->Interval() / 1000.0;
+    return Esteso(timer_->Interval()) / 1000.0L;
 }
 
 void TVettoreAnimato::TimerOnTimer(TComponent* /*sender*/)
@@ -67,16 +67,16 @@ void TVettoreAnimato::TimerOnTimer(TComponent* /*sender*/)
 
     // Displacement of one tick: velocity, half the acceleration, and viscous friction.
     PrimaIncrementoVelocita(this);
-    const double dt = Dt();
-    auto terminoVelocita = TFunctionVett::MoltiplicaScalare(*velocita_, dt);
+    const Esteso dt = Dt();
+    auto terminoVelocita = TFunctionVett::MoltiplicaScalare(*velocita_, static_cast<double>(dt));
 
     PrimaIncrementoAccelerazione(this);
-    auto terminoAccelerazione = TFunctionVett::MoltiplicaScalare(*accelerazione_, dt * dt / 2.0);
+    auto terminoAccelerazione = TFunctionVett::MoltiplicaScalare(*accelerazione_, static_cast<double>(dt * dt / 2.0L));
     DopoIncrementoAccelerazione(this);
 
     PrimaIncrementoViscoso(this);
     // The friction takes a fixed share of the velocity per tick, whatever the interval.
-    auto terminoViscoso = TFunctionVett::MoltiplicaScalare(*velocita_, -coeffAttritoViscoso_ / 1000.0);
+    auto terminoViscoso = TFunctionVett::MoltiplicaScalare(*velocita_, static_cast<double>(-coeffAttritoViscoso_ / 1000.0L));
 
     auto parziale = TFunctionVett::Somma(*terminoVelocita, *terminoAccelerazione);
     auto spostamento = TFunctionVett::Somma(*parziale, *terminoViscoso);
@@ -143,7 +143,7 @@ void TVettoreAnimato::GestionePareti(TVettore& spostamento, bool conEventi)
 
 void TVettoreAnimato::ImpostaVelocitaDaSpostamento(const TVettore& spostamento)
 {
-    CopiaInVettore(*velocita_, TFunctionVett::MoltiplicaScalare(spostamento, 1000.0 / timer_->Interval()));
+    CopiaInVettore(*velocita_, TFunctionVett::MoltiplicaScalare(spostamento, static_cast<double>(1000.0L / timer_->Interval())));
 }
 
 } // namespace tarvelo

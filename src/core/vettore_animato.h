@@ -76,8 +76,8 @@ protected:
     // Half the box's width and height: the integer differences halved as reals.
     double MezzaLarghezza() const;
     double MezzaAltezza() const;
-    // Seconds of one tick.
-    double Dt() const;
+    // Seconds of one tick, at extended precision.
+    long double Dt() const;
 
     // Reflects the velocity at each wall that the tentative position meets
     // (top and bottom first), moves the body back inside and turns the
