@@ -1,12 +1,236 @@
+#include "aiuti.h"
+
 #include "core/vettore.h"
 
 #include <gtest/gtest.h>
 
-using namespace tarvelo;
+#include <cmath>
+#include <memory>
 
-TEST(Vettore, AngleRule)
+using namespace tarvelo;
+using namespace tarvelo::prova;
+
+namespace {
+
+// --- The angle rule: a negative angle gets 360 added once, nothing else is reduced.
+
+struct CasoAngolo {
+    const char* nome;
+    double scritto;
+    double memorizzato;
+};
+
+class RegolaAngolo : public ::testing::TestWithParam<CasoAngolo> {};
+
+TEST_P(RegolaAngolo, ScritturaECreatePolareMemorizzanoLoStessoAngolo)
+{
+    const CasoAngolo& c = GetParam();
+
+    TVettore scritto;
+    Scrivi(scritto, 10.0, c.scritto);
+    EXPECT_EQ(scritto.Angolo(), c.memorizzato);
+    EXPECT_EQ(scritto.Intensita(), 10.0);
+
+    const auto polare = TVettore::CreatePolare(nullptr, 10.0, c.scritto);
+    EXPECT_EQ(polare->Angolo(), c.memorizzato);
+    EXPECT_EQ(polare->Intensita(), 10.0);
+    // Same stored values, same tip: the tip follows the stored angle.
+    EXPECT_EQ(polare->Vertice()->X(), scritto.Vertice()->X());
+    EXPECT_EQ(polare->Vertice()->Y(), scritto.Vertice()->Y());
+    const double theta = c.memorizzato * M_PI / 180.0;
+    EXPECT_TRUE(PuntaVicina(scritto, 10.0 * std::cos(theta), 10.0 * std::sin(theta)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Vettore, RegolaAngolo,
+                         ::testing::Values(CasoAngolo{"meno90", -90, 270}, CasoAngolo{"meno360", -360, 0},
+                                           CasoAngolo{"meno400", -400, -40}, CasoAngolo{"zero", 0, 0},
+                                           CasoAngolo{"piu360", 360, 360}, CasoAngolo{"piu400", 400, 400},
+                                           CasoAngolo{"piu540", 540, 540}),
+                         [](const auto& info) { return NomeCaso(info.param.nome); });
+
+// --- Writing the intensity and the angle: the tip follows both, in either order.
+
+TEST(Vettore, IntensitaNegativaRestaNegativaEPuntaAlLatoOpposto)
 {
     TVettore v;
-    v.SetAngolo(-90);
-    EXPECT_EQ(v.Angolo(), 270);
+    Scrivi(v, -5.0, 0.0);
+    EXPECT_EQ(v.Intensita(), -5.0);
+    EXPECT_EQ(v.Angolo(), 0.0);
+    EXPECT_TRUE(PuntaVicina(v, -5.0, 0.0, 0.0));
+
+    // Neither a new angle nor a new tail turns the intensity positive.
+    v.SetAngolo(90.0);
+    const TRealPoint coda(1.0, 2.0);
+    v.SetOrigine(&coda);
+    EXPECT_EQ(v.Intensita(), -5.0);
+    EXPECT_TRUE(PuntaVicina(v, 1.0, -3.0));
 }
+
+TEST(Vettore, LOrdineDelleScrittureNonCambiaLaPunta)
+{
+    TVettore prima;
+    Scrivi(prima, 10.0, 90.0);
+    EXPECT_TRUE(PuntaVicina(prima, 0.0, 10.0, 1e-12)); // up to the error of cos(pi/2)
+
+    TVettore dopo;
+    dopo.SetAngolo(90.0);
+    dopo.SetIntensita(10.0);
+    EXPECT_EQ(dopo.Vertice()->X(), prima.Vertice()->X());
+    EXPECT_EQ(dopo.Vertice()->Y(), prima.Vertice()->Y());
+}
+
+TEST(Vettore, CreatePolareConProprietarioLasciaLaListaQuandoLiberato)
+{
+    TComponent proprietario;
+    {
+        auto v = TVettore::CreatePolare(&proprietario, 2.0, -45.0);
+        EXPECT_EQ(v->Owner(), &proprietario);
+        EXPECT_EQ(proprietario.ComponentCount(), 1);
+        EXPECT_EQ(v->Angolo(), 315.0);
+        EXPECT_EQ(v->Origine()->X(), 0.0);
+        EXPECT_EQ(v->Origine()->Y(), 0.0);
+    }
+    EXPECT_EQ(proprietario.ComponentCount(), 0);
+}
+
+// --- Writing the tip: the polar form follows it, the tail stays.
+
+struct CasoVertice {
+    const char* nome;
+    double origineX, origineY;
+    double verticeX, verticeY;
+    double intensita;
+    double angolo;
+    double tolleranzaAngolo;
+};
+
+class ScritturaVertice : public ::testing::TestWithParam<CasoVertice> {};
+
+TEST_P(ScritturaVertice, DerivaIntensitaEAngolo)
+{
+    const CasoVertice& c = GetParam();
+    TVettore v;
+    Scrivi(v, 7.0, 33.0);
+    const TRealPoint coda(c.origineX, c.origineY);
+    v.SetOrigine(&coda);
+
+    const TRealPoint punta(c.verticeX, c.verticeY);
+    v.SetVertice(&punta);
+
+    EXPECT_NEAR(v.Intensita(), c.intensita, 1e-12);
+    EXPECT_NEAR(v.Angolo(), c.angolo, c.tolleranzaAngolo);
+    EXPECT_GE(v.Intensita(), 0.0);
+    EXPECT_GE(v.Angolo(), 0.0);
+    EXPECT_LE(v.Angolo(), 360.0);
+    EXPECT_EQ(v.Origine()->X(), c.origineX);
+    EXPECT_EQ(v.Origine()->Y(), c.origineY);
+    EXPECT_EQ(v.Vertice()->X(), c.verticeX);
+    EXPECT_EQ(v.Vertice()->Y(), c.verticeY);
+    // The vector keeps its own point: the caller's is copied, not taken.
+    EXPECT_NE(v.Vertice(), &punta);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Vettore, ScritturaVertice,
+    ::testing::Values(CasoVertice{"tre-meno-quattro", 0, 0, 3, -4, 5, 306.87, 0.005},
+                      CasoVertice{"uguale-all-origine", 2, 3, 2, 3, 0, 0, 0},
+                      CasoVertice{"origine-spostata", 10, 10, 13, 14, 5, 53.13, 0.005},
+                      CasoVertice{"asse-x-negativo", 0, 0, -2, 0, 2, 180, 1e-12},
+                      CasoVertice{"asse-y-negativo", 0, 0, 0, -1, 1, 270, 1e-12},
+                      // A negative angle too small to survive 360 + a gives 360 itself.
+                      CasoVertice{"quasi-zero-negativo", 0, 0, 1, -1e-20, 1, 360, 0}),
+    [](const auto& info) { return NomeCaso(info.param.nome); });
+
+TEST(Vettore, ScritturaOrigineSpostaTuttoIlVettore)
+{
+    TVettore v;
+    const TRealPoint punta(3.0, 4.0);
+    v.SetVertice(&punta);
+    const double angolo = v.Angolo();
+    const TRealPoint* propriaOrigine = v.Origine();
+
+    const TRealPoint coda(10.0, 10.0);
+    v.SetOrigine(&coda);
+
+    EXPECT_EQ(v.Origine(), propriaOrigine);
+    EXPECT_EQ(v.Origine()->X(), 10.0);
+    EXPECT_EQ(v.Origine()->Y(), 10.0);
+    EXPECT_TRUE(PuntaVicina(v, 13.0, 14.0, 1e-12));
+    EXPECT_EQ(v.Intensita(), 5.0);
+    EXPECT_EQ(v.Angolo(), angolo);
+}
+
+TEST(Vettore, ScrittureSenzaPuntoNonCambianoNulla)
+{
+    TVettore v;
+    Scrivi(v, 5.0, 30.0);
+    const double x = v.Vertice()->X();
+    const double y = v.Vertice()->Y();
+
+    v.SetOrigine(nullptr);
+    v.SetVertice(nullptr);
+
+    EXPECT_EQ(v.Intensita(), 5.0);
+    EXPECT_EQ(v.Angolo(), 30.0);
+    EXPECT_EQ(v.Origine()->X(), 0.0);
+    EXPECT_EQ(v.Origine()->Y(), 0.0);
+    EXPECT_EQ(v.Vertice()->X(), x);
+    EXPECT_EQ(v.Vertice()->Y(), y);
+}
+
+// --- Copy from another object: only a source of the same class is copied.
+
+TEST(RealPoint, AssignCopiaSoloDaUnPunto)
+{
+    TRealPoint p(1.0, 2.0);
+    const TRealPoint sorgente(-3.5, 4.25);
+    p.Assign(&sorgente);
+    EXPECT_EQ(p.X(), -3.5);
+    EXPECT_EQ(p.Y(), 4.25);
+
+    TVettore altraClasse;
+    Scrivi(altraClasse, 9.0, 9.0);
+    p.Assign(&altraClasse);
+    p.Assign(nullptr);
+    EXPECT_EQ(p.X(), -3.5);
+    EXPECT_EQ(p.Y(), 4.25);
+}
+
+TEST(Vettore, AssignCopiaIValoriMemorizzatiSenzaRegolaAngolo)
+{
+    // -400 is stored as -40, which the rule would turn into 320 if applied again.
+    TVettore sorgente;
+    Scrivi(sorgente, -2.5, -400.0);
+    ASSERT_EQ(sorgente.Angolo(), -40.0);
+
+    TVettore v;
+    const TRealPoint coda(1.0, 1.0);
+    v.SetOrigine(&coda);
+    v.Assign(&sorgente);
+
+    EXPECT_EQ(v.Intensita(), -2.5);
+    EXPECT_EQ(v.Angolo(), -40.0);
+    EXPECT_EQ(v.Origine()->X(), 1.0);
+    EXPECT_EQ(v.Origine()->Y(), 1.0);
+    const double theta = -40.0 * M_PI / 180.0;
+    EXPECT_TRUE(PuntaVicina(v, 1.0 - 2.5 * std::cos(theta), 1.0 - 2.5 * std::sin(theta)));
+}
+
+TEST(Vettore, AssignIgnoraUnaSorgenteDiAltraClasse)
+{
+    TVettore v;
+    Scrivi(v, 5.0, 30.0);
+    const double x = v.Vertice()->X();
+
+    const TRealPoint punto(100.0, 100.0);
+    v.Assign(&punto);
+    TComponent componente;
+    v.Assign(&componente);
+    v.Assign(nullptr);
+
+    EXPECT_EQ(v.Intensita(), 5.0);
+    EXPECT_EQ(v.Angolo(), 30.0);
+    EXPECT_EQ(v.Vertice()->X(), x);
+}
+
+} // namespace

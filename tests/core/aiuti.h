@@ -1,0 +1,57 @@
+#pragma once
+
+// Small helpers shared by the core's tests.
+
+#include "core/vettore.h"
+#include "core/vettore_animato.h"
+#include "platform/timer.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+namespace tarvelo::prova {
+
+// Writes a vector the way every part of the system does: intensity first, angle second.
+inline void Scrivi(TVettore& v, double intensita, double angolo)
+{
+    v.SetIntensita(intensita);
+    v.SetAngolo(angolo);
+}
+
+// Checks a vector's tip against expected components.
+inline ::testing::AssertionResult PuntaVicina(const TVettore& v, double x, double y, double tolleranza = 1e-9)
+{
+    const double dx = v.Vertice()->X() - x;
+    const double dy = v.Vertice()->Y() - y;
+    if (std::fabs(dx) <= tolleranza && std::fabs(dy) <= tolleranza)
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure()
+           << "tip (" << v.Vertice()->X() << ", " << v.Vertice()->Y() << "), expected (" << x << ", " << y << ")";
+}
+
+// A body as the graphical window sets it up: radius 30, box (0, 0, 500, 400),
+// a 10 ms timer; this helper also starts it.
+inline void PreparaCorpo(TVettoreAnimato& corpo, double raggio = 30.0, double massa = 20.0)
+{
+    corpo.SetRaggio(raggio);
+    corpo.SetMassa(massa);
+    corpo.SetAreaLeft(0);
+    corpo.SetAreaTop(0);
+    corpo.SetAreaRight(500);
+    corpo.SetAreaBottom(400);
+    corpo.Timer()->SetInterval(10);
+    corpo.SetStart(true);
+}
+
+// GoogleTest parameter names allow letters, digits and underscores only.
+inline std::string NomeCaso(std::string nome)
+{
+    for (char& c : nome)
+        if (c == '-')
+            c = '_';
+    return nome;
+}
+
+} // namespace tarvelo::prova

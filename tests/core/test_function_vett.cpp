@@ -1,0 +1,153 @@
+#include "aiuti.h"
+
+#include "core/function_vett.h"
+#include "core/vettore.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+
+using namespace tarvelo;
+using namespace tarvelo::prova;
+
+namespace {
+
+struct Polare {
+    double intensita;
+    double angolo;
+};
+
+enum class Operazione { Somma, Differenza, Multipla };
+
+struct CasoVettoriale {
+    const char* nome;
+    Operazione operazione;
+    Polare a;
+    Polare b;      // second operand of Somma and Differenza
+    double k;      // factor of MoltiplicaScalare
+    Polare atteso; // intensity and angle of the result
+    double tolleranzaAngolo;
+};
+
+class OperazioniVettoriali : public ::testing::TestWithParam<CasoVettoriale> {};
+
+TEST_P(OperazioniVettoriali, Risultato)
+{
+    const CasoVettoriale& c = GetParam();
+    TVettore a;
+    Scrivi(a, c.a.intensita, c.a.angolo);
+    TVettore b;
+    Scrivi(b, c.b.intensita, c.b.angolo);
+    // Only the operands' intensity and angle count: a tail elsewhere changes nothing.
+    const TRealPoint coda(40.0, -70.0);
+    a.SetOrigine(&coda);
+
+    std::unique_ptr<TVettore> r;
+    switch (c.operazione) {
+    case Operazione::Somma: r = TFunctionVett::Somma(a, b); break;
+    case Operazione::Differenza: r = TFunctionVett::Differenza(a, b); break;
+    case Operazione::Multipla: r = TFunctionVett::MoltiplicaScalare(a, c.k); break;
+    }
+
+    ASSERT_NE(r, nullptr);
+    EXPECT_EQ(r->Owner(), nullptr);
+    EXPECT_NEAR(r->Intensita(), c.atteso.intensita, 1e-12);
+    EXPECT_NEAR(r->Angolo(), c.atteso.angolo, c.tolleranzaAngolo);
+    EXPECT_EQ(r->Origine()->X(), 0.0);
+    EXPECT_EQ(r->Origine()->Y(), 0.0);
+    // The result's tip agrees with its own polar form.
+    const double theta = r->Angolo() * M_PI / 180.0;
+    EXPECT_TRUE(PuntaVicina(*r, r->Intensita() * std::cos(theta), r->Intensita() * std::sin(theta), 1e-12));
+    // The operands are only read.
+    EXPECT_EQ(a.Intensita(), c.a.intensita);
+    EXPECT_EQ(b.Intensita(), c.b.intensita);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    FunctionVett, OperazioniVettoriali,
+    ::testing::Values(
+        CasoVettoriale{"somma-3-4", Operazione::Somma, {3, 0}, {4, 90}, 0, {5, 53.13}, 0.005},
+        CasoVettoriale{"somma-opposti", Operazione::Somma, {5, 0}, {-5, 0}, 0, {0, 0}, 0},
+        CasoVettoriale{"somma-negativo-e-zero", Operazione::Somma, {-5, 0}, {0, 0}, 0, {5, 180}, 1e-12},
+        CasoVettoriale{"somma-negativo-30", Operazione::Somma, {-5, 30}, {0, 0}, 0, {5, 210}, 1e-12},
+        // A sum pointing below the x axis comes out between 180 and 360, not negative.
+        CasoVettoriale{"somma-verso-l-alto", Operazione::Somma, {1, 0}, {1, 270}, 0, {M_SQRT2, 315}, 1e-12},
+        CasoVettoriale{"differenza-opposta", Operazione::Differenza, {3, 0}, {4, 90}, 0, {5, 306.87}, 0.005},
+        CasoVettoriale{"differenza-uguali", Operazione::Differenza, {7, 123}, {7, 123}, 0, {0, 0}, 0},
+        CasoVettoriale{"multipla-negativa", Operazione::Multipla, {2, 45}, {0, 0}, -3, {-6, 45}, 0},
+        CasoVettoriale{"multipla-zero", Operazione::Multipla, {7, 123}, {0, 0}, 0, {0, 123}, 0},
+        // The angle is kept as stored, even beyond 360.
+        CasoVettoriale{"multipla-540", Operazione::Multipla, {2, 540}, {0, 0}, 100, {200, 540}, 0}),
+    [](const auto& info) { return NomeCaso(info.param.nome); });
+
+TEST(FunctionVett, DifferenzaDiUnVettoreConSeStessoEZero)
+{
+    TVettore v;
+    Scrivi(v, 7.0, 123.0);
+    const auto r = TFunctionVett::Differenza(v, v);
+    EXPECT_EQ(r->Intensita(), 0.0);
+    EXPECT_EQ(r->Angolo(), 0.0);
+    EXPECT_EQ(r->Vertice()->X(), 0.0);
+    EXPECT_EQ(r->Vertice()->Y(), 0.0);
+
+    const auto doppio = TFunctionVett::Somma(v, v);
+    EXPECT_NEAR(doppio->Intensita(), 14.0, 1e-12);
+    EXPECT_NEAR(doppio->Angolo(), 123.0, 1e-12);
+}
+
+TEST(FunctionVett, DifferenzeInversePuntanoAMezzoGiro)
+{
+    const Polare coppie[][2] = {{{3, 0}, {4, 90}}, {{10, 200}, {-2, 17}}, {{1, 359}, {1, 1}}};
+    for (const auto& coppia : coppie) {
+        TVettore a;
+        Scrivi(a, coppia[0].intensita, coppia[0].angolo);
+        TVettore b;
+        Scrivi(b, coppia[1].intensita, coppia[1].angolo);
+        const auto ab = TFunctionVett::Differenza(a, b);
+        const auto ba = TFunctionVett::Differenza(b, a);
+        EXPECT_NEAR(ab->Intensita(), ba->Intensita(), 1e-12);
+        EXPECT_NEAR(std::fabs(ab->Angolo() - ba->Angolo()), 180.0, 1e-9);
+    }
+}
+
+TEST(FunctionVett, MoltiplicaScalareNegativaPuntaAlLatoOpposto)
+{
+    TVettore v;
+    Scrivi(v, 2.0, 45.0);
+    const auto r = TFunctionVett::MoltiplicaScalare(v, -3.0);
+    EXPECT_EQ(r->Intensita(), -6.0);
+    EXPECT_EQ(r->Angolo(), 45.0);
+    EXPECT_TRUE(PuntaVicina(*r, -4.2426406871, -4.2426406871, 1e-9));
+}
+
+struct CasoProdotto {
+    Polare a;
+    Polare b;
+    double atteso;
+};
+
+TEST(FunctionVett, ProdottoScalare)
+{
+    const CasoProdotto casi[] = {
+        {{3, 30}, {4, 90}, 6.0},
+        // Intensities enter as absolute values: the sign of an operand never flips the result.
+        {{-3, 30}, {4, 90}, 6.0},
+        {{-3, 30}, {-4, 90}, 6.0},
+        // Only the absolute difference of the angles enters.
+        {{3, 350}, {4, 10}, 12.0 * std::cos(340.0 * M_PI / 180.0)},
+        {{3, 10}, {4, 350}, 12.0 * std::cos(340.0 * M_PI / 180.0)},
+        {{2, 0}, {5, 180}, -10.0},
+        {{2, 0}, {5, 90}, 0.0},
+    };
+    for (const CasoProdotto& c : casi) {
+        TVettore a;
+        Scrivi(a, c.a.intensita, c.a.angolo);
+        TVettore b;
+        Scrivi(b, c.b.intensita, c.b.angolo);
+        EXPECT_NEAR(TFunctionVett::ProdottoScalare(a, b), c.atteso, 1e-12)
+            << "(" << c.a.intensita << ", " << c.a.angolo << ") . (" << c.b.intensita << ", " << c.b.angolo << ")";
+    }
+}
+
+} // namespace
