@@ -1,0 +1,53 @@
+#include "application.h"
+
+#include <QApplication>
+
+namespace tarvelo {
+
+TApplication::TApplication()
+{
+    // Only the main window ends the program; hidden windows must not keep it
+    // alive, and closing a secondary window must not end it.
+    QApplication::setQuitOnLastWindowClosed(false);
+}
+
+TApplication::~TApplication()
+{
+    // The newest window first: the older ones never reach into a newer one
+    // while it is being destroyed.
+    while (!forms_.empty()) {
+        Voce voce = std::move(forms_.back());
+        forms_.pop_back();
+        if (voce.form.get() == mainForm_)
+            mainForm_ = nullptr;
+        voce.form.reset();
+        voce.azzeraRiferimento();
+    }
+}
+
+void TApplication::SetTitle(const QString& title)
+{
+    QApplication::setApplicationName(title);
+    QApplication::setApplicationDisplayName(title);
+}
+
+QString TApplication::Title() const
+{
+    return QApplication::applicationDisplayName();
+}
+
+int TApplication::Run()
+{
+    return QApplication::exec();
+}
+
+void TApplication::Registra(std::unique_ptr<TForm> form, std::function<void()> azzeraRiferimento)
+{
+    if (mainForm_ == nullptr) {
+        mainForm_ = form.get();
+        QObject::connect(mainForm_, &TForm::Chiusa, qApp, &QCoreApplication::quit);
+    }
+    forms_.push_back(Voce{std::move(form), std::move(azzeraRiferimento)});
+}
+
+} // namespace tarvelo

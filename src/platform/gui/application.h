@@ -1,0 +1,58 @@
+#pragma once
+
+#include "form.h"
+
+#include <QString>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace tarvelo {
+
+// The program's windows and title. It needs a QApplication that outlives it.
+// The first window created is the main window: closing it ends the event loop.
+class TApplication {
+public:
+    TApplication();
+    ~TApplication();
+
+    TApplication(const TApplication&) = delete;
+    TApplication& operator=(const TApplication&) = delete;
+
+    // The name the desktop shows for the program and the caption of its
+    // message boxes.
+    void SetTitle(const QString& title);
+    QString Title() const;
+
+    // Creates a window of class T and points reference at it until the window
+    // is destroyed with this application.
+    template <typename T>
+    T* CreateForm(T*& reference)
+    {
+        auto form = std::make_unique<T>();
+        reference = form.get();
+        Registra(std::move(form), [&reference] { reference = nullptr; });
+        return reference;
+    }
+
+    TForm* MainForm() const { return mainForm_; }
+    int FormCount() const { return static_cast<int>(forms_.size()); }
+    TForm* Forms(int index) const { return forms_.at(static_cast<std::size_t>(index)).form.get(); }
+
+    // Runs the event loop until the main window closes; returns its exit code.
+    int Run();
+
+private:
+    struct Voce {
+        std::unique_ptr<TForm> form;
+        std::function<void()> azzeraRiferimento;
+    };
+
+    void Registra(std::unique_ptr<TForm> form, std::function<void()> azzeraRiferimento);
+
+    std::vector<Voce> forms_;
+    TForm* mainForm_ = nullptr;
+};
+
+} // namespace tarvelo
