@@ -1,0 +1,183 @@
+#include "aiuti.h"
+
+#include "core/vett_ani_ctrls.h"
+#include "core/vettore.h"
+#include "platform/timer.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+using namespace tarvelo;
+using namespace tarvelo::prova;
+
+namespace {
+
+// Two interacting bodies as the graphical window holds them: radius 30,
+// mass 20, each the other's partner, both running.
+class DueCorpi : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        for (TVettAniCtrls* c : {&corpo1, &corpo2})
+            PreparaCorpo(*c);
+        corpo1.SetControlledVettAni(&corpo2);
+        corpo2.SetControlledVettAni(&corpo1);
+    }
+
+    TVettAniCtrls corpo1;
+    TVettAniCtrls corpo2;
+};
+
+TEST_F(DueCorpi, MuroEContattoNelloStessoPassoSenzaEventiDiEvolution)
+{
+    // Body 1 meets the right wall and, pulled back to 218, touches body 2 at
+    // 159: the reflected velocity (toward -x) is the one the collision uses.
+    Scrivi(*corpo1.Posizione(), 219, 0);
+    Scrivi(*corpo1.Velocita(), 200, 0);
+    Scrivi(*corpo2.Posizione(), 159, 0);
+    std::vector<std::string> eventi;
+    const auto segna = [&](const char* nome) { return [&eventi, nome](TComponent*) { eventi.emplace_back(nome); }; };
+    corpo1.PrimaIncrementoVelocita = segna("PrimaIncrementoVelocita");
+    corpo1.PrimaIncrementoAccelerazione = segna("PrimaIncrementoAccelerazione");
+    corpo1.DopoIncrementoAccelerazione = segna("DopoIncrementoAccelerazione");
+    corpo1.PrimaIncrementoViscoso = segna("PrimaIncrementoViscoso");
+    corpo1.PrimaProceduraEvoluzione = segna("PrimaProceduraEvoluzione");
+    corpo1.PrimaCollisioneMuro = segna("PrimaCollisioneMuro");
+    corpo1.PrimaEvoluzioneFinalePosizione = segna("PrimaEvoluzioneFinalePosizione");
+    corpo1.PrimaEvoluzioneFinaleVelocita = segna("PrimaEvoluzioneFinaleVelocita");
+
+    corpo1.TimerOnTimer(nullptr);
+
+    const std::vector<std::string> attesi = {"PrimaIncrementoVelocita", "PrimaIncrementoAccelerazione",
+                                             "DopoIncrementoAccelerazione", "PrimaIncrementoViscoso"};
+    EXPECT_EQ(eventi, attesi);
+    // Equal masses exchange the velocities along the line of centres; the
+    // overlap of 1 pushes each body by 1.
+    EXPECT_TRUE(PuntaVicina(*corpo1.Velocita(), 0, 0));
+    EXPECT_TRUE(PuntaVicina(*corpo2.Velocita(), -200, 0));
+    EXPECT_TRUE(PuntaVicina(*corpo1.Posizione(), 219, 0));
+    EXPECT_TRUE(PuntaVicina(*corpo2.Posizione(), 158, 0));
+}
+
+TEST(VettAniCtrls, SenzaPartnerAgisconoSoloIMuri)
+{
+    TVettAniCtrls corpo;
+    PreparaCorpo(corpo);
+    ASSERT_EQ(corpo.ControlledVettAni(), nullptr);
+    EXPECT_EQ(corpo.functionVett, nullptr);
+
+    // Inside the box: neither moved nor given a new velocity, tick after tick.
+    Scrivi(*corpo.Posizione(), 10, 30);
+    Scrivi(*corpo.Velocita(), 100, 45);
+    const double x = corpo.Posizione()->Vertice()->X();
+    const double y = corpo.Posizione()->Vertice()->Y();
+    for (int i = 0; i < 5; ++i)
+        corpo.TimerOnTimer(nullptr);
+    EXPECT_EQ(corpo.Posizione()->Vertice()->X(), x);
+    EXPECT_EQ(corpo.Posizione()->Vertice()->Y(), y);
+    EXPECT_EQ(corpo.Velocita()->Intensita(), 100.0);
+    EXPECT_EQ(corpo.Velocita()->Angolo(), 45.0);
+
+    // At a wall: reflected and pulled back, but the displacement is not applied.
+    Scrivi(*corpo.Posizione(), 219, 0);
+    Scrivi(*corpo.Velocita(), 200, 0);
+    corpo.TimerOnTimer(nullptr);
+    EXPECT_TRUE(PuntaVicina(*corpo.Posizione(), 218, 0));
+    EXPECT_EQ(corpo.Velocita()->Intensita(), 200.0);
+    EXPECT_EQ(corpo.Velocita()->Angolo(), 540.0);
+}
+
+struct CasoDistanza {
+    const char* nome;
+    double distanza;
+    bool contatto;
+};
+
+class DistanzaDiContatto : public DueCorpi, public ::testing::WithParamInterface<CasoDistanza> {};
+
+TEST_P(DistanzaDiContatto, ContattoOppureMovimento)
+{
+    // Body 1 at the centre moving away from body 2 at 100 per second.
+    const CasoDistanza& c = GetParam();
+    Scrivi(*corpo1.Velocita(), 100, 180);
+    Scrivi(*corpo2.Posizione(), c.distanza, 0);
+
+    corpo1.TimerOnTimer(nullptr);
+
+    if (c.contatto) {
+        // The collision runs (even though the bodies move apart) and this
+        // tick's displacement is not applied.
+        EXPECT_TRUE(PuntaVicina(*corpo1.Posizione(), 0, 0));
+        EXPECT_TRUE(PuntaVicina(*corpo1.Velocita(), 0, 0));
+        EXPECT_TRUE(PuntaVicina(*corpo2.Velocita(), -100, 0));
+    } else {
+        EXPECT_TRUE(PuntaVicina(*corpo1.Posizione(), -1, 0));
+        EXPECT_NEAR(corpo1.Velocita()->Intensita(), 100, 1e-9);
+        EXPECT_NEAR(corpo1.Velocita()->Angolo(), 180, 1e-9);
+        EXPECT_EQ(corpo2.Velocita()->Intensita(), 0.0);
+    }
+    EXPECT_TRUE(PuntaVicina(*corpo2.Posizione(), c.distanza, 0));
+}
+
+INSTANTIATE_TEST_SUITE_P(VettAniCtrls, DistanzaDiContatto,
+                         ::testing::Values(CasoDistanza{"a-60-esatti", 60, true},
+                                           CasoDistanza{"a-60-e-mezzo", 60.5, false}),
+                         [](const auto& info) { return NomeCaso(info.param.nome); });
+
+class Avvicinamento : public DueCorpi, public ::testing::WithParamInterface<int> {};
+
+TEST_P(Avvicinamento, UnPassoSenzaContattoPoiLUrto)
+{
+    Scrivi(*corpo1.Posizione(), 61, 180);
+    Scrivi(*corpo1.Velocita(), 200, 0);
+
+    // 61 apart: no contact, body 1 moves by 2.
+    corpo1.TimerOnTimer(nullptr);
+    EXPECT_TRUE(PuntaVicina(*corpo1.Posizione(), -59, 0));
+    EXPECT_TRUE(PuntaVicina(*corpo1.Velocita(), 200, 0));
+    EXPECT_TRUE(PuntaVicina(*corpo2.Posizione(), 0, 0));
+
+    // 59 apart: whichever body ticks next runs the collision for both.
+    (GetParam() == 1 ? corpo1 : corpo2).TimerOnTimer(nullptr);
+    EXPECT_TRUE(PuntaVicina(*corpo1.Velocita(), 0, 0));
+    EXPECT_TRUE(PuntaVicina(*corpo2.Velocita(), 200, 0));
+    EXPECT_TRUE(PuntaVicina(*corpo1.Posizione(), -60, 0));
+    EXPECT_TRUE(PuntaVicina(*corpo2.Posizione(), 1, 0));
+}
+
+INSTANTIATE_TEST_SUITE_P(VettAniCtrls, Avvicinamento, ::testing::Values(1, 2),
+                         [](const auto& info) { return "poi_tocca_al_corpo_" + std::to_string(info.param); });
+
+TEST_F(DueCorpi, UnCorpoFermoPuoEssereUrtatoMaNonSiMuoveDaSe)
+{
+    Scrivi(*corpo1.Posizione(), 59, 180);
+    Scrivi(*corpo1.Velocita(), 200, 0);
+    corpo2.SetStart(false);
+
+    corpo1.TimerOnTimer(nullptr);
+    EXPECT_TRUE(PuntaVicina(*corpo2.Velocita(), 200, 0));
+    EXPECT_TRUE(PuntaVicina(*corpo2.Posizione(), 1, 0));
+    EXPECT_FALSE(corpo2.Start());
+
+    corpo2.TimerOnTimer(nullptr);
+    EXPECT_FALSE(corpo2.Timer()->Enabled());
+    EXPECT_TRUE(PuntaVicina(*corpo2.Posizione(), 1, 0));
+}
+
+TEST_F(DueCorpi, EvolutionConStartFalseSpegneSoloIlTimer)
+{
+    Scrivi(*corpo2.Posizione(), 50, 0); // in contact, were the body running
+    corpo1.SetStart(false);
+    TVettore spostamento;
+    Scrivi(spostamento, 2, 0);
+
+    corpo1.Evolution(spostamento);
+
+    EXPECT_FALSE(corpo1.Timer()->Enabled());
+    EXPECT_TRUE(PuntaVicina(*corpo1.Posizione(), 0, 0));
+    EXPECT_TRUE(PuntaVicina(*corpo2.Posizione(), 50, 0));
+}
+
+} // namespace
