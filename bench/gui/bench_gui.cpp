@@ -1,0 +1,163 @@
+// Start-up figures of the desktop program, measured offscreen:
+//  - from process start (the spawn) to the settings window shown and exposed;
+//  - resident memory with all three windows created and the first one shown.
+// Each run is a fresh process, so the figures include loading Qt and the fonts.
+//
+//   tarvelo_bench_gui [RUNS]          prints the figures (median of RUNS, default 15)
+//   tarvelo_bench_gui --schermate DIR  writes the three windows as PNG pictures
+#include "app/avvio.h"
+#include "app/form_anteprima.h"
+#include "app/form_dati.h"
+#include "app/form_imposta.h"
+#include "platform/gui/application.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QWindow>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <fstream>
+#include <spawn.h>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+long long OraNs()
+{
+    timespec ts{};
+    clock_gettime(CLOCK_MONOTONIC, &ts);
+    return static_cast<long long>(ts.tv_sec) * 1000000000LL + ts.tv_nsec;
+}
+
+long RssKb()
+{
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind("VmRSS:", 0) == 0)
+            return std::atol(line.c_str() + 6);
+    return -1;
+}
+
+void AttendiEsposta(QWidget& form)
+{
+    // Bounded: an offscreen window is exposed within a few passes of the loop.
+    for (int i = 0; i < 1000 && !(form.windowHandle() && form.windowHandle()->isExposed()); ++i)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    QCoreApplication::processEvents();
+}
+
+int Figlio(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    tarvelo::TApplication application;
+    tarvelo::CreaFinestre(application);
+    AttendiEsposta(*tarvelo::FormImposta);
+    const long long mostrata = OraNs();
+    std::printf("%lld %ld\n", mostrata, RssKb());
+    return 0;
+}
+
+int Schermate(int argc, char** argv, const QString& cartella)
+{
+    QApplication app(argc, argv);
+    tarvelo::TApplication application;
+    tarvelo::CreaFinestre(application);
+    QDir().mkpath(cartella);
+    tarvelo::FormAnteprima->Show();
+    tarvelo::FormDati->Show();
+    for (QWidget* form : {static_cast<QWidget*>(tarvelo::FormImposta), static_cast<QWidget*>(tarvelo::FormAnteprima),
+                          static_cast<QWidget*>(tarvelo::FormDati)})
+        AttendiEsposta(*form);
+    tarvelo::FormImposta->grab().save(cartella + "/form_imposta.png");
+    tarvelo::FormImposta->Contenuto->grab().save(cartella + "/form_imposta_contenuto.png");
+    tarvelo::FormAnteprima->grab().save(cartella + "/form_anteprima.png");
+    tarvelo::FormDati->grab().save(cartella + "/form_dati.png");
+    return 0;
+}
+
+struct Misura {
+    double millisecondi;
+    long rssKb;
+};
+
+bool Esegui(const char* programma, Misura& misura)
+{
+    int tubo[2];
+    if (pipe(tubo) != 0)
+        return false;
+    posix_spawn_file_actions_t azioni;
+    posix_spawn_file_actions_init(&azioni);
+    posix_spawn_file_actions_adddup2(&azioni, tubo[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addclose(&azioni, tubo[0]);
+    char figlio[] = "--figlio";
+    char* args[] = {const_cast<char*>(programma), figlio, nullptr};
+    const long long inizio = OraNs();
+    pid_t pid = 0;
+    const int errore = posix_spawn(&pid, programma, &azioni, nullptr, args, environ);
+    posix_spawn_file_actions_destroy(&azioni);
+    close(tubo[1]);
+    if (errore != 0) {
+        close(tubo[0]);
+        return false;
+    }
+    std::string uscita;
+    char buffer[256];
+    ssize_t n = 0;
+    while ((n = read(tubo[0], buffer, sizeof buffer)) > 0)
+        uscita.append(buffer, static_cast<std::size_t>(n));
+    close(tubo[0]);
+    int stato = 0;
+    waitpid(pid, &stato, 0);
+    long long mostrata = 0;
+    long rss = 0;
+    if (!WIFEXITED(stato) || WEXITSTATUS(stato) != 0
+        || std::sscanf(uscita.c_str(), "%lld %ld", &mostrata, &rss) != 2)
+        return false;
+    misura = {static_cast<double>(mostrata - inizio) / 1e6, rss};
+    return true;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc >= 2 && std::strcmp(argv[1], "--figlio") == 0)
+        return Figlio(argc, argv);
+    if (argc >= 3 && std::strcmp(argv[1], "--schermate") == 0)
+        return Schermate(argc, argv, QString::fromLocal8Bit(argv[2]));
+
+    if (std::getenv("QT_QPA_PLATFORM") == nullptr)
+        setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    const int prove = argc >= 2 ? std::max(1, std::atoi(argv[1])) : 15;
+    std::vector<Misura> misure;
+    for (int i = 0; i < prove; ++i) {
+        Misura m{};
+        if (!Esegui("/proc/self/exe", m)) {
+            std::fprintf(stderr, "avvio del processo di misura non riuscito\n");
+            return 1;
+        }
+        misure.push_back(m);
+    }
+    std::sort(misure.begin(), misure.end(), [](const Misura& a, const Misura& b) { return a.millisecondi < b.millisecondi; });
+    std::vector<long> rss;
+    for (const Misura& m : misure)
+        rss.push_back(m.rssKb);
+    std::sort(rss.begin(), rss.end());
+    const std::size_t mezzo = misure.size() / 2;
+    std::printf("runs: %d\n", prove);
+    std::printf("start-up to settings window shown: median %.1f ms (min %.1f, max %.1f); goal < 250 ms\n",
+                misure[mezzo].millisecondi, misure.front().millisecondi, misure.back().millisecondi);
+    std::printf("resident memory, three windows created: median %.1f MB (max %.1f); goal < 60 MB\n",
+                static_cast<double>(rss[mezzo]) / 1024.0, static_cast<double>(rss.back()) / 1024.0);
+    return 0;
+}

@@ -1,0 +1,63 @@
+#include "cstm_stat_bar_dg_clock.h"
+
+#include "platform/timer.h"
+
+#include <cmath>
+
+namespace tarvelo {
+
+TCstmStatBarDgClock::TCstmStatBarDgClock(QWidget* parent) : TCustomStatusBar(parent)
+{
+    // The bar owns its timer as a component: the timer goes with the bar.
+    clockTimer_ = new TTimer(this);
+    clockTimer_->SetName("ClockTimer");
+    clockTimer_->SetOnTimer(TNotifyEvent(this, &TCstmStatBarDgClock::ClockTimerTimer));
+    clockTimer_->SetEnabled(true);
+    clockTimer_->SetSubComponent(true);
+
+    TStatusPanel* orologio = Panels().Add();
+    orologio->SetAlignment(TAlignment::taCenter);
+    orologio->SetWidth(70);
+    Panels().Add()->SetAlignment(TAlignment::taCenter);
+}
+
+QString TCstmStatBarDgClock::TestoOra(const QTime& time, const QLocale& locale)
+{
+    // The long format may carry the time zone ("t" ... "tttt"); the clock shows
+    // hours, minutes and seconds only. Quoted literal text is kept as it is.
+    const QString formato = locale.timeFormat(QLocale::LongFormat);
+    QString senzaZona;
+    bool traVirgolette = false;
+    for (const QChar c : formato) {
+        if (c == u'\'')
+            traVirgolette = !traVirgolette;
+        if (!traVirgolette && c == u't')
+            continue;
+        senzaZona += c;
+    }
+    return locale.toString(time, senzaZona.trimmed());
+}
+
+void TCstmStatBarDgClock::ClockTimerTimer(TComponent*)
+{
+    Panels()[0]->SetText(TestoOra(QTime::currentTime(), QLocale::system()));
+}
+
+void ImpostaTrePannelli(TCstmStatBarDgClock& bar, int larghezzaClient)
+{
+    TStatusPanels& panels = bar.Panels();
+    panels[0]->SetWidth(50);
+    panels.Delete(1);
+
+    TStatusPanel* tempo = panels.Add();
+    tempo->SetWidth(static_cast<int>(std::trunc((larghezzaClient - panels[0]->Width()) / 2.0)));
+    tempo->SetAlignment(TAlignment::taCenter);
+    tempo->SetText(QStringLiteral("Tempo trascorso (sec): 0"));
+
+    TStatusPanel* energia = panels.Add();
+    energia->SetWidth(static_cast<int>(std::trunc((larghezzaClient - panels[0]->Width()) / 2.0)));
+    energia->SetAlignment(TAlignment::taCenter);
+    energia->SetText(QStringLiteral("Ek : 0"));
+}
+
+} // namespace tarvelo

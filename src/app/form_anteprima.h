@@ -1,0 +1,50 @@
+#pragma once
+
+#include "platform/gui/form.h"
+#include "ui_form_anteprima.h"
+
+namespace tarvelo {
+
+class TFunctionVett;
+class TTimer;
+class TVettAniCtrls;
+
+// The graphical window: it owns the simulated system (the two bodies, the
+// vector operations and the display timer) and draws it.
+class TFormAnteprima : public TForm, public Ui::TFormAnteprima {
+    Q_OBJECT
+public:
+    explicit TFormAnteprima(QWidget* parent = nullptr);
+    ~TFormAnteprima() override;
+
+    // Owned by the window as components, destroyed with it before its widgets.
+    TVettAniCtrls* VettAniCtrls1 = nullptr; // body 1, "Oggetto 1"
+    TVettAniCtrls* VettAniCtrls2 = nullptr; // body 2, "Oggetto 2"
+    TFunctionVett* FunctionVett1 = nullptr;
+    TTimer* Timer1 = nullptr; // the display timer, 100 ms, off until a run starts
+
+    // Loads the system from the settings window's fields and starts it.
+    void Avvia();
+
+    void FormCreate(QObject* Sender);
+    // The display tick.
+    void Timer1Timer(TComponent* Sender);
+    void Button1Click(QObject* Sender);
+    void Button2Click(QObject* Sender);
+    void Button3Click(QObject* Sender);
+    // Shows or hides the guides from the next display tick on.
+    void Button4Click(QObject* Sender);
+    void FormClose(TComponent* Sender, TCloseAction& Action);
+    // Assigned to both bodies: they run inside every body tick, just before
+    // and just after the body forms its acceleration term.
+    void VettAniCtrls1PrimaIncrementoAccelerazione(TComponent* Sender);
+    void VettAniCtrls1DopoIncrementoAccelerazione(TComponent* Sender);
+};
+
+extern TFormAnteprima* FormAnteprima;
+
+// The display tick draws the guides while this is on. Off at program start;
+// only Button4Click changes it.
+extern bool GuideVisibili;
+
+} // namespace tarvelo

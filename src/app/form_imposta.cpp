@@ -1,0 +1,92 @@
+#include "form_imposta.h"
+
+#include "app/cstm_stat_bar_dg_clock.h"
+#include "app/form_anteprima.h"
+#include "app/form_dati.h"
+
+namespace tarvelo {
+
+TFormImposta* FormImposta = nullptr;
+
+TFormImposta::TFormImposta(QWidget* parent) : TForm(parent)
+{
+    setupUi(this);
+
+    Collega(BtnAvvia, &QPushButton::clicked, &TFormImposta::BtnAvviaClick);
+    Collega(BtnDati, &QPushButton::clicked, &TFormImposta::BtnDatiClick);
+    Collega(BtnAnteprima, &QPushButton::clicked, &TFormImposta::BtnAnteprimaClick);
+    // A box set from code raises its handler too, as a click would.
+    Collega(CheckMolla1, &QCheckBox::toggled, &TFormImposta::CheckMolla1Click);
+    Collega(CheckMolla2, &QCheckBox::toggled, &TFormImposta::CheckMolla1Click);
+    Collega(EditConstMolla1, &QLineEdit::textChanged, &TFormImposta::EditConstMolla1Change);
+    Collega(EditLungMolla1, &QLineEdit::textChanged, &TFormImposta::EditConstMolla1Change);
+    Collega(EditConstMolla2, &QLineEdit::textChanged, &TFormImposta::EditConstMolla2Change);
+    Collega(EditLungMolla2, &QLineEdit::textChanged, &TFormImposta::EditConstMolla2Change);
+
+    EseguiGestore([this] { FormCreate(this); });
+}
+
+TFormImposta::~TFormImposta()
+{
+    if (FormImposta == this)
+        FormImposta = nullptr;
+}
+
+void TFormImposta::FormCreate(QObject*)
+{
+    TCanvas& verde = Image1->Canvas();
+    verde.SetBrushColor(ColoreRGB(0, 128, 0));
+    verde.FillRect(0, 0, Image1->Width(), Image1->Height());
+    TCanvas& blu = Image2->Canvas();
+    blu.SetBrushColor(ColoreRGB(0, 0, 255));
+    blu.FillRect(0, 0, Image2->Width(), Image2->Height());
+
+    // The bar lies in the scrolled content, whose width is the window's client width.
+    ImpostaTrePannelli(*CstmStatBarDgClock1, Contenuto->width());
+}
+
+void TFormImposta::BtnAvviaClick(QObject*)
+{
+}
+
+void TFormImposta::BtnDatiClick(QObject*)
+{
+    Hide();
+    FormAnteprima->Hide();
+    FormDati->Show();
+}
+
+void TFormImposta::BtnAnteprimaClick(QObject*)
+{
+    Hide();
+    FormDati->Hide();
+    FormAnteprima->Show();
+}
+
+void TFormImposta::CheckMolla1Click(QObject* Sender)
+{
+    const auto* box = qobject_cast<const QCheckBox*>(Sender);
+    if (box == nullptr)
+        return;
+    const bool ticked = box->isChecked();
+    CheckMolla1->setChecked(ticked);
+    CheckMolla2->setChecked(ticked);
+    EditConstMolla1->setEnabled(ticked);
+    EditConstMolla2->setEnabled(ticked);
+    EditLungMolla1->setEnabled(ticked);
+    EditLungMolla2->setEnabled(ticked);
+}
+
+void TFormImposta::EditConstMolla1Change(QObject*)
+{
+    EditConstMolla2->setText(EditConstMolla1->text());
+    EditLungMolla2->setText(EditLungMolla1->text());
+}
+
+void TFormImposta::EditConstMolla2Change(QObject*)
+{
+    EditConstMolla1->setText(EditConstMolla2->text());
+    EditLungMolla1->setText(EditLungMolla2->text());
+}
+
+} // namespace tarvelo

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "platform/gui/form.h"
+#include "ui_form_imposta.h"
+
+namespace tarvelo {
+
+// The settings window, the main window: the fields of both bodies and of their
+// interaction, and the buttons that start and stop a run and show the views.
+class TFormImposta : public TForm, public Ui::TFormImposta {
+    Q_OBJECT
+public:
+    explicit TFormImposta(QWidget* parent = nullptr);
+    ~TFormImposta() override;
+
+    void FormCreate(QObject* Sender);
+    // Starts or stops a run, by the caption of the button.
+    void BtnAvviaClick(QObject* Sender);
+    void BtnDatiClick(QObject* Sender);
+    void BtnAnteprimaClick(QObject* Sender);
+    // Shared by both spring boxes: keeps them equal and the spring fields
+    // enabled exactly when they are ticked.
+    void CheckMolla1Click(QObject* Sender);
+    // The spring fields of each column copy themselves into the other column.
+    void EditConstMolla1Change(QObject* Sender);
+    void EditConstMolla2Change(QObject* Sender);
+};
+
+extern TFormImposta* FormImposta;
+
+} // namespace tarvelo

@@ -1,0 +1,29 @@
+#include "app/avvio.h"
+#include "platform/gui/application.h"
+#include "platform/gui/messaggio_errore.h"
+
+#include <QApplication>
+
+#include <cstdio>
+#include <cstdlib>
+
+int main(int argc, char** argv)
+{
+    // Without a display the toolkit would abort; say why in one line instead.
+    const auto getenv = [](const char* name) {
+        const char* value = std::getenv(name);
+        return std::string(value != nullptr ? value : "");
+    };
+    if (!tarvelo::SchermoDisponibile(getenv, argc, argv)) {
+        std::fputs("tarvelo: nessuno schermo disponibile: imposta DISPLAY o WAYLAND_DISPLAY "
+                   "(oppure QT_QPA_PLATFORM=offscreen) per aprire le finestre.\n",
+                   stderr);
+        return 1;
+    }
+
+    QApplication app(argc, argv);
+    tarvelo::TApplication application;
+    tarvelo::InstallaGestoreErroriGrafico();
+    tarvelo::CreaFinestre(application);
+    return application.Run();
+}
