@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <cmath>
 #include <memory>
 
@@ -29,6 +31,8 @@ struct CasoVettoriale {
     Polare atteso; // intensity and angle of the result
     double tolleranzaAngolo;
 };
+
+void PrintTo(const CasoVettoriale& c, std::ostream* os) { *os << c.nome; }
 
 class OperazioniVettoriali : public ::testing::TestWithParam<CasoVettoriale> {};
 

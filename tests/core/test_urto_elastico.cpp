@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <cfloat>
 #include <cmath>
 
@@ -70,6 +72,8 @@ struct CasoUrto {
     Punto posPartnerDopo, velPartnerDopo;
 };
 
+void PrintTo(const CasoUrto& c, std::ostream* os) { *os << c.nome; }
+
 class RispostaElastica : public Urto, public ::testing::WithParamInterface<CasoUrto> {};
 
 TEST_P(RispostaElastica, VelocitaEPosizioni)
@@ -132,6 +136,8 @@ struct CasoMasse {
     double massaPartner;
     bool scambio; // whether the velocities change
 };
+
+void PrintTo(const CasoMasse& c, std::ostream* os) { *os << c.nome; }
 
 class MasseEstreme : public Urto, public ::testing::WithParamInterface<CasoMasse> {};
 

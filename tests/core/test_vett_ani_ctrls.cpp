@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <string>
 #include <vector>
 
@@ -94,6 +96,8 @@ struct CasoDistanza {
     double distanza;
     bool contatto;
 };
+
+void PrintTo(const CasoDistanza& c, std::ostream* os) { *os << c.nome; }
 
 class DistanzaDiContatto : public DueCorpi, public ::testing::WithParamInterface<CasoDistanza> {};
 

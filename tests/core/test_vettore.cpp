@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <cmath>
 #include <memory>
 
@@ -19,6 +21,8 @@ struct CasoAngolo {
     double scritto;
     double memorizzato;
 };
+
+void PrintTo(const CasoAngolo& c, std::ostream* os) { *os << c.nome; }
 
 class RegolaAngolo : public ::testing::TestWithParam<CasoAngolo> {};
 
@@ -103,6 +107,8 @@ struct CasoVertice {
     double angolo;
     double tolleranzaAngolo;
 };
+
+void PrintTo(const CasoVertice& c, std::ostream* os) { *os << c.nome; }
 
 class ScritturaVertice : public ::testing::TestWithParam<CasoVertice> {};
 

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <cmath>
 #include <string>
 #include <vector>
@@ -91,6 +93,8 @@ struct CasoPasso {
     int collisioniMuro;      // PrimaCollisioneMuro
     int procedureEvoluzione; // PrimaProceduraEvoluzione
 };
+
+void PrintTo(const CasoPasso& c, std::ostream* os) { *os << c.nome; }
 
 class PassoDelCorpo : public ::testing::TestWithParam<CasoPasso> {};
 
