@@ -1,0 +1,78 @@
+#pragma once
+
+#include "app/avvio.h"
+#include "app/form_anteprima.h"
+#include "app/form_dati.h"
+#include "app/form_imposta.h"
+#include "platform/gui/application.h"
+
+#include <QEvent>
+#include <QObject>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+// The three windows as the program creates them, fresh for every test.
+class Finestre : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        tarvelo::GuideVisibili = false;
+        application_ = std::make_unique<tarvelo::TApplication>();
+        tarvelo::CreaFinestre(*application_);
+    }
+
+    void TearDown() override { application_.reset(); }
+
+    // The visible windows: "S" settings, "G" graphical, "D" data.
+    static std::string Visibili()
+    {
+        std::string s;
+        if (tarvelo::FormImposta->Visible())
+            s += 'S';
+        if (tarvelo::FormAnteprima->Visible())
+            s += 'G';
+        if (tarvelo::FormDati->Visible())
+            s += 'D';
+        return s;
+    }
+
+    // Makes exactly the windows in lettere visible.
+    static void Mostra(const std::string& lettere)
+    {
+        tarvelo::FormImposta->setVisible(lettere.find('S') != std::string::npos);
+        tarvelo::FormAnteprima->setVisible(lettere.find('G') != std::string::npos);
+        tarvelo::FormDati->setVisible(lettere.find('D') != std::string::npos);
+    }
+
+    std::unique_ptr<tarvelo::TApplication> application_;
+};
+
+// Records every window shown or hidden, in order: "S+" shown, "G-" hidden.
+class RegistroVisibilita : public QObject {
+public:
+    RegistroVisibilita()
+    {
+        tarvelo::FormImposta->installEventFilter(this);
+        tarvelo::FormAnteprima->installEventFilter(this);
+        tarvelo::FormDati->installEventFilter(this);
+    }
+
+    std::vector<std::string> passi;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show || event->type() == QEvent::Hide) {
+            std::string passo = watched == tarvelo::FormImposta     ? "S"
+                                : watched == tarvelo::FormAnteprima ? "G"
+                                                                    : "D";
+            passo += event->type() == QEvent::Show ? "+" : "-";
+            passi.push_back(passo);
+        }
+        return false;
+    }
+};

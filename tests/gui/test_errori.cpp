@@ -1,0 +1,94 @@
+#include "finestre.h"
+
+#include "platform/errori.h"
+#include "platform/gui/messaggio_errore.h"
+#include "platform/timer.h"
+
+#include <QPushButton>
+
+#include <stdexcept>
+
+using namespace tarvelo;
+
+namespace {
+struct MessaggioVisto {
+    QString titolo;
+    QMessageBox::Icon icona = QMessageBox::NoIcon;
+    Qt::TextFormat formato = Qt::AutoText;
+    QString testo;
+};
+
+// A window whose button handler fails, as a conversion would.
+class FinestraCheFallisce : public TForm {
+public:
+    FinestraCheFallisce()
+    {
+        pulsante = new QPushButton(this);
+        Collega(pulsante, &QPushButton::clicked, &FinestraCheFallisce::PulsanteClick);
+    }
+    void PulsanteClick(QObject*) { throw EConvertError("'<b>1.5</b>' non è un valore numerico valido"); }
+    QPushButton* pulsante = nullptr;
+};
+} // namespace
+
+class Errori : public Finestre {
+protected:
+    void SetUp() override
+    {
+        Finestre::SetUp();
+        gestorePrecedente_ = ImpostaGestoreErrori(MostraErrore);
+        presentatorePrecedente_ = ImpostaPresentatoreErrori([this](QMessageBox& box) {
+            visti.push_back({box.windowTitle(), box.icon(), box.textFormat(), box.text()});
+        });
+    }
+    void TearDown() override
+    {
+        ImpostaPresentatoreErrori(presentatorePrecedente_);
+        ImpostaGestoreErrori(gestorePrecedente_);
+        Finestre::TearDown();
+    }
+
+    std::vector<MessaggioVisto> visti;
+
+private:
+    TGestoreErrori gestorePrecedente_;
+    TPresentatoreErrori presentatorePrecedente_;
+};
+
+TEST_F(Errori, UnErroreInUnPulsanteDiventaUnMessaggioELaVitaContinua)
+{
+    FinestraCheFallisce finestra;
+    finestra.pulsante->click();
+
+    ASSERT_EQ(visti.size(), 1u);
+    EXPECT_EQ(visti[0].titolo, "Tarvelo");
+    EXPECT_EQ(visti[0].icona, QMessageBox::Critical);
+    EXPECT_EQ(visti[0].formato, Qt::PlainText);
+    EXPECT_EQ(visti[0].testo, "'<b>1.5</b>' non è un valore numerico valido");
+
+    // The program goes on: the next handler runs as usual.
+    FormImposta->BtnDati->click();
+    EXPECT_EQ(Visibili(), "D");
+    finestra.pulsante->click();
+    EXPECT_EQ(visti.size(), 2u);
+}
+
+TEST_F(Errori, UnErroreInUnTickDiventaUnMessaggio)
+{
+    FormAnteprima->Timer1->SetOnTimer([](TComponent*) { throw std::runtime_error("tick fallito"); });
+    FormAnteprima->Timer1->Tick();
+    ASSERT_EQ(visti.size(), 1u);
+    EXPECT_EQ(visti[0].testo, "tick fallito");
+    EXPECT_EQ(visti[0].icona, QMessageBox::Critical);
+}
+
+TEST(MessaggioErrore, LaScatolaHaIconaTitoloETestoSemplice)
+{
+    const auto box = CreaMessaggioErrore("<i>x</i> & y");
+    EXPECT_EQ(box->icon(), QMessageBox::Critical);
+    EXPECT_EQ(box->windowTitle(), QApplication::applicationDisplayName());
+    EXPECT_EQ(box->textFormat(), Qt::PlainText);
+    EXPECT_EQ(box->text(), "<i>x</i> & y");
+    EXPECT_EQ(box->standardButtons(), QMessageBox::Ok);
+    EXPECT_FALSE(box->isVisible());
+}

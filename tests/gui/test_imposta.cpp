@@ -1,0 +1,128 @@
+#include "finestre.h"
+
+#include <QAccessible>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QScrollArea>
+#include <QTest>
+
+using namespace tarvelo;
+
+using Imposta = Finestre;
+
+TEST_F(Imposta, CampiConTestiEStatiIniziali)
+{
+    const struct {
+        const char* campo;
+        const char* testo;
+        bool abilitato;
+    } casi[] = {
+        {"EditMassa1", "50", true},      {"EditRaggio1", "30", true},     {"EditAttVisc1", "0", true},
+        {"EditCoeffElast1", "1", true},  {"EditIntPos1", "100", true},    {"EditAngPos1", "180", true},
+        {"EditIntVel1", "0", true},      {"EditAngVel1", "0", true},      {"EditIntAcc1", "0", true},
+        {"EditAngAcc1", "0", true},      {"EditAccVerso2", "0", true},    {"EditConstMolla1", "100", false},
+        {"EditLungMolla1", "150", false}, {"EditMassa2", "50", true},     {"EditRaggio2", "30", true},
+        {"EditAttVisc2", "0", true},     {"EditCoeffElast2", "1", true},  {"EditIntPos2", "100", true},
+        {"EditAngPos2", "0", true},      {"EditIntVel2", "0", true},      {"EditAngVel2", "0", true},
+        {"EditIntAcc2", "0", true},      {"EditAngAcc2", "0", true},      {"EditAccVerso1", "0", true},
+        {"EditConstMolla2", "100", false}, {"EditLungMolla2", "150", false},
+    };
+    for (const auto& caso : casi) {
+        const auto* edit = FormImposta->findChild<QLineEdit*>(caso.campo);
+        ASSERT_NE(edit, nullptr) << caso.campo;
+        EXPECT_EQ(edit->text(), caso.testo) << caso.campo;
+        EXPECT_EQ(edit->isEnabled(), caso.abilitato) << caso.campo;
+    }
+    EXPECT_EQ(FormImposta->findChildren<QLineEdit*>().size(), std::size(casi));
+    // Body 1's acceleration toward body 2 sits in body 1's column.
+    EXPECT_TRUE(FormImposta->Dati1->isAncestorOf(FormImposta->EditAccVerso2));
+    EXPECT_TRUE(FormImposta->Dati2->isAncestorOf(FormImposta->EditAccVerso1));
+    EXPECT_FALSE(FormImposta->CheckMolla1->isChecked());
+    EXPECT_FALSE(FormImposta->CheckMolla2->isChecked());
+    EXPECT_EQ(FormImposta->BtnAvvia->text(), "Avvia");
+    EXPECT_EQ(FormImposta->BtnDati->text(), "Evoluzione Dati");
+    EXPECT_EQ(FormImposta->BtnAnteprima->text(), "Evoluzione Grafica");
+}
+
+TEST_F(Imposta, OgniCampoHaLaSuaEtichettaPerLeTecnologieAssistive)
+{
+    const QList<QLineEdit*> edits = FormImposta->findChildren<QLineEdit*>();
+    for (QLineEdit* edit : edits) {
+        const QLabel* etichetta = nullptr;
+        for (const QLabel* label : FormImposta->findChildren<QLabel*>())
+            if (label->buddy() == edit)
+                etichetta = label;
+        ASSERT_NE(etichetta, nullptr) << edit->objectName().toStdString();
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(edit);
+        ASSERT_NE(a, nullptr);
+        EXPECT_EQ(a->text(QAccessible::Name), etichetta->text()) << edit->objectName().toStdString();
+    }
+    EXPECT_EQ(FormImposta->Dati1->accessibleName(), "Oggetto 1");
+    EXPECT_EQ(FormImposta->Dati2->accessibleName(), "Oggetto 2");
+    EXPECT_EQ(FormImposta->LabelAccVerso2->text(), "Intensità accelerazione verso oggetto 2:");
+    EXPECT_EQ(FormImposta->LabelCoeffElast1->text(), "Coefficente elastico:");
+}
+
+TEST_F(Imposta, IlContenutoScorreEICampioniSonoDipinti)
+{
+    EXPECT_EQ(FormImposta->size(), QSize(600, 366));
+    EXPECT_EQ(FormImposta->Contenuto->size(), QSize(583, 588));
+    QCoreApplication::processEvents();
+    EXPECT_LT(FormImposta->ScrollBox->viewport()->height(), 588);
+    EXPECT_EQ(FormImposta->Image1->Immagine().pixelColor(8, 8), QColor(0, 128, 0));
+    EXPECT_EQ(FormImposta->Image2->Immagine().pixelColor(16, 16), QColor(0, 0, 255));
+}
+
+TEST_F(Imposta, LeDueCaselleDellaMollaVannoInsiemeEAbilitanoIQuattroCampi)
+{
+    QLineEdit* campi[] = {FormImposta->EditConstMolla1, FormImposta->EditConstMolla2,
+                          FormImposta->EditLungMolla1, FormImposta->EditLungMolla2};
+    QCheckBox* caselle[] = {FormImposta->CheckMolla1, FormImposta->CheckMolla2};
+    for (QCheckBox* cliccata : caselle) {
+        for (bool spunta : {true, false}) {
+            QTest::mouseClick(cliccata, Qt::LeftButton);
+            const std::string nome = cliccata->objectName().toStdString() + (spunta ? " on" : " off");
+            EXPECT_EQ(FormImposta->CheckMolla1->isChecked(), spunta) << nome;
+            EXPECT_EQ(FormImposta->CheckMolla2->isChecked(), spunta) << nome;
+            for (QLineEdit* campo : campi)
+                EXPECT_EQ(campo->isEnabled(), spunta) << nome << " " << campo->objectName().toStdString();
+        }
+    }
+    // Set from code, a box acts as if clicked.
+    FormImposta->CheckMolla2->setChecked(true);
+    EXPECT_TRUE(FormImposta->CheckMolla1->isChecked());
+    EXPECT_TRUE(FormImposta->EditLungMolla1->isEnabled());
+}
+
+TEST_F(Imposta, ICampiDellaMollaSiCopianoNellAltraColonna)
+{
+    FormImposta->CheckMolla1->setChecked(true);
+    const struct {
+        QLineEdit* scritto;
+        QLineEdit* gemello;
+        const char* testo;
+    } casi[] = {
+        {FormImposta->EditLungMolla2, FormImposta->EditLungMolla1, "7"},
+        {FormImposta->EditLungMolla1, FormImposta->EditLungMolla2, "80"},
+        {FormImposta->EditConstMolla1, FormImposta->EditConstMolla2, "2,5"},
+        {FormImposta->EditConstMolla2, FormImposta->EditConstMolla1, "non un numero"},
+    };
+    for (const auto& caso : casi) {
+        caso.scritto->selectAll();
+        QTest::keyClicks(caso.scritto, caso.testo);
+        EXPECT_EQ(caso.scritto->text(), caso.testo);
+        EXPECT_EQ(caso.gemello->text(), caso.testo) << caso.scritto->objectName().toStdString();
+        EXPECT_EQ(FormImposta->EditConstMolla1->text(), FormImposta->EditConstMolla2->text());
+        EXPECT_EQ(FormImposta->EditLungMolla1->text(), FormImposta->EditLungMolla2->text());
+    }
+    EXPECT_EQ(FormImposta->EditLungMolla1->text(), "80");
+    EXPECT_EQ(FormImposta->EditConstMolla2->text(), "non un numero");
+}
+
+TEST_F(Imposta, AvviaPerOraNonFaNulla)
+{
+    FormImposta->BtnAvvia->click();
+    EXPECT_EQ(Visibili(), "S");
+    EXPECT_EQ(FormImposta->BtnAvvia->text(), "Avvia");
+}
