@@ -30,10 +30,12 @@ struct CorpoNudo {
 // Writes intensity and angle the way the objects do, tip recomputed.
 void ImpostaNudo(VettoreNudo& v, long double intensita, long double angolo);
 
-// One tick of an interacting body that meets no partner: the same sine and
-// cosine calls, tip recomputations, arc tangents, square roots and wall tests
-// as TVettAniCtrls::TimerOnTimer. Returns false when the tick found a contact
-// (which this kernel does not resolve).
+// One tick of an interacting body that meets no partner, written out plainly:
+// the same tip recomputations, arc tangents, square roots and wall tests as
+// TVettAniCtrls::TimerOnTimer, with a fresh sine and cosine at every tip and
+// every operand (23 pairs a tick). The objects reuse a pair while the angle
+// is unchanged and so compute only 5 of them, with the same results. Returns
+// false when the tick found a contact (which this kernel does not resolve).
 bool PassoNudo(CorpoNudo& corpo);
 
 } // namespace tarvelo::banco

@@ -17,8 +17,7 @@ struct Componenti {
 // Only the intensity and the angle of an operand are read, never its points.
 Componenti ComponentiDi(const TVettore& v)
 {
-    const Esteso theta = GradiInRad(v.Angolo());
-    return {std::cos(theta) * v.Intensita(), std::sin(theta) * v.Intensita()};
+    return {v.CosenoAngolo() * v.Intensita(), v.SenoAngolo() * v.Intensita()};
 }
 
 std::unique_ptr<TVettore> DaComponenti(Esteso sx, Esteso sy)
@@ -55,6 +54,7 @@ double TFunctionVett::ProdottoScalare(const TVettore& a, const TVettore& b)
 std::unique_ptr<TVettore> TFunctionVett::MoltiplicaScalare(const TVettore& v, double k)
 {
     auto r = std::make_unique<TVettore>();
+    r->AdottaTrigonometria(v);
     r->ImpostaPolare(static_cast<double>(Esteso(v.Intensita()) * k), v.Angolo());
     return r;
 }

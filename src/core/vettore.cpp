@@ -2,7 +2,9 @@
 
 #include "numeri.h"
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 namespace tarvelo {
 
@@ -44,11 +46,43 @@ void TVettore::ImpostaPolare(double intensita, double angolo)
     RicalcolaVertice();
 }
 
+void TVettore::AggiornaTrigonometria() const
+{
+    // Bits, not values: -0 and +0 have different sines, and a NaN angle must
+    // still give a NaN pair.
+    if (std::bit_cast<std::uint64_t>(angolo_) == std::bit_cast<std::uint64_t>(angoloTrigonometria_))
+        return;
+    const Esteso theta = GradiInRad(angolo_);
+    coseno_ = std::cos(theta);
+    seno_ = std::sin(theta);
+    angoloTrigonometria_ = angolo_;
+}
+
+void TVettore::AdottaTrigonometria(const TVettore& altro)
+{
+    altro.AggiornaTrigonometria();
+    angoloTrigonometria_ = altro.angoloTrigonometria_;
+    coseno_ = altro.coseno_;
+    seno_ = altro.seno_;
+}
+
+Esteso TVettore::CosenoAngolo() const
+{
+    AggiornaTrigonometria();
+    return coseno_;
+}
+
+Esteso TVettore::SenoAngolo() const
+{
+    AggiornaTrigonometria();
+    return seno_;
+}
+
 void TVettore::RicalcolaVertice()
 {
-    const Esteso theta = GradiInRad(angolo_);
-    vertice_.SetX(static_cast<double>(origine_.X() + intensita_ * std::cos(theta)));
-    vertice_.SetY(static_cast<double>(origine_.Y() + intensita_ * std::sin(theta)));
+    AggiornaTrigonometria();
+    vertice_.SetX(static_cast<double>(origine_.X() + intensita_ * coseno_));
+    vertice_.SetY(static_cast<double>(origine_.Y() + intensita_ * seno_));
 }
 
 void TVettore::SetOrigine(const TRealPoint* point)
@@ -87,6 +121,7 @@ void TVettore::Assign(const TPersistent* source)
 void CopiaInVettore(TVettore& destinazione, std::unique_ptr<TVettore> calcolato)
 {
     destinazione.SetIntensita(calcolato->Intensita());
+    destinazione.AdottaTrigonometria(*calcolato);
     destinazione.SetAngolo(calcolato->Angolo());
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "numeri.h"
+
 #include "platform/component.h"
 
 #include <memory>
@@ -66,13 +68,30 @@ public:
     // The angle rule: a negative angle gets 360 added once, nothing else is reduced.
     static double RegolaAngolo(double gradi) { return gradi < 0.0 ? gradi + 360.0 : gradi; }
 
+    // Cosine and sine of Angolo (degrees turned to radians), at extended precision.
+    Esteso CosenoAngolo() const;
+    Esteso SenoAngolo() const;
+
 private:
+    friend class TFunctionVett;
+    friend void CopiaInVettore(TVettore& destinazione, std::unique_ptr<TVettore> calcolato);
+
     void RicalcolaVertice();
+    // Extended-precision sine and cosine are the bulk of a body's tick, and
+    // most writes keep the angle (a new intensity, a scaled copy): the pair is
+    // kept for the exact angle it was computed from and recomputed only when
+    // the stored angle differs in any bit, so every result stays the same.
+    void AggiornaTrigonometria() const;
+    // Takes over another vector's pair, about to be written with its angle.
+    void AdottaTrigonometria(const TVettore& altro);
 
     TRealPoint origine_;
     TRealPoint vertice_;
     double intensita_ = 0.0;
     double angolo_ = 0.0;
+    mutable double angoloTrigonometria_ = 0.0; // the angle of the pair below
+    mutable Esteso coseno_ = 1.0L;
+    mutable Esteso seno_ = 0.0L;
 };
 
 // Copies a computed vector into an existing one, intensity first and angle

@@ -1,5 +1,7 @@
 #include "aiuti.h"
 
+#include "core/function_vett.h"
+#include "core/numeri.h"
 #include "core/vettore.h"
 
 #include <gtest/gtest.h>
@@ -237,6 +239,43 @@ TEST(Vettore, AssignIgnoraUnaSorgenteDiAltraClasse)
     EXPECT_EQ(v.Intensita(), 5.0);
     EXPECT_EQ(v.Angolo(), 30.0);
     EXPECT_EQ(v.Vertice()->X(), x);
+}
+
+} // namespace
+
+namespace {
+
+// The sine and cosine a vector hands out must always be those of its stored
+// angle, whichever write changed that angle last.
+TEST(Vettore, SenoECosenoSeguonoOgniScritturaDellAngolo)
+{
+    TVettore v;
+    TVettore altro;
+    Scrivi(altro, 4.0, 123.0);
+    const TRealPoint punta(-3.0, 4.0);
+    const auto verifica = [&](const char* dopo) {
+        const Esteso theta = GradiInRad(v.Angolo());
+        EXPECT_EQ(v.CosenoAngolo(), std::cos(theta)) << dopo;
+        EXPECT_EQ(v.SenoAngolo(), std::sin(theta)) << dopo;
+        EXPECT_EQ(v.Vertice()->X(), static_cast<double>(v.Origine()->X() + v.Intensita() * std::cos(theta))) << dopo;
+    };
+
+    verifica("costruzione");
+    v.SetAngolo(-0.0);
+    verifica("angolo -0");
+    EXPECT_TRUE(std::signbit(static_cast<double>(v.SenoAngolo())));
+    Scrivi(v, 2.0, 30.0);
+    verifica("scrittura");
+    v.SetVertice(&punta);
+    verifica("vertice");
+    v.Assign(&altro);
+    verifica("assign");
+    CopiaInVettore(v, TVettore::CreatePolare(nullptr, 1.0, -45.0));
+    verifica("copia");
+    CopiaInVettore(v, TFunctionVett::MoltiplicaScalare(altro, -2.0));
+    verifica("copia di un multiplo");
+    v.SetAngolo(std::nan(""));
+    EXPECT_TRUE(std::isnan(static_cast<double>(v.CosenoAngolo())));
 }
 
 } // namespace
