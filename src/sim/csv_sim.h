@@ -1,0 +1,32 @@
+#pragma once
+
+#include <array>
+#include <iosfwd>
+#include <string>
+#include <string_view>
+
+namespace tarvelo::sim {
+
+// The CSV's first line, without its line end.
+constexpr std::string_view IntestazioneCsv =
+    "tempo,x1,y1,vel1,ang_vel1,acc1,ang_acc1,x2,y2,vel2,ang_vel2,acc2,ang_acc2,cm_x,cm_y,vel_cm,ang_vel_cm,ek";
+
+// A value as the CSV writes it: 17 significant digits, "." whatever the
+// locale, so that it reads back to the same 64-bit value; "nan", "inf", "-inf".
+void AggiungiNumeroCsv(std::string& riga, double valore);
+
+// Writes the CSV line by line, as the run goes, so memory stays flat however
+// long the run.
+class TScrittoreCsv {
+public:
+    explicit TScrittoreCsv(std::ostream& uscita) : uscita_(uscita) {}
+
+    void ScriviIntestazione();
+    void ScriviRiga(const std::array<double, 18>& valori);
+
+private:
+    std::ostream& uscita_;
+    std::string riga_;
+};
+
+} // namespace tarvelo::sim

@@ -1,0 +1,263 @@
+#include "opzioni_sim.h"
+
+#include <array>
+#include <cctype>
+#include <charconv>
+#include <cmath>
+
+namespace tarvelo::sim {
+
+namespace {
+
+enum class Tipo { Numero, Vettore, Casella, Secondi, Aiuto };
+
+struct Opzione {
+    std::string_view nome;
+    Tipo tipo;
+    std::string_view campo;        // the settings field it stands for (intensity of a vector)
+    std::string_view campoAngolo;  // the angle's field of a vector
+    std::string_view valore;       // metavariable in the usage
+    std::string_view predefinito;  // the field's initial text, as the usage shows it
+    std::string_view descrizione;
+};
+
+constexpr std::array opzioni{
+    Opzione{"--massa1", Tipo::Numero, "EditMassa1", "", "M", "50", "massa dell'oggetto 1"},
+    Opzione{"--massa2", Tipo::Numero, "EditMassa2", "", "M", "50", "massa dell'oggetto 2"},
+    Opzione{"--raggio1", Tipo::Numero, "EditRaggio1", "", "R", "30", "raggio dell'oggetto 1, in pixel"},
+    Opzione{"--raggio2", Tipo::Numero, "EditRaggio2", "", "R", "30", "raggio dell'oggetto 2, in pixel"},
+    Opzione{"--attrito1", Tipo::Numero, "EditAttVisc1", "", "C", "0", "attrito viscoso dell'oggetto 1"},
+    Opzione{"--attrito2", Tipo::Numero, "EditAttVisc2", "", "C", "0", "attrito viscoso dell'oggetto 2"},
+    Opzione{"--elastico1", Tipo::Numero, "EditCoeffElast1", "", "K", "1", "coefficiente elastico dell'oggetto 1"},
+    Opzione{"--elastico2", Tipo::Numero, "EditCoeffElast2", "", "K", "1", "coefficiente elastico dell'oggetto 2"},
+    Opzione{"--posizione1", Tipo::Vettore, "EditIntPos1", "EditAngPos1", "I,A", "100,180",
+            "posizione dell'oggetto 1 dal centro della scatola"},
+    Opzione{"--posizione2", Tipo::Vettore, "EditIntPos2", "EditAngPos2", "I,A", "100,0",
+            "posizione dell'oggetto 2 dal centro della scatola"},
+    Opzione{"--velocita1", Tipo::Vettore, "EditIntVel1", "EditAngVel1", "I,A", "0,0",
+            "velocità dell'oggetto 1, in pixel al secondo"},
+    Opzione{"--velocita2", Tipo::Vettore, "EditIntVel2", "EditAngVel2", "I,A", "0,0",
+            "velocità dell'oggetto 2, in pixel al secondo"},
+    Opzione{"--accelerazione1", Tipo::Vettore, "EditIntAcc1", "EditAngAcc1", "I,A", "0,0",
+            "accelerazione dell'oggetto 1"},
+    Opzione{"--accelerazione2", Tipo::Vettore, "EditIntAcc2", "EditAngAcc2", "I,A", "0,0",
+            "accelerazione dell'oggetto 2"},
+    Opzione{"--acc-verso2", Tipo::Numero, "EditAccVerso2", "", "X", "0",
+            "accelerazione dell'oggetto 1 verso l'oggetto 2"},
+    Opzione{"--acc-verso1", Tipo::Numero, "EditAccVerso1", "", "X", "0",
+            "accelerazione dell'oggetto 2 verso l'oggetto 1"},
+    Opzione{"--molla", Tipo::Casella, "CheckMolla1", "", "", "non attiva", "attiva l'interazione a molla"},
+    Opzione{"--costante-molla", Tipo::Numero, "EditConstMolla1", "", "K", "100", "costante della molla"},
+    Opzione{"--lunghezza-molla", Tipo::Numero, "EditLungMolla1", "", "L", "150",
+            "lunghezza della molla scarica, in pixel"},
+    Opzione{"--secondi", Tipo::Secondi, "", "", "T", "10",
+            "secondi simulati: una riga ogni 0.1 s, round(T / 0.1) righe"},
+    Opzione{"--help", Tipo::Aiuto, "", "", "", "", "mostra questo aiuto ed esce"},
+};
+
+// The most seconds a run may ask for: far beyond any run worth waiting for,
+// and well inside the exact range of the row counter.
+constexpr double SecondiMassimi = 1e12;
+
+// The rejected text, kept on one line.
+std::string Citato(std::string_view testo)
+{
+    std::string r = "\"";
+    for (const char c : testo) {
+        if (c == '\n')
+            r += "\\n";
+        else if (c == '\r')
+            r += "\\r";
+        else if (c == '\t')
+            r += "\\t";
+        else if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f)
+            r += '?';
+        else
+            r += c;
+    }
+    return r + "\"";
+}
+
+[[noreturn]] void Rifiuta(const std::string& messaggio)
+{
+    throw EOpzioneNonValida("tarvelo-sim: " + messaggio);
+}
+
+std::string_view SenzaSpazi(std::string_view testo)
+{
+    const auto inizio = testo.find_first_not_of(" \t");
+    if (inizio == std::string_view::npos)
+        return {};
+    const auto fine = testo.find_last_not_of(" \t");
+    return testo.substr(inizio, fine - inizio + 1);
+}
+
+const Opzione* CercaOpzione(std::string_view nome)
+{
+    for (const auto& o : opzioni)
+        if (o.nome == nome)
+            return &o;
+    return nullptr;
+}
+
+void Predefiniti(TOpzioniSim& risultato)
+{
+    for (const auto& o : opzioni) {
+        if (o.tipo == Tipo::Numero) {
+            double v = 0;
+            LeggiNumeroFinito(o.predefinito, v);
+            risultato.Campi[std::string(o.campo)] = v;
+        } else if (o.tipo == Tipo::Vettore) {
+            const auto virgola = o.predefinito.find(',');
+            double i = 0;
+            double a = 0;
+            LeggiNumeroFinito(o.predefinito.substr(0, virgola), i);
+            LeggiNumeroFinito(o.predefinito.substr(virgola + 1), a);
+            risultato.Campi[std::string(o.campo)] = i;
+            risultato.Campi[std::string(o.campoAngolo)] = a;
+        }
+    }
+}
+
+void ApplicaValore(const Opzione& o, std::string_view valore, TOpzioniSim& risultato)
+{
+    const std::string nome(o.nome);
+    switch (o.tipo) {
+    case Tipo::Numero: {
+        double v = 0;
+        if (!LeggiNumeroFinito(valore, v))
+            Rifiuta("valore non valido per " + nome + ": " + Citato(valore)
+                    + " (serve un numero finito, con il punto come separatore decimale)");
+        risultato.Campi[std::string(o.campo)] = v;
+        break;
+    }
+    case Tipo::Vettore: {
+        const auto virgola = valore.find(',');
+        double intensita = 0;
+        double angolo = 0;
+        if (virgola == std::string_view::npos || !LeggiNumeroFinito(valore.substr(0, virgola), intensita)
+            || !LeggiNumeroFinito(valore.substr(virgola + 1), angolo))
+            Rifiuta("valore non valido per " + nome + ": " + Citato(valore)
+                    + " (serve INTENSITA,ANGOLO: due numeri finiti separati da una virgola, con il punto come"
+                      " separatore decimale)");
+        risultato.Campi[std::string(o.campo)] = intensita;
+        risultato.Campi[std::string(o.campoAngolo)] = angolo;
+        break;
+    }
+    case Tipo::Secondi: {
+        double v = 0;
+        if (!LeggiNumeroFinito(valore, v) || v < 0 || v > SecondiMassimi)
+            Rifiuta("valore non valido per " + nome + ": " + Citato(valore)
+                    + " (serve un numero di secondi da 0 a 1000000000000, con il punto come separatore decimale)");
+        risultato.Secondi = v;
+        risultato.TickVisualizzazione = static_cast<std::uint64_t>(std::round(v / 0.1));
+        break;
+    }
+    case Tipo::Casella:
+    case Tipo::Aiuto:
+        break;
+    }
+}
+
+} // namespace
+
+bool LeggiNumeroFinito(std::string_view testo, double& valore)
+{
+    testo = SenzaSpazi(testo);
+    // A leading plus is accepted, but only before a digit or the point.
+    if (testo.size() > 1 && testo[0] == '+' && (std::isdigit(static_cast<unsigned char>(testo[1])) || testo[1] == '.'))
+        testo.remove_prefix(1);
+    if (testo.empty())
+        return false;
+    double v = 0;
+    const auto r = std::from_chars(testo.data(), testo.data() + testo.size(), v, std::chars_format::general);
+    if (r.ec != std::errc() || r.ptr != testo.data() + testo.size() || !std::isfinite(v))
+        return false;
+    valore = v;
+    return true;
+}
+
+TOpzioniSim LeggiOpzioni(std::span<const std::string_view> argomenti)
+{
+    TOpzioniSim risultato;
+    Predefiniti(risultato);
+
+    for (std::size_t i = 0; i < argomenti.size(); ++i) {
+        const std::string_view argomento = argomenti[i];
+        std::string_view nome = argomento;
+        std::string_view valore;
+        bool valoreUnito = false;
+        if (argomento.starts_with("--")) {
+            if (const auto uguale = argomento.find('='); uguale != std::string_view::npos) {
+                nome = argomento.substr(0, uguale);
+                valore = argomento.substr(uguale + 1);
+                valoreUnito = true;
+            }
+        }
+        const Opzione* o = argomento.starts_with("--") ? CercaOpzione(nome) : nullptr;
+        if (o == nullptr) {
+            if (argomento.starts_with("-"))
+                Rifiuta("opzione sconosciuta: " + Citato(argomento) + " (l'elenco delle opzioni: tarvelo-sim --help)");
+            Rifiuta("argomento inatteso: " + Citato(argomento) + " (l'elenco delle opzioni: tarvelo-sim --help)");
+        }
+
+        if (o->tipo == Tipo::Aiuto || o->tipo == Tipo::Casella) {
+            if (valoreUnito)
+                Rifiuta("l'opzione " + std::string(o->nome) + " non vuole un valore: " + Citato(argomento));
+            if (o->tipo == Tipo::Aiuto) {
+                risultato.Aiuto = true;
+                return risultato;
+            }
+            risultato.Molla = true;
+            continue;
+        }
+
+        if (!valoreUnito) {
+            // No number starts with "--": that is the next option, not a value.
+            if (i + 1 >= argomenti.size() || argomenti[i + 1].starts_with("--"))
+                Rifiuta("manca il valore dell'opzione " + std::string(o->nome) + " (" + std::string(o->nome) + " "
+                        + std::string(o->valore) + ")");
+            valore = argomenti[++i];
+        }
+        ApplicaValore(*o, valore, risultato);
+    }
+    return risultato;
+}
+
+std::string TestoAiuto()
+{
+    std::string testo =
+        "Uso: tarvelo-sim [OPZIONI] > corsa.csv\n"
+        "\n"
+        "Simula i due oggetti senza finestre, su un orologio virtuale più veloce del tempo\n"
+        "reale, e scrive su standard output una tabella CSV: l'intestazione e una riga ogni\n"
+        "0.1 secondi simulati (tempo, posizioni, velocità e accelerazioni dei due oggetti,\n"
+        "centro di massa, energia cinetica).\n"
+        "\n"
+        "I numeri usano il punto come separatore decimale, qualunque sia la lingua del\n"
+        "sistema. Un vettore si scrive INTENSITA,ANGOLO, con l'angolo in gradi. Ogni opzione\n"
+        "vale anche nella forma --opzione=valore.\n"
+        "\n"
+        "Opzioni (tra parentesi il valore predefinito):\n";
+    for (const auto& o : opzioni) {
+        std::string riga = "  ";
+        riga += o.nome;
+        if (!o.valore.empty()) {
+            riga += ' ';
+            riga += o.valore;
+        }
+        const std::size_t colonna = 26;
+        riga += riga.size() < colonna ? std::string(colonna - riga.size(), ' ') : std::string(" ");
+        riga += std::string(o.descrizione);
+        if (!o.predefinito.empty())
+            riga += " (" + std::string(o.predefinito) + ")";
+        testo += riga + "\n";
+    }
+    testo +=
+        "\n"
+        "Stato di uscita: 0 se la corsa è riuscita, 2 se un'opzione non è valida (nessun CSV),\n"
+        "1 se il CSV non si è potuto scrivere.\n";
+    return testo;
+}
+
+} // namespace tarvelo::sim

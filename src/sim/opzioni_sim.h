@@ -1,0 +1,41 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <span>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace tarvelo::sim {
+
+// A command line that cannot be run; the message is the one Italian line for
+// standard error, naming the option and quoting the rejected text.
+class EOpzioneNonValida : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// What the command line asks for. Every field of the settings window is
+// present, holding its initial text's value unless an option gave another.
+struct TOpzioniSim {
+    bool Aiuto = false;                                 // --help: print the usage and do nothing else
+    std::map<std::string, double, std::less<>> Campi;   // "EditMassa1" -> 50, ...
+    bool Molla = false;                                 // CheckMolla1
+    double Secondi = 10;                                // simulated seconds
+    std::uint64_t TickVisualizzazione = 100;            // round(Secondi / 0.1): the CSV's rows
+};
+
+// Reads the arguments after the program's name. Options take their value as
+// the next argument or after "=" (--massa1=40). Numbers use "." whatever the
+// locale; a vector is INTENSITA,ANGOLO. Throws EOpzioneNonValida.
+TOpzioniSim LeggiOpzioni(std::span<const std::string_view> argomenti);
+
+// The usage, in Italian, with every option and its default.
+std::string TestoAiuto();
+
+// A decimal number with "." as separator, blanks around it allowed; nothing
+// for any other text, and for NaN and the infinities.
+bool LeggiNumeroFinito(std::string_view testo, double& valore);
+
+} // namespace tarvelo::sim

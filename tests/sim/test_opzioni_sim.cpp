@@ -1,0 +1,147 @@
+#include "sim/opzioni_sim.h"
+#include "sim/simulazione.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <sstream>
+#include <string>
+#include <vector>
+
+using namespace tarvelo::sim;
+
+namespace {
+
+TOpzioniSim Leggi(std::vector<std::string_view> argomenti)
+{
+    return LeggiOpzioni(argomenti);
+}
+
+} // namespace
+
+TEST(OpzioniSim, DefaultsAreTheSettingsFieldsInitialTexts)
+{
+    const TOpzioniSim o = Leggi({});
+    const std::pair<const char*, double> attesi[] = {
+        {"EditMassa1", 50}, {"EditMassa2", 50}, {"EditRaggio1", 30}, {"EditRaggio2", 30},
+        {"EditAttVisc1", 0}, {"EditAttVisc2", 0}, {"EditCoeffElast1", 1}, {"EditCoeffElast2", 1},
+        {"EditIntPos1", 100}, {"EditAngPos1", 180}, {"EditIntPos2", 100}, {"EditAngPos2", 0},
+        {"EditIntVel1", 0}, {"EditAngVel1", 0}, {"EditIntVel2", 0}, {"EditAngVel2", 0},
+        {"EditIntAcc1", 0}, {"EditAngAcc1", 0}, {"EditIntAcc2", 0}, {"EditAngAcc2", 0},
+        {"EditAccVerso1", 0}, {"EditAccVerso2", 0}, {"EditConstMolla1", 100}, {"EditLungMolla1", 150},
+    };
+    EXPECT_EQ(o.Campi.size(), std::size(attesi));
+    for (const auto& [campo, valore] : attesi)
+        EXPECT_EQ(o.Campi.at(campo), valore) << campo;
+    EXPECT_FALSE(o.Molla);
+    EXPECT_FALSE(o.Aiuto);
+    EXPECT_EQ(o.TickVisualizzazione, 100u);
+}
+
+TEST(OpzioniSim, EachOptionSetsItsFields)
+{
+    const TOpzioniSim o = Leggi({"--massa1", "40", "--raggio2=25.5", "--posizione1", "50,200", "--velocita2",
+                                 "-5,30", "--accelerazione1", " 400 , 90 ", "--acc-verso2", "+3", "--acc-verso1",
+                                 "1e2", "--molla", "--costante-molla", "80", "--lunghezza-molla", ".5",
+                                 "--attrito1", "0.2", "--elastico2", "0", "--secondi", "3"});
+    EXPECT_EQ(o.Campi.at("EditMassa1"), 40);
+    EXPECT_EQ(o.Campi.at("EditRaggio2"), 25.5);
+    EXPECT_EQ(o.Campi.at("EditIntPos1"), 50);
+    EXPECT_EQ(o.Campi.at("EditAngPos1"), 200);
+    EXPECT_EQ(o.Campi.at("EditIntVel2"), -5);
+    EXPECT_EQ(o.Campi.at("EditAngVel2"), 30);
+    EXPECT_EQ(o.Campi.at("EditIntAcc1"), 400);
+    EXPECT_EQ(o.Campi.at("EditAngAcc1"), 90);
+    EXPECT_EQ(o.Campi.at("EditAccVerso2"), 3);
+    EXPECT_EQ(o.Campi.at("EditAccVerso1"), 100);
+    EXPECT_TRUE(o.Molla);
+    EXPECT_EQ(o.Campi.at("EditConstMolla1"), 80);
+    EXPECT_EQ(o.Campi.at("EditLungMolla1"), 0.5);
+    EXPECT_EQ(o.Campi.at("EditAttVisc1"), 0.2);
+    EXPECT_EQ(o.Campi.at("EditCoeffElast2"), 0);
+    // 3 / 0.1 is 29.999999999999996: rounded, not truncated.
+    EXPECT_EQ(o.TickVisualizzazione, 30u);
+}
+
+TEST(OpzioniSim, RowsAreTheRoundedNumberOfDisplayTicks)
+{
+    const std::pair<const char*, std::uint64_t> casi[] = {
+        {"0", 0}, {"0.04", 0}, {"0.06", 1}, {"10", 100}, {"3600", 36000}, {"86400", 864000}};
+    for (const auto& [secondi, tick] : casi)
+        EXPECT_EQ(Leggi({"--secondi", secondi}).TickVisualizzazione, tick) << secondi;
+}
+
+// Each rejected command line: exit status 2, nothing on standard output, one
+// line on standard error that names the option and quotes the text.
+TEST(OpzioniSim, ErrorsTable)
+{
+    struct Caso {
+        const char* nome;
+        std::vector<std::string_view> argomenti;
+        std::vector<const char*> nelMessaggio;
+    };
+    const Caso casi[] = {
+        {"unknown-option", {"--massa3", "5"}, {"opzione sconosciuta", "\"--massa3\""}},
+        {"unknown-short-option", {"-x"}, {"opzione sconosciuta", "\"-x\""}},
+        {"stray-argument", {"50"}, {"argomento inatteso", "\"50\""}},
+        {"missing-value-at-end", {"--massa1"}, {"manca il valore", "--massa1"}},
+        {"missing-value-before-option", {"--massa1", "--massa2", "3"}, {"manca il valore", "--massa1"}},
+        {"not-a-number", {"--massa1", "abc"}, {"--massa1", "\"abc\""}},
+        {"decimal-comma", {"--raggio2", "1,5"}, {"--raggio2", "\"1,5\""}},
+        {"empty", {"--attrito1="}, {"--attrito1", "\"\""}},
+        {"trailing-garbage", {"--elastico1", "2x"}, {"--elastico1", "\"2x\""}},
+        {"nan", {"--massa2", "nan"}, {"--massa2", "\"nan\""}},
+        {"infinity", {"--costante-molla", "inf"}, {"--costante-molla", "\"inf\""}},
+        {"overflow", {"--lunghezza-molla", "1e999"}, {"--lunghezza-molla", "\"1e999\""}},
+        {"hexadecimal", {"--acc-verso1", "0x10"}, {"--acc-verso1", "\"0x10\""}},
+        {"vector-one-number", {"--posizione1", "100"}, {"--posizione1", "\"100\""}},
+        {"vector-three-numbers", {"--velocita2", "1,2,3"}, {"--velocita2", "\"1,2,3\""}},
+        {"vector-bad-angle", {"--accelerazione2", "1,abc"}, {"--accelerazione2", "\"1,abc\""}},
+        {"vector-infinite", {"--velocita1", "inf,0"}, {"--velocita1", "\"inf,0\""}},
+        {"switch-with-value", {"--molla=1"}, {"--molla", "\"--molla=1\""}},
+        {"negative-seconds", {"--secondi", "-1"}, {"--secondi", "\"-1\""}},
+        {"too-many-seconds", {"--secondi", "1e13"}, {"--secondi", "\"1e13\""}},
+        {"line-break-kept-on-one-line", {"--massa1", "1\n2"}, {"--massa1", "\"1\\n2\""}},
+        {"error-after-valid-options", {"--massa1", "40", "--secondi", "x"}, {"--secondi", "\"x\""}},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.nome);
+        std::ostringstream uscita;
+        std::ostringstream errori;
+        EXPECT_EQ(ProgrammaSim(c.argomenti, uscita, errori), 2);
+        EXPECT_EQ(uscita.str(), "");
+        const std::string messaggio = errori.str();
+        EXPECT_TRUE(messaggio.starts_with("tarvelo-sim: ")) << messaggio;
+        EXPECT_EQ(std::count(messaggio.begin(), messaggio.end(), '\n'), 1) << messaggio;
+        EXPECT_TRUE(messaggio.ends_with("\n")) << messaggio;
+        for (const char* parte : c.nelMessaggio)
+            EXPECT_NE(messaggio.find(parte), std::string::npos) << messaggio << " lacks " << parte;
+    }
+}
+
+TEST(OpzioniSim, HelpListsEveryOptionWithItsDefault)
+{
+    std::ostringstream uscita;
+    std::ostringstream errori;
+    const std::vector<std::string_view> argomenti = {"--massa1", "40", "--help", "--non-letta"};
+    EXPECT_EQ(ProgrammaSim(argomenti, uscita, errori), 0);
+    EXPECT_EQ(errori.str(), "");
+    const std::string aiuto = uscita.str();
+    EXPECT_EQ(aiuto.find("tempo,x1"), std::string::npos) << "no CSV after the usage";
+
+    const std::pair<const char*, const char*> righe[] = {
+        {"--massa1 M", "(50)"}, {"--massa2 M", "(50)"}, {"--raggio1 R", "(30)"}, {"--raggio2 R", "(30)"},
+        {"--attrito1 C", "(0)"}, {"--attrito2 C", "(0)"}, {"--elastico1 K", "(1)"}, {"--elastico2 K", "(1)"},
+        {"--posizione1 I,A", "(100,180)"}, {"--posizione2 I,A", "(100,0)"}, {"--velocita1 I,A", "(0,0)"},
+        {"--velocita2 I,A", "(0,0)"}, {"--accelerazione1 I,A", "(0,0)"}, {"--accelerazione2 I,A", "(0,0)"},
+        {"--acc-verso2 X", "(0)"}, {"--acc-verso1 X", "(0)"}, {"--molla", "(non attiva)"},
+        {"--costante-molla K", "(100)"}, {"--lunghezza-molla L", "(150)"}, {"--secondi T", "(10)"},
+        {"--help", "aiuto"},
+    };
+    for (const auto& [opzione, predefinito] : righe) {
+        const auto inizio = aiuto.find(std::string("  ") + opzione + " ");
+        ASSERT_NE(inizio, std::string::npos) << opzione;
+        const std::string riga = aiuto.substr(inizio, aiuto.find('\n', inizio) - inizio);
+        EXPECT_NE(riga.find(predefinito), std::string::npos) << riga;
+    }
+}

@@ -1,0 +1,321 @@
+#include "sim/csv_sim.h"
+#include "sim/opzioni_sim.h"
+#include "sim/simulazione.h"
+
+#include "core/vettore.h"
+
+#include "platform/timer.h"
+
+#include <gtest/gtest.h>
+
+#include <charconv>
+#include <cmath>
+#include <cstring>
+#include <fstream>
+#include <limits>
+#include <sstream>
+#include <string>
+#include <vector>
+
+using namespace tarvelo;
+using namespace tarvelo::sim;
+
+namespace {
+
+enum Colonna { Tempo, X1, Y1, Vel1, AngVel1, Acc1, AngAcc1, X2, Y2, Vel2, AngVel2, Acc2, AngAcc2, CmX, CmY, VelCm,
+               AngVelCm, Ek, NumeroColonne };
+
+const char* const nomiColonne[] = {"tempo", "x1", "y1", "vel1", "ang_vel1", "acc1", "ang_acc1", "x2", "y2",
+                                   "vel2", "ang_vel2", "acc2", "ang_acc2", "cm_x", "cm_y", "vel_cm",
+                                   "ang_vel_cm", "ek"};
+
+using Riga = std::vector<double>;
+
+double LeggiValore(std::string_view testo)
+{
+    if (testo == "nan")
+        return std::numeric_limits<double>::quiet_NaN();
+    if (testo == "inf")
+        return std::numeric_limits<double>::infinity();
+    if (testo == "-inf")
+        return -std::numeric_limits<double>::infinity();
+    double v = 0;
+    const auto r = std::from_chars(testo.data(), testo.data() + testo.size(), v);
+    EXPECT_TRUE(r.ec == std::errc() && r.ptr == testo.data() + testo.size()) << testo;
+    return v;
+}
+
+// The header and the rows of a CSV text.
+struct Tabella {
+    std::string intestazione;
+    std::vector<Riga> righe;
+};
+
+Tabella LeggiCsv(const std::string& testo)
+{
+    Tabella t;
+    std::istringstream in(testo);
+    std::getline(in, t.intestazione);
+    for (std::string linea; std::getline(in, linea);) {
+        Riga r;
+        std::size_t inizio = 0;
+        for (;;) {
+            const auto virgola = linea.find(',', inizio);
+            r.push_back(LeggiValore(std::string_view(linea).substr(inizio, virgola - inizio)));
+            if (virgola == std::string::npos)
+                break;
+            inizio = virgola + 1;
+        }
+        EXPECT_EQ(r.size(), static_cast<std::size_t>(NumeroColonne)) << linea;
+        t.righe.push_back(std::move(r));
+    }
+    return t;
+}
+
+Tabella Esegui(std::vector<std::string_view> argomenti)
+{
+    std::ostringstream uscita;
+    std::ostringstream errori;
+    EXPECT_EQ(ProgrammaSim(argomenti, uscita, errori), 0) << errori.str();
+    EXPECT_EQ(errori.str(), "");
+    return LeggiCsv(uscita.str());
+}
+
+// Angles are compared on the circle: 0 and 360 are one direction.
+double DistanzaAngolo(double a, double b)
+{
+    const double d = std::fmod(std::fabs(a - b), 360.0);
+    return std::min(d, 360.0 - d);
+}
+
+bool EAngolo(int colonna)
+{
+    return colonna == AngVel1 || colonna == AngAcc1 || colonna == AngVel2 || colonna == AngAcc2
+           || colonna == AngVelCm;
+}
+
+struct Atteso {
+    int colonna;
+    double valore;
+};
+
+// Checks a row of a run against values worked out by hand.
+void Controlla(const Riga& riga, std::initializer_list<Atteso> attesi, double tolleranza = 1e-9)
+{
+    for (const auto& a : attesi) {
+        const double d = EAngolo(a.colonna) ? DistanzaAngolo(riga[a.colonna], a.valore)
+                                            : std::fabs(riga[a.colonna] - a.valore);
+        EXPECT_LE(d, tolleranza * std::max(1.0, std::fabs(a.valore)))
+            << nomiColonne[a.colonna] << " = " << riga[a.colonna] << ", expected " << a.valore;
+    }
+}
+
+} // namespace
+
+TEST(Simulazione, HeaderLine)
+{
+    std::ostringstream uscita;
+    std::ostringstream errori;
+    const std::vector<std::string_view> argomenti = {"--secondi", "0"};
+    EXPECT_EQ(ProgrammaSim(argomenti, uscita, errori), 0);
+    EXPECT_EQ(uscita.str(), "tempo,x1,y1,vel1,ang_vel1,acc1,ang_acc1,x2,y2,vel2,ang_vel2,acc2,ang_acc2,"
+                            "cm_x,cm_y,vel_cm,ang_vel_cm,ek\n");
+}
+
+TEST(Simulazione, DefaultsAreAtRestForTenSeconds)
+{
+    const Tabella t = Esegui({});
+    ASSERT_EQ(t.righe.size(), 100u);
+    for (std::size_t i = 0; i < t.righe.size(); ++i)
+        Controlla(t.righe[i], {{Tempo, 0.1 * static_cast<double>(i + 1)}, {X1, -100}, {Y1, 0}, {Vel1, 0},
+                               {X2, 100}, {Y2, 0}, {Vel2, 0}, {CmX, 0}, {CmY, 0}, {VelCm, 0}, {Ek, 0}});
+}
+
+// At 100 px/s a body moves 1 px per 10 ms tick: x = -200 + k after k ticks. It
+// meets the right wall at the tick that would take it from 219 to 220 (220 + 30
+// reaches 250): the velocity turns to 540 degrees, the correction is zero, and
+// the turned displacement takes it to 218; then it goes back 1 px per tick.
+TEST(Simulazione, BodyCrossingTheBoxAtConstantSpeedAndBouncing)
+{
+    const Tabella t = Esegui({"--posizione1", "200,180", "--velocita1", "100,0", "--posizione2", "150,90",
+                              "--secondi", "5"});
+    ASSERT_EQ(t.righe.size(), 50u);
+    for (int riga = 1; riga <= 41; ++riga) {
+        SCOPED_TRACE(riga);
+        const double x1 = -200 + 10.0 * riga;
+        Controlla(t.righe[riga - 1], {{X1, x1}, {Y1, 0}, {Vel1, 100}, {AngVel1, 0}, {Acc1, 0},
+                                      {X2, 0}, {Y2, 150}, {Vel2, 0},
+                                      {CmX, x1 / 2}, {CmY, 75}, {VelCm, 50}, {AngVelCm, 0}, {Ek, 250000}});
+    }
+    Controlla(t.righe[41], {{X1, 218}, {Vel1, 100}, {AngVel1, 180}, {VelCm, 50}, {AngVelCm, 180}, {Ek, 250000}});
+    Controlla(t.righe[49], {{X1, 138}, {Vel1, 100}, {AngVel1, 180}, {CmX, 69}, {Ek, 250000}});
+    // The reflected angle, 540, is kept until the next tick's sum reduces it.
+    EXPECT_NEAR(t.righe[41][AngVel1], 540, 1e-9);
+    EXPECT_NEAR(t.righe[49][AngVel1], 180, 1e-9);
+}
+
+// Equal masses, body 1 at 150 px/s toward body 2 at rest: 1.5 px per tick, so
+// at its 95th tick body 1 is at 41, 59 from body 2 (radii 30 + 30): the
+// collision exchanges the velocities and pushes each body 1 px apart (the
+// whole overlap each), to 40 and 101. Body 2 then moves 1.5 px in that tick.
+TEST(Simulazione, HeadOnCollisionOfEqualMassesExchangesVelocities)
+{
+    const Tabella t = Esegui({"--velocita1", "150,0", "--secondi", "1.2"});
+    ASSERT_EQ(t.righe.size(), 12u);
+    Controlla(t.righe[8], {{X1, -100 + 1.5 * 90}, {Vel1, 150}, {AngVel1, 0}, {X2, 100}, {Vel2, 0}, {Ek, 562500},
+                           {VelCm, 75}, {AngVelCm, 0}});
+    for (int riga = 10; riga <= 12; ++riga) {
+        SCOPED_TRACE(riga);
+        const double x2 = 101 + 1.5 * (10 * riga - 94);
+        Controlla(t.righe[riga - 1], {{X1, 40}, {Y1, 0}, {Vel1, 0}, {X2, x2}, {Y2, 0}, {Vel2, 150}, {AngVel2, 0},
+                                      {CmX, (40 + x2) / 2}, {VelCm, 75}, {AngVelCm, 0}, {Ek, 562500}});
+    }
+}
+
+// Friction that outweighs the motion stops the body at its first tick, where it
+// is, with its velocity kept (and counted in the energy). At exactly the
+// balance the rule does not fire: the displacement is zero and the velocity
+// becomes zero.
+TEST(Simulazione, StopRule)
+{
+    struct Caso {
+        const char* nome;
+        const char* attrito;
+        double vel1;
+        double ek;
+        bool fermo;
+    };
+    const Caso casi[] = {
+        {"friction-20-stops", "20", 100, 250000, true},
+        {"friction-10-balances", "10", 0, 0, false},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.nome);
+        const Tabella t = Esegui({"--velocita1", "100,0", "--attrito1", c.attrito, "--secondi", "0.3"});
+        ASSERT_EQ(t.righe.size(), 3u);
+        for (const Riga& r : t.righe)
+            Controlla(r, {{X1, -100}, {Y1, 0}, {Vel1, c.vel1}, {AngVel1, 0}, {X2, 100}, {Vel2, 0}, {Ek, c.ek}});
+
+        TSimulazione s;
+        TOpzioniSim o = LeggiOpzioni(std::vector<std::string_view>{"--velocita1", "100,0", "--attrito1", c.attrito});
+        TSorgenteOpzioni sorgente(o);
+        s.Carica(sorgente);
+        s.PassoCorpi();
+        s.PassoCorpi();
+        EXPECT_EQ(s.Corpo1().Start(), !c.fermo);
+        EXPECT_EQ(s.Corpo1().Timer()->Enabled(), !c.fermo);
+        EXPECT_TRUE(s.Corpo2().Timer()->Enabled());
+    }
+}
+
+// acc-verso2 1000 pulls body 1 toward body 2. Per tick the velocity grows by
+// half of a * dt (5 px/s) and the body moves v * dt + a * dt^2 / 2, so after
+// n ticks x = -100 + 0.05 * n * (n + 1) / 2. The acceleration columns show the
+// interaction; the one kept in the body stays zero.
+TEST(Simulazione, ConstantPullTowardThePartner)
+{
+    TSimulazione s;
+    TOpzioniSim o = LeggiOpzioni(std::vector<std::string_view>{"--acc-verso2", "1000"});
+    TSorgenteOpzioni sorgente(o);
+    s.Carica(sorgente);
+    for (int i = 0; i < 10; ++i)
+        s.PassoCorpi();
+    const TRigaSim r = s.TickVisualizzazione();
+    Controlla(Riga(r.begin(), r.end()), {{Tempo, 0.1}, {X1, -100 + 0.05 * 55}, {Vel1, 50}, {AngVel1, 0},
+                                         {Acc1, 1000}, {AngAcc1, 0}, {X2, 100}, {Acc2, 0}, {Ek, 62500}});
+    EXPECT_NEAR(s.Corpo1().Accelerazione()->Intensita(), 0, 1e-9);
+}
+
+TEST(Simulazione, NumbersReadBackToTheSameDouble)
+{
+    const double valori[] = {0.1, 1.0 / 3, -2.0 / 3, 5e-324, 2.2250738585072014e-308, 1.7976931348623157e308,
+                             -0.0, 0.0, 272000, 3.0000000000000013, 1e21, 123456789.123456789};
+    for (const double v : valori) {
+        std::string testo;
+        AggiungiNumeroCsv(testo, v);
+        EXPECT_EQ(testo.find_first_not_of("0123456789.e+-"), std::string::npos) << testo;
+        const double letto = LeggiValore(testo);
+        EXPECT_EQ(std::memcmp(&letto, &v, sizeof v), 0) << testo;
+    }
+    const std::pair<double, const char*> speciali[] = {
+        {std::numeric_limits<double>::quiet_NaN(), "nan"},
+        {-std::numeric_limits<double>::quiet_NaN(), "nan"},
+        {std::numeric_limits<double>::infinity(), "inf"},
+        {-std::numeric_limits<double>::infinity(), "-inf"},
+    };
+    for (const auto& [v, atteso] : speciali) {
+        std::string testo;
+        AggiungiNumeroCsv(testo, v);
+        EXPECT_EQ(testo, atteso);
+    }
+}
+
+// A stream that takes nothing: the failure is reported, not hidden.
+TEST(Simulazione, AnOutputThatCannotBeWrittenIsAnError)
+{
+    std::ostream rotta(nullptr);
+    std::ostringstream errori;
+    const std::vector<std::string_view> argomenti = {"--secondi", "1"};
+    EXPECT_EQ(ProgrammaSim(argomenti, rotta, errori), 1);
+    EXPECT_NE(errori.str().find("tarvelo-sim: "), std::string::npos);
+}
+
+namespace {
+
+struct CasoGolden {
+    const char* file;
+    std::vector<std::string_view> argomenti;
+};
+
+class Golden : public ::testing::TestWithParam<CasoGolden> {};
+
+} // namespace
+
+// Runs of an independent model, value by value: within 1e-9 relative, with a
+// floor for values near zero, and angles of zero-length vectors left out.
+TEST_P(Golden, MatchesValueByValue)
+{
+    const CasoGolden& c = GetParam();
+    std::ifstream file(std::string(TARVELO_SIM_GOLDEN_DIR) + "/" + c.file);
+    ASSERT_TRUE(file) << c.file;
+    std::stringstream contenuto;
+    contenuto << file.rdbuf();
+    const Tabella attesa = LeggiCsv(contenuto.str());
+    const Tabella ottenuta = Esegui(c.argomenti);
+
+    EXPECT_EQ(ottenuta.intestazione, attesa.intestazione);
+    ASSERT_EQ(ottenuta.righe.size(), attesa.righe.size());
+    for (std::size_t i = 0; i < attesa.righe.size(); ++i) {
+        const Riga& a = attesa.righe[i];
+        const Riga& o = ottenuta.righe[i];
+        for (int k = 0; k < NumeroColonne; ++k) {
+            // Every angle column follows its intensity's column.
+            if (EAngolo(k) && std::fabs(a[k - 1]) < 1e-9)
+                continue;
+            const double d = EAngolo(k) ? DistanzaAngolo(o[k], a[k]) : std::fabs(o[k] - a[k]);
+            EXPECT_LE(d, 1e-9 * std::max(std::fabs(a[k]), 1e-3))
+                << c.file << " row " << i + 1 << " " << nomiColonne[k] << ": " << o[k] << " vs " << a[k];
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Simulazione, Golden,
+    ::testing::Values(
+        CasoGolden{"headon-30-70.csv",
+                   {"--massa1", "30", "--massa2", "70", "--velocita1", "120,0", "--velocita2", "40,180",
+                    "--secondi", "3"}},
+        CasoGolden{"spring-80-170.csv",
+                   {"--molla", "--costante-molla", "80", "--lunghezza-molla", "170", "--velocita2", "50,90",
+                    "--secondi", "3"}},
+        CasoGolden{"floor-friction-pull.csv",
+                   {"--posizione1", "50,200", "--velocita1", "90,20", "--accelerazione1", "400,90", "--attrito1",
+                    "0.2", "--acc-verso1", "50", "--secondi", "3"}}),
+    [](const auto& info) {
+        std::string nome = info.param.file;
+        nome = nome.substr(0, nome.find('.'));
+        for (char& ch : nome)
+            if (ch == '-')
+                ch = '_';
+        return nome;
+    });
