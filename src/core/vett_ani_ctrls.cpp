@@ -77,7 +77,7 @@ void TVettAniCtrls::UrtoElastico(TVettore& vA, TVettore& vB, double mA, double m
     separazione.SetAngolo(theta);
     CopiaInVettore(*partner.Posizione(), TFunctionVett::Somma(*partner.Posizione(), separazione));
     separazione.SetIntensita(separazione.Intensita());
-    separazione.SetAngolo(separazione.Angolo() + 180.0);
+    separazione.SetAngolo(static_cast<double>(Esteso(separazione.Angolo()) + 180.0L));
     CopiaInVettore(*Posizione(), TFunctionVett::Somma(*Posizione(), separazione));
 }
 

@@ -66,7 +66,7 @@ public:
     void Assign(const TPersistent* source) override;
 
     // The angle rule: a negative angle gets 360 added once, nothing else is reduced.
-    static double RegolaAngolo(double gradi) { return gradi < 0.0 ? gradi + 360.0 : gradi; }
+    static double RegolaAngolo(double gradi) { return gradi < 0.0 ? static_cast<double>(gradi + 360.0L) : gradi; }
 
     // Cosine and sine of Angolo (degrees turned to radians), at extended precision.
     Esteso CosenoAngolo() const;

@@ -117,7 +117,7 @@ void TVettoreAnimato::GestionePareti(TVettore& spostamento, bool conEventi)
     if (!(h > oltreY)) {
         if (conEventi)
             PrimaProceduraEvoluzione(this);
-        velocita_->SetAngolo(360.0 - velocita_->Angolo());
+        velocita_->SetAngolo(static_cast<double>(360.0L - Esteso(velocita_->Angolo())));
         spostamento.SetAngolo(velocita_->Angolo());
         TVettore correzione;
         correzione.SetIntensita(static_cast<double>(h - oltreY));
@@ -131,7 +131,7 @@ void TVettoreAnimato::GestionePareti(TVettore& spostamento, bool conEventi)
     if (!(w > oltreX)) {
         if (conEventi)
             PrimaCollisioneMuro(this);
-        velocita_->SetAngolo(360.0 - (velocita_->Angolo() - 180.0));
+        velocita_->SetAngolo(static_cast<double>(360.0L - (Esteso(velocita_->Angolo()) - 180.0L)));
         spostamento.SetAngolo(velocita_->Angolo());
         TVettore correzione;
         correzione.SetIntensita(static_cast<double>(w - oltreX));
