@@ -120,6 +120,31 @@ TEST_F(Imposta, ICampiDellaMollaSiCopianoNellAltraColonna)
     EXPECT_EQ(FormImposta->EditConstMolla2->text(), "non un numero");
 }
 
+TEST_F(Imposta, LaCatenaDelTabScendeLaPrimaColonnaPoiLaSecondaPoiIPulsanti)
+{
+    QStringList attesa;
+    for (const char* n : {"1", "2"}) {
+        const QString o = n[0] == '1' ? "2" : "1";
+        for (const char* campo : {"EditMassa", "EditRaggio", "EditAttVisc", "EditCoeffElast", "EditIntPos",
+                                  "EditAngPos", "EditIntVel", "EditAngVel", "EditIntAcc", "EditAngAcc"})
+            attesa << QString(campo) + n;
+        attesa << "EditAccVerso" + o << QString("CheckMolla") + n << QString("EditConstMolla") + n
+               << QString("EditLungMolla") + n;
+    }
+    attesa << "BtnAvvia" << "BtnDati" << "BtnAnteprima";
+
+    QStringList catena;
+    QWidget* w = FormImposta->EditMassa1;
+    do {
+        if (w->focusPolicy() & Qt::TabFocus)
+            catena << w->objectName();
+        w = w->nextInFocusChain();
+    } while (w != FormImposta->EditMassa1 && catena.size() < 100);
+    // The scroll area itself may take focus; it is not part of the layout's order.
+    catena.removeAll("ScrollBox");
+    EXPECT_EQ(catena, attesa);
+}
+
 TEST_F(Imposta, AvviaPerOraNonFaNulla)
 {
     FormImposta->BtnAvvia->click();
