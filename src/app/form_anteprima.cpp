@@ -3,45 +3,81 @@
 #include "app/cstm_stat_bar_dg_clock.h"
 #include "app/form_dati.h"
 #include "app/form_imposta.h"
+#include "core/caricamento.h"
 #include "core/function_vett.h"
+#include "core/osservabili.h"
+#include "core/progetto.h"
+#include "core/scena.h"
+#include "core/testo_fisso.h"
 #include "core/vett_ani_ctrls.h"
+#include "core/vettore.h"
+#include "platform/conversione.h"
 #include "platform/timer.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+
+#include <stdexcept>
+#include <string>
 
 namespace tarvelo {
 
 TFormAnteprima* FormAnteprima = nullptr;
 bool GuideVisibili = false;
+TImpostazioniInterazione Interazione;
+double TempoTrascorso = 0;
+double EnergiaCinetica = 0;
 
 namespace {
-// The design settings of a body of this window; the start of a run replaces
-// its mass, radius and state with the settings.
-void ImpostaCorpo(TVettAniCtrls& corpo, const char* nome, TFormAnteprima* form)
+
+// The settings window's fields, read by name and converted with the user's
+// locale at the moment the loading asks for them.
+class TCampiImposta : public TSorgenteImpostazioni {
+public:
+    explicit TCampiImposta(const TFormImposta& form) : form_(form) {}
+
+    double Numero(std::string_view campo) override
+    {
+        const auto* edit = form_.findChild<const QLineEdit*>(Nome(campo));
+        if (edit == nullptr)
+            throw std::logic_error("campo mancante: " + std::string(campo));
+        return StrToFloat(edit->text());
+    }
+
+    bool Casella(std::string_view campo) override
+    {
+        const auto* box = form_.findChild<const QCheckBox*>(Nome(campo));
+        if (box == nullptr)
+            throw std::logic_error("casella mancante: " + std::string(campo));
+        return box->isChecked();
+    }
+
+private:
+    static QString Nome(std::string_view campo)
+    {
+        return QString::fromUtf8(campo.data(), static_cast<qsizetype>(campo.size()));
+    }
+
+    const TFormImposta& form_;
+};
+
+QString Testo7(double valore)
 {
-    corpo.SetName(nome);
-    corpo.SetRaggio(30);
-    corpo.SetMassa(20);
-    corpo.SetColore(0);
-    corpo.SetAreaLeft(0);
-    corpo.SetAreaTop(0);
-    corpo.SetAreaRight(500);
-    corpo.SetAreaBottom(400);
-    corpo.Timer()->SetEnabled(false);
-    corpo.Timer()->SetInterval(10);
-    corpo.PrimaIncrementoAccelerazione =
-        TNotifyEvent(form, &TFormAnteprima::VettAniCtrls1PrimaIncrementoAccelerazione);
-    corpo.DopoIncrementoAccelerazione =
-        TNotifyEvent(form, &TFormAnteprima::VettAniCtrls1DopoIncrementoAccelerazione);
+    return QString::fromStdString(TestoFisso(valore, 7, 2));
 }
+
 } // namespace
 
 TFormAnteprima::TFormAnteprima(QWidget* parent) : TForm(parent)
 {
     VettAniCtrls1 = new TVettAniCtrls(this);
     VettAniCtrls2 = new TVettAniCtrls(this);
-    ImpostaCorpo(*VettAniCtrls1, "VettAniCtrls1", this);
-    ImpostaCorpo(*VettAniCtrls2, "VettAniCtrls2", this);
-    VettAniCtrls1->SetControlledVettAni(VettAniCtrls2);
-    VettAniCtrls2->SetControlledVettAni(VettAniCtrls1);
+    VettAniCtrls1->SetName("VettAniCtrls1");
+    VettAniCtrls2->SetName("VettAniCtrls2");
+    const TNotifyEvent prima(this, &TFormAnteprima::VettAniCtrls1PrimaIncrementoAccelerazione);
+    const TNotifyEvent dopo(this, &TFormAnteprima::VettAniCtrls1DopoIncrementoAccelerazione);
+    ImpostaCorpoDiProgetto(*VettAniCtrls1, VettAniCtrls2, prima, dopo);
+    ImpostaCorpoDiProgetto(*VettAniCtrls2, VettAniCtrls1, prima, dopo);
 
     FunctionVett1 = new TFunctionVett(this);
     FunctionVett1->SetName("FunctionVett1");
@@ -73,15 +109,64 @@ TFormAnteprima::~TFormAnteprima()
 
 void TFormAnteprima::Avvia()
 {
+    // The display goes on first; a field that is not a number then stops the
+    // loading where it is, with the earlier values already in place.
+    Timer1->SetEnabled(true);
+    TCampiImposta campi(*FormImposta);
+    CaricaImpostazioni(campi, *VettAniCtrls1, *VettAniCtrls2, Interazione);
 }
 
 void TFormAnteprima::FormCreate(QObject*)
 {
     ImpostaTrePannelli(*CstmStatBarDgClock1, width());
+    TempoTrascorso = 0;
+    EnergiaCinetica = 0;
 }
 
 void TFormAnteprima::Timer1Timer(TComponent*)
 {
+    const TVettAniCtrls& corpo1 = *VettAniCtrls1;
+    const TVettAniCtrls& corpo2 = *VettAniCtrls2;
+
+    // The picture: the two bodies and, when asked for, the guides.
+    const TCentroDiMassa cm = CentroDiMassa(corpo1, corpo2);
+    DisegnaScena(*Image1, corpo1, corpo2, *cm.Posizione, *cm.Velocita, GuideVisibili);
+
+    // The data window; the acceleration labels belong to the body ticks.
+    TFormDati& dati = *FormDati;
+    const auto scriviCorpo = [](const TVettAniCtrls& corpo, QLabel* posX, QLabel* posY, QLabel* intVel,
+                                QLabel* angVel, QLabel* massa, QLabel* raggio, QLabel* attrito,
+                                QLabel* elastico) {
+        posX->setText(Testo7(corpo.Posizione()->Vertice()->X()));
+        posY->setText(Testo7(corpo.Posizione()->Vertice()->Y()));
+        intVel->setText(Testo7(corpo.Velocita()->Intensita()));
+        angVel->setText(Testo7(corpo.Velocita()->Angolo()));
+        massa->setText(Testo7(corpo.Massa()));
+        raggio->setText(Testo7(corpo.Raggio()));
+        attrito->setText(Testo7(corpo.CoeffAttritoViscoso()));
+        elastico->setText(Testo7(corpo.CoeffElastico()));
+    };
+    scriviCorpo(corpo1, dati.PosX1, dati.PosY1, dati.IntVelocita1, dati.AngVelocita1, dati.Massa1,
+                dati.Raggio1, dati.CoeffAttritoViscoso1, dati.CoeffElastico1);
+    scriviCorpo(corpo2, dati.PosX2, dati.PosY2, dati.IntVelocita2, dati.AngVelocita2, dati.Massa2,
+                dati.Raggio2, dati.CoeffAttritoViscoso2, dati.CoeffElastico2);
+    dati.CmPosX->setText(Testo7(cm.Posizione->Vertice()->X()));
+    dati.CmPosY->setText(Testo7(cm.Posizione->Vertice()->Y()));
+    dati.IntVelCm->setText(Testo7(cm.Velocita->Intensita()));
+    dati.AngVelCm->setText(Testo7(cm.Velocita->Angolo()));
+
+    // Elapsed time and energy, in the status bars of all three windows.
+    TempoTrascorso = TempoDopoTick(Timer1->Interval(), TempoTrascorso);
+    EnergiaCinetica = EnergiaCineticaTotale(corpo1, corpo2);
+    const QString tempo = QStringLiteral("Tempo trascorso (sec): ") + Testo7(TempoTrascorso);
+    const QString energia =
+        QStringLiteral("Ek Sistema: ") + QString::fromStdString(TestoFisso(EnergiaCinetica, 10, 2));
+    for (TCstmStatBarDgClock* barra :
+         {CstmStatBarDgClock1, FormImposta->CstmStatBarDgClock1, dati.CstmStatBarDgClock1})
+        barra->Panels()[1]->SetText(tempo);
+    for (TCstmStatBarDgClock* barra :
+         {CstmStatBarDgClock1, FormImposta->CstmStatBarDgClock1, dati.CstmStatBarDgClock1})
+        barra->Panels()[2]->SetText(energia);
 }
 
 void TFormAnteprima::Button1Click(QObject*)
@@ -124,12 +209,25 @@ void TFormAnteprima::FormClose(TComponent*, TCloseAction&)
         FormImposta->Show();
 }
 
-void TFormAnteprima::VettAniCtrls1PrimaIncrementoAccelerazione(TComponent*)
+void TFormAnteprima::VettAniCtrls1PrimaIncrementoAccelerazione(TComponent* Sender)
 {
+    auto* corpo = dynamic_cast<TVettAniCtrls*>(Sender);
+    if (corpo == nullptr)
+        return;
+    AggiungiInterazione(*corpo, Interazione);
+
+    // The data window shows the acceleration with the interaction included.
+    const TVettore& accelerazione = *corpo->Accelerazione();
+    TFormDati& dati = *FormDati;
+    const bool primo = corpo->Name() == "VettAniCtrls1";
+    (primo ? dati.IntAcc1 : dati.IntAcc2)->setText(Testo7(accelerazione.Intensita()));
+    (primo ? dati.angAcc1 : dati.AngAcc2)->setText(Testo7(accelerazione.Angolo()));
 }
 
-void TFormAnteprima::VettAniCtrls1DopoIncrementoAccelerazione(TComponent*)
+void TFormAnteprima::VettAniCtrls1DopoIncrementoAccelerazione(TComponent* Sender)
 {
+    if (auto* corpo = dynamic_cast<TVettAniCtrls*>(Sender))
+        TogliInterazione(*corpo, Interazione);
 }
 
 } // namespace tarvelo

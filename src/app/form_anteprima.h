@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/interazione.h"
 #include "platform/gui/form.h"
 #include "ui_form_anteprima.h"
 
@@ -46,5 +47,17 @@ extern TFormAnteprima* FormAnteprima;
 // The display tick draws the guides while this is on. Off at program start;
 // only Button4Click changes it.
 extern bool GuideVisibili;
+
+// The settings that act between the bodies (AccVerso1, AccVerso2, MollaAttiva,
+// LungMolla, ConstMolla): zero until the first run is loaded, then rewritten by
+// every loading and read at every body tick.
+extern TImpostazioniInterazione Interazione;
+
+// Simulated seconds since program start, over all runs: each display tick adds
+// its interval. Never reset.
+extern double TempoTrascorso;
+
+// Total kinetic energy at the last display tick.
+extern double EnergiaCinetica;
 
 } // namespace tarvelo

@@ -3,6 +3,8 @@
 #include "app/cstm_stat_bar_dg_clock.h"
 #include "app/form_anteprima.h"
 #include "app/form_dati.h"
+#include "core/vett_ani_ctrls.h"
+#include "platform/timer.h"
 
 namespace tarvelo {
 
@@ -45,8 +47,30 @@ void TFormImposta::FormCreate(QObject*)
     ImpostaTrePannelli(*CstmStatBarDgClock1, Contenuto->width());
 }
 
-void TFormImposta::BtnAvviaClick(QObject*)
+void TFormImposta::BtnAvviaClick(QObject* Sender)
 {
+    const auto* button = qobject_cast<const QAbstractButton*>(Sender);
+    if (button == nullptr)
+        return;
+
+    // The caption is the whole state of the run control.
+    if (button->text() == QStringLiteral("Arresta")) {
+        FormAnteprima->Hide();
+        FormAnteprima->Timer1->SetEnabled(false);
+        // Each body switches its own timer off at its next tick.
+        FormAnteprima->VettAniCtrls1->SetStart(false);
+        FormAnteprima->VettAniCtrls2->SetStart(false);
+        BtnAvvia->setText(QStringLiteral("Avvia"));
+        return;
+    }
+
+    // A field that is not a number leaves Avvia with an error, and none of the
+    // steps below runs.
+    FormAnteprima->Avvia();
+    Hide();
+    FormAnteprima->Show();
+    FormDati->Hide();
+    BtnAvvia->setText(QStringLiteral("Arresta"));
 }
 
 void TFormImposta::BtnDatiClick(QObject*)

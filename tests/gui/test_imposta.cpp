@@ -145,9 +145,3 @@ TEST_F(Imposta, LaCatenaDelTabScendeLaPrimaColonnaPoiLaSecondaPoiIPulsanti)
     EXPECT_EQ(catena, attesa);
 }
 
-TEST_F(Imposta, AvviaPerOraNonFaNulla)
-{
-    FormImposta->BtnAvvia->click();
-    EXPECT_EQ(Visibili(), "S");
-    EXPECT_EQ(FormImposta->BtnAvvia->text(), "Avvia");
-}

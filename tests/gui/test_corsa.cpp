@@ -1,0 +1,331 @@
+// A run driven from the windows: loading, start and stop, the display tick's
+// numbers and the interaction's labels. Ticks are called directly.
+
+#include "finestre.h"
+
+#include "core/vett_ani_ctrls.h"
+#include "core/vettore.h"
+#include "platform/errori.h"
+#include "platform/timer.h"
+
+#include <QLocale>
+
+#include <cmath>
+
+using namespace tarvelo;
+
+class Corsa : public Finestre {
+protected:
+    void SetUp() override
+    {
+        Finestre::SetUp();
+        Interazione = {};
+        localePrecedente_ = QLocale();
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        gestorePrecedente_ = ImpostaGestoreErrori([this](const std::string& m) { errori.push_back(m); });
+    }
+    void TearDown() override
+    {
+        ImpostaGestoreErrori(gestorePrecedente_);
+        QLocale::setDefault(localePrecedente_);
+        Finestre::TearDown();
+    }
+
+    static void Scrivi(const char* campo, const char* testo)
+    {
+        auto* edit = FormImposta->findChild<QLineEdit*>(QString::fromLatin1(campo));
+        ASSERT_NE(edit, nullptr) << campo;
+        edit->setText(QString::fromUtf8(testo));
+    }
+    static void Avvia() { FormImposta->BtnAvvia->click(); }
+    static void TickDisplay() { FormAnteprima->Timer1Timer(FormAnteprima->Timer1); }
+    static QString Pannello(TForm* form, int indice)
+    {
+        TCstmStatBarDgClock* barra = form == FormImposta      ? FormImposta->CstmStatBarDgClock1
+                                     : form == FormAnteprima ? FormAnteprima->CstmStatBarDgClock1
+                                                             : FormDati->CstmStatBarDgClock1;
+        return barra->Panels()[indice]->Text();
+    }
+    static TVettAniCtrls& Corpo1() { return *FormAnteprima->VettAniCtrls1; }
+    static TVettAniCtrls& Corpo2() { return *FormAnteprima->VettAniCtrls2; }
+
+    std::vector<std::string> errori;
+
+private:
+    QLocale localePrecedente_;
+    TGestoreErrori gestorePrecedente_;
+};
+
+TEST_F(Corsa, AvviaCaricaIValoriPredefinitiEMostraLaFinestraGrafica)
+{
+    Mostra("SD");
+    Avvia();
+    EXPECT_TRUE(errori.empty());
+    EXPECT_EQ(Visibili(), "G");
+    EXPECT_EQ(FormImposta->BtnAvvia->text(), "Arresta");
+    EXPECT_TRUE(FormAnteprima->Timer1->Enabled());
+    for (TVettAniCtrls* corpo : {&Corpo1(), &Corpo2()}) {
+        EXPECT_EQ(corpo->Massa(), 50);
+        EXPECT_EQ(corpo->Raggio(), 30);
+        EXPECT_EQ(corpo->CoeffElastico(), 1);
+        EXPECT_TRUE(corpo->Start());
+        EXPECT_TRUE(corpo->Timer()->Enabled());
+        EXPECT_EQ(corpo->Velocita()->Intensita(), 0);
+    }
+    EXPECT_NEAR(Corpo1().Posizione()->Vertice()->X(), -100, 1e-12);
+    EXPECT_NEAR(Corpo2().Posizione()->Vertice()->X(), 100, 1e-12);
+    EXPECT_FALSE(Interazione.MollaAttiva);
+    EXPECT_EQ(Interazione.LungMolla, 150);
+    EXPECT_EQ(Interazione.ConstMolla, 100);
+}
+
+TEST_F(Corsa, ArrestaNascondeLaGraficaEFermaIlDisplayEICorpi)
+{
+    Avvia();
+    FormDati->Show();
+    Avvia(); // the caption now reads "Arresta"
+    EXPECT_EQ(FormImposta->BtnAvvia->text(), "Avvia");
+    EXPECT_EQ(Visibili(), "D");
+    EXPECT_FALSE(FormAnteprima->Timer1->Enabled());
+    EXPECT_FALSE(Corpo1().Start());
+    EXPECT_FALSE(Corpo2().Start());
+    // Each body's own timer goes off at its next tick, not before.
+    EXPECT_TRUE(Corpo1().Timer()->Enabled());
+    Corpo1().TimerOnTimer(Corpo1().Timer());
+    EXPECT_FALSE(Corpo1().Timer()->Enabled());
+}
+
+TEST_F(Corsa, UnNuovoAvviaRiparteDaiCampiNonDaDoveICorpiSiEranoFermati)
+{
+    Scrivi("EditIntVel1", "100");
+    Avvia();
+    for (int i = 0; i < 5; ++i)
+        Corpo1().TimerOnTimer(Corpo1().Timer());
+    EXPECT_NEAR(Corpo1().Posizione()->Vertice()->X(), -95, 1e-9);
+    Avvia();
+    Avvia();
+    EXPECT_NEAR(Corpo1().Posizione()->Vertice()->X(), -100, 1e-12);
+}
+
+// A field that is not a number stops the loading where it is: the earlier
+// writes stay, the later ones never happen, and the window does not switch.
+struct CasoGuasto {
+    const char* nome;
+    const char* campo;
+    const char* testo;
+    bool corpo1Avviato;
+    bool corpo2Avviato;
+    double raggio2;    // body 2's radius: the design value 30, or 12 once loaded
+    double accVerso2;  // loaded from EditAccVerso2 = 3 only once body 2 is loaded
+    double lungMolla;  // loaded from EditLungMolla1 = 7 just before the constant
+};
+
+class CorsaGuasti : public Corsa, public ::testing::WithParamInterface<CasoGuasto> {};
+
+TEST_P(CorsaGuasti, IlCaricamentoSiFermaAlCampoSbagliato)
+{
+    const CasoGuasto& caso = GetParam();
+    Scrivi("EditRaggio2", "12");
+    Scrivi("EditAccVerso2", "3");
+    FormImposta->CheckMolla1->setChecked(true);
+    Scrivi("EditLungMolla1", "7");
+    Scrivi(caso.campo, caso.testo);
+
+    Avvia();
+
+    ASSERT_EQ(errori.size(), 1u);
+    EXPECT_NE(errori[0].find(std::string("\"") + caso.testo + "\""), std::string::npos) << errori[0];
+    EXPECT_EQ(FormImposta->BtnAvvia->text(), "Avvia");
+    EXPECT_EQ(Visibili(), "S");
+    EXPECT_TRUE(FormAnteprima->Timer1->Enabled());
+    EXPECT_EQ(Corpo1().Start(), caso.corpo1Avviato);
+    EXPECT_EQ(Corpo2().Start(), caso.corpo2Avviato);
+    EXPECT_EQ(Corpo2().Raggio(), caso.raggio2);
+    EXPECT_EQ(Interazione.AccVerso2, caso.accVerso2);
+    EXPECT_EQ(Interazione.LungMolla, caso.lungMolla);
+    EXPECT_EQ(Interazione.ConstMolla, 0);
+
+    // Mended, the same button loads the whole run.
+    Scrivi(caso.campo, "1");
+    Avvia();
+    EXPECT_EQ(errori.size(), 1u);
+    EXPECT_EQ(FormImposta->BtnAvvia->text(), "Arresta");
+    EXPECT_TRUE(Corpo2().Start());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Campi, CorsaGuasti,
+    ::testing::Values(CasoGuasto{"raggio1", "EditRaggio1", "abc", false, false, 30, 0, 0},
+                      CasoGuasto{"angolo_vel1_vuoto", "EditAngVel1", "", false, false, 30, 0, 0},
+                      CasoGuasto{"massa2", "EditMassa2", "5 kg", true, false, 12, 0, 0},
+                      CasoGuasto{"acc_verso1", "EditAccVerso1", "x", true, true, 12, 3, 0},
+                      CasoGuasto{"costante_molla", "EditConstMolla1", "1..2", true, true, 12, 3, 7},
+                      CasoGuasto{"nan", "EditMassa1", "nan", false, false, 30, 0, 0},
+                      CasoGuasto{"infinito", "EditIntPos2", "inf", true, false, 12, 0, 0},
+                      CasoGuasto{"oltre_il_doppio", "EditAttVisc2", "1e400", true, false, 12, 0, 0}),
+    [](const auto& info) { return std::string(info.param.nome); });
+
+TEST_F(Corsa, LaVirgolaDecimaleSegueLaLinguaDellUtente)
+{
+    QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
+    Scrivi("EditMassa1", "1,5");
+    Avvia();
+    EXPECT_TRUE(errori.empty());
+    EXPECT_EQ(Corpo1().Massa(), 1.5);
+
+    Avvia(); // stop
+    Scrivi("EditMassa1", "1.5");
+    Avvia();
+    ASSERT_EQ(errori.size(), 1u);
+    EXPECT_NE(errori[0].find("\"1.5\""), std::string::npos);
+    EXPECT_EQ(FormImposta->BtnAvvia->text(), "Avvia");
+
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    Avvia();
+    EXPECT_EQ(errori.size(), 1u);
+    EXPECT_EQ(Corpo1().Massa(), 1.5);
+}
+
+TEST_F(Corsa, IlDisplayScriveTempoEEnergiaInTutteLeBarre)
+{
+    Scrivi("EditIntVel1", "10");
+    Avvia();
+    TickDisplay();
+    for (TForm* form : std::initializer_list<TForm*>{FormAnteprima, FormImposta, FormDati}) {
+        EXPECT_EQ(Pannello(form, 1), "Tempo trascorso (sec):    0.10");
+        EXPECT_EQ(Pannello(form, 2), "Ek Sistema:    2500.00");
+    }
+    for (int i = 1; i < 100; ++i)
+        TickDisplay();
+    EXPECT_EQ(Pannello(FormDati, 1), "Tempo trascorso (sec):   10.00");
+}
+
+TEST_F(Corsa, IlTempoTrascorsoProsegueDopoUnArresto)
+{
+    Avvia();
+    for (int i = 0; i < 123; ++i)
+        TickDisplay();
+    EXPECT_EQ(Pannello(FormImposta, 1), "Tempo trascorso (sec):   12.30");
+    Avvia(); // stop
+    Avvia();
+    TickDisplay();
+    EXPECT_EQ(Pannello(FormImposta, 1), "Tempo trascorso (sec):   12.40");
+}
+
+TEST_F(Corsa, IlDisplayScriveIDatiDeiCorpiEDelCentroDiMassa)
+{
+    Scrivi("EditMassa1", "20");
+    Scrivi("EditMassa2", "60");
+    Scrivi("EditIntVel1", "10");
+    Scrivi("EditAttVisc2", "0.125");
+    Avvia();
+    TickDisplay();
+    EXPECT_EQ(FormDati->PosX1->text(), "-100.00");
+    // sin(180 degrees) at extended precision is a tiny negative number, and
+    // the sign follows the value.
+    EXPECT_EQ(FormDati->PosY1->text(), "  -0.00");
+    EXPECT_EQ(FormDati->IntVelocita1->text(), "  10.00");
+    EXPECT_EQ(FormDati->AngVelocita1->text(), "   0.00");
+    EXPECT_EQ(FormDati->Massa1->text(), "  20.00");
+    EXPECT_EQ(FormDati->Raggio1->text(), "  30.00");
+    EXPECT_EQ(FormDati->CoeffElastico1->text(), "   1.00");
+    EXPECT_EQ(FormDati->PosX2->text(), " 100.00");
+    EXPECT_EQ(FormDati->Massa2->text(), "  60.00");
+    EXPECT_EQ(FormDati->CoeffAttritoViscoso2->text(), "   0.13");
+    EXPECT_EQ(FormDati->CmPosX->text(), "  50.00");
+    EXPECT_EQ(FormDati->CmPosY->text(), "   0.00");
+    EXPECT_EQ(FormDati->IntVelCm->text(), "   2.50");
+    EXPECT_EQ(FormDati->AngVelCm->text(), "   0.00");
+    // The display tick leaves the acceleration labels to the body ticks.
+    EXPECT_EQ(FormDati->IntAcc1->text(), "IntAcc1");
+    EXPECT_EQ(FormDati->angAcc1->text(), "AngAcc1");
+}
+
+TEST_F(Corsa, MasseANullaNonPortanoNanSulloSchermo)
+{
+    Scrivi("EditMassa1", "0");
+    Scrivi("EditMassa2", "0");
+    Avvia();
+    TickDisplay();
+    // Equal shares: the midpoint of the two centres.
+    EXPECT_EQ(FormDati->CmPosX->text().trimmed().remove('-'), "0.00");
+    EXPECT_EQ(FormDati->IntVelCm->text(), "   0.00");
+    EXPECT_EQ(Pannello(FormDati, 2), "Ek Sistema:       0.00");
+}
+
+TEST_F(Corsa, LeEtichetteDellAccelerazioneIncludonoLInterazione)
+{
+    // A negative intensity comes back rebuilt from its components.
+    Scrivi("EditIntAcc1", "-5");
+    Scrivi("EditAngAcc1", "0");
+    Avvia();
+    Corpo1().TimerOnTimer(Corpo1().Timer());
+    EXPECT_EQ(FormDati->IntAcc1->text(), "   5.00");
+    EXPECT_EQ(FormDati->angAcc1->text(), " 180.00");
+    EXPECT_EQ(FormDati->IntAcc2->text(), "IntAcc2");
+    // The interaction is taken away again after the acceleration term.
+    EXPECT_NEAR(Corpo1().Accelerazione()->Intensita(), 5, 1e-12);
+    EXPECT_NEAR(Corpo1().Accelerazione()->Angolo(), 180, 1e-9);
+}
+
+TEST_F(Corsa, LaMollaDivideLaSuaForzaPerLaMassaDiCiascunCorpo)
+{
+    // Centres 200 apart, rest length 150, constant 100: each body is pulled
+    // by 5000 / its own mass.
+    Scrivi("EditMassa1", "20");
+    FormImposta->CheckMolla2->setChecked(true);
+    Avvia();
+    ASSERT_TRUE(Interazione.MollaAttiva);
+    Corpo1().TimerOnTimer(Corpo1().Timer());
+    EXPECT_EQ(FormDati->IntAcc1->text(), " 250.00");
+    EXPECT_EQ(FormDati->angAcc1->text(), "   0.00");
+    EXPECT_NEAR(Corpo1().Accelerazione()->Intensita(), 0, 1e-9);
+
+    // Body 1's tick has moved it; a fresh start gives body 2 the same distance.
+    Avvia();
+    Avvia();
+    Corpo2().TimerOnTimer(Corpo2().Timer());
+    EXPECT_EQ(FormDati->IntAcc2->text(), " 100.00");
+    EXPECT_EQ(FormDati->AngAcc2->text(), " 180.00");
+}
+
+TEST_F(Corsa, AllaLunghezzaARiposoAgisceSoloLAttrazioneDiBase)
+{
+    FormImposta->CheckMolla1->setChecked(true);
+    Scrivi("EditLungMolla2", "200");
+    Scrivi("EditAccVerso2", "4");
+    Avvia();
+    Corpo1().TimerOnTimer(Corpo1().Timer());
+    EXPECT_EQ(FormDati->IntAcc1->text(), "   4.00");
+    EXPECT_EQ(FormDati->angAcc1->text(), "   0.00");
+}
+
+namespace {
+bool ContieneColore(const QImage& immagine, QRgb colore)
+{
+    for (int y = 0; y < immagine.height(); ++y)
+        for (int x = 0; x < immagine.width(); ++x)
+            if ((immagine.pixel(x, y) & 0xFFFFFF) == (colore & 0xFFFFFF))
+                return true;
+    return false;
+}
+} // namespace
+
+TEST_F(Corsa, IlDisplayDisegnaICorpiELeGuideSoloSeRichieste)
+{
+    Avvia();
+    TickDisplay();
+    const QImage senzaGuide = FormAnteprima->Image1->Immagine().convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(senzaGuide.size(), QSize(500, 400));
+    // Body 1's box starts at x = 250 - 100 - 30, body 2's ends at 250 + 100 + 30.
+    EXPECT_EQ(senzaGuide.pixel(120, 200) & 0xFFFFFF, qRgb(0, 128, 0) & 0xFFFFFF);
+    EXPECT_EQ(senzaGuide.pixel(379, 200) & 0xFFFFFF, qRgb(0, 0, 255) & 0xFFFFFF);
+    EXPECT_FALSE(ContieneColore(senzaGuide, qRgb(255, 0, 0)));
+    EXPECT_FALSE(ContieneColore(senzaGuide, qRgb(128, 0, 0)));
+
+    FormAnteprima->Button4->click();
+    TickDisplay();
+    const QImage conGuide = FormAnteprima->Image1->Immagine().convertToFormat(QImage::Format_RGB32);
+    EXPECT_TRUE(ContieneColore(conGuide, qRgb(255, 0, 0)));
+    EXPECT_TRUE(ContieneColore(conGuide, qRgb(128, 0, 0)));
+}
