@@ -1,0 +1,111 @@
+// The running program's figures, offscreen, with a moving system and the guides on:
+//  - real-time fidelity over WALL seconds of wall time (default 10): body ticks
+//    delivered against the nominal 100 per second per body, display ticks
+//    against 10 per second, and the elapsed simulated time against the wall time;
+//  - the processor time the whole program used meanwhile, as a share of one core;
+//  - the cost of one display tick with the guides on (median of direct calls),
+//    as a share of its 100 ms period.
+//
+//   tarvelo_bench_corsa [WALL]
+#include "app/avvio.h"
+#include "app/form_anteprima.h"
+#include "app/form_dati.h"
+#include "app/form_imposta.h"
+#include "core/vett_ani_ctrls.h"
+#include "platform/gui/application.h"
+#include "platform/timer.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QTimer>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <vector>
+
+using namespace tarvelo;
+
+namespace {
+
+double CpuSecondi()
+{
+    timespec ts{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
+    return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) * 1e-9;
+}
+
+void Scrivi(const char* campo, const char* testo)
+{
+    FormImposta->findChild<QLineEdit*>(QString::fromLatin1(campo))->setText(QString::fromLatin1(testo));
+}
+
+// Two bodies that cross the box, bounce and collide for the whole measurement.
+void ImpostaSistemaInMoto()
+{
+    Scrivi("EditIntVel1", "180");
+    Scrivi("EditAngVel1", "25");
+    Scrivi("EditIntVel2", "140");
+    Scrivi("EditAngVel2", "200");
+    Scrivi("EditAccVerso2", "20");
+    Scrivi("EditAccVerso1", "20");
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    const double secondi = argc > 1 ? std::atof(argv[1]) : 10.0;
+
+    QApplication app(argc, argv);
+    TApplication application;
+    CreaFinestre(application);
+    ImpostaSistemaInMoto();
+    FormAnteprima->Button4->click(); // guides on
+
+    // The system never uses this event, so counting with it changes nothing.
+    long tick1 = 0;
+    long tick2 = 0;
+    FormAnteprima->VettAniCtrls1->PrimaIncrementoVelocita = [&tick1](TComponent*) { ++tick1; };
+    FormAnteprima->VettAniCtrls2->PrimaIncrementoVelocita = [&tick2](TComponent*) { ++tick2; };
+
+    FormImposta->BtnAvvia->click();
+    const double tempoIniziale = TempoTrascorso;
+    const double cpuIniziale = CpuSecondi();
+    QElapsedTimer orologio;
+    orologio.start();
+    QTimer::singleShot(static_cast<int>(secondi * 1000), Qt::PreciseTimer, qApp, &QCoreApplication::quit);
+    QApplication::exec();
+    const double parete = static_cast<double>(orologio.nsecsElapsed()) * 1e-9;
+    const double cpu = CpuSecondi() - cpuIniziale;
+    const double simulato = TempoTrascorso - tempoIniziale;
+    const double tickDisplay = simulato / 0.1;
+
+    std::printf("wall time                 %8.3f s\n", parete);
+    std::printf("body 1 ticks              %8ld  (%.2f%% of %.0f nominal)\n", tick1,
+                100.0 * static_cast<double>(tick1) / (parete * 100.0), parete * 100.0);
+    std::printf("body 2 ticks              %8ld  (%.2f%% of %.0f nominal)\n", tick2,
+                100.0 * static_cast<double>(tick2) / (parete * 100.0), parete * 100.0);
+    std::printf("display ticks             %8.0f  (%.2f%% of %.0f nominal)\n", tickDisplay,
+                100.0 * tickDisplay / (parete * 10.0), parete * 10.0);
+    std::printf("simulated / wall time     %8.4f\n", simulato / parete);
+    std::printf("processor time            %8.3f s  (%.2f%% of one core)\n", cpu, 100.0 * cpu / parete);
+
+    // One display tick on its own, called directly, with the guides on.
+    FormImposta->BtnAvvia->click(); // stop, so that no other tick interferes
+    std::vector<double> costi;
+    for (int i = 0; i < 2000; ++i) {
+        QElapsedTimer t;
+        t.start();
+        FormAnteprima->Timer1Timer(FormAnteprima->Timer1);
+        costi.push_back(static_cast<double>(t.nsecsElapsed()) * 1e-3);
+    }
+    std::sort(costi.begin(), costi.end());
+    const double mediana = costi[costi.size() / 2];
+    std::printf("display tick, guides on   %8.1f us median  (%.3f%% of 100 ms)\n", mediana, mediana / 1000.0);
+    return 0;
+}
