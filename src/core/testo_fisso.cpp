@@ -119,10 +119,15 @@ std::string TestoFisso(double valore, int larghezza, int decimali)
     const Espansione e = Espandi(modulo);
 
     // 2^120: from here on the exponent form, with a sign position.
-    if (modulo >= 0x1p120)
-        return AllineaADestra((negativo ? "-" : " ") + FormaEsponenziale(e, larghezza), larghezza);
-
-    return AllineaADestra((negativo ? "-" : "") + FormaFissa(e, std::max(0, decimali)), larghezza);
+    std::string testo;
+    if (modulo >= 0x1p120) {
+        testo = negativo ? "-" : " ";
+        testo += FormaEsponenziale(e, larghezza);
+    } else {
+        testo = negativo ? "-" : "";
+        testo += FormaFissa(e, std::max(0, decimali));
+    }
+    return AllineaADestra(testo, larghezza);
 }
 
 } // namespace tarvelo
