@@ -8,6 +8,65 @@
 
 namespace tarvelo {
 
+namespace {
+
+// The last few angles turned into cosine and sine, by their bits. Within one
+// tick the same direction comes back in different vectors (the separation of
+// the two bodies, the interaction term along it, the tentative and the final
+// position), and the long-double sine and cosine are the dearest step of all.
+// The pair is the one the functions give, so the memo changes no result.
+struct TMemoTrigonometrico {
+    static constexpr std::size_t Posti = 16;
+    struct Posto {
+        std::uint64_t bit = std::bit_cast<std::uint64_t>(0.0);
+        Esteso coseno = 1.0L;
+        Esteso seno = 0.0L;
+    };
+    Posto posti[Posti];
+
+    static std::size_t Indice(std::uint64_t bit)
+    {
+        return static_cast<std::size_t>((bit * 0x9E3779B97F4A7C15ull) >> 60) % Posti;
+    }
+};
+
+thread_local TMemoTrigonometrico memoTrigonometrico;
+
+// Freed vector blocks, ready for the next vector. The sanitizer build keeps no
+// blocks, so that a use after free is still caught.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr std::size_t BlocchiTenuti = 0;
+#else
+constexpr std::size_t BlocchiTenuti = 64;
+#endif
+
+// Plain data with no destructor: a vector freed late in the program's exit
+// still finds the list in place. The few blocks kept at exit go with the process.
+struct TBlocchiLiberi {
+    void* blocchi[BlocchiTenuti > 0 ? BlocchiTenuti : 1];
+    std::size_t quanti;
+};
+
+thread_local TBlocchiLiberi blocchiLiberi{};
+
+} // namespace
+
+void* TVettore::operator new(std::size_t size)
+{
+    if (size == sizeof(TVettore) && blocchiLiberi.quanti > 0)
+        return blocchiLiberi.blocchi[--blocchiLiberi.quanti];
+    return ::operator new(size);
+}
+
+void TVettore::operator delete(void* block, std::size_t size) noexcept
+{
+    if (size == sizeof(TVettore) && blocchiLiberi.quanti < BlocchiTenuti) {
+        blocchiLiberi.blocchi[blocchiLiberi.quanti++] = block;
+        return;
+    }
+    ::operator delete(block);
+}
+
 void TRealPoint::Assign(const TPersistent* source)
 {
     if (const auto* p = dynamic_cast<const TRealPoint*>(source)) {
@@ -52,9 +111,16 @@ void TVettore::AggiornaTrigonometria() const
     // still give a NaN pair.
     if (std::bit_cast<std::uint64_t>(angolo_) == std::bit_cast<std::uint64_t>(angoloTrigonometria_))
         return;
-    const Esteso theta = GradiInRad(angolo_);
-    coseno_ = std::cos(theta);
-    seno_ = std::sin(theta);
+    const auto bit = std::bit_cast<std::uint64_t>(angolo_);
+    auto& posto = memoTrigonometrico.posti[TMemoTrigonometrico::Indice(bit)];
+    if (posto.bit != bit) {
+        const Esteso theta = GradiInRad(angolo_);
+        posto.coseno = std::cos(theta);
+        posto.seno = std::sin(theta);
+        posto.bit = bit;
+    }
+    coseno_ = posto.coseno;
+    seno_ = posto.seno;
     angoloTrigonometria_ = angolo_;
 }
 
