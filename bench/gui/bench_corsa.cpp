@@ -6,7 +6,8 @@
 //  - the cost of one display tick with the guides on (median of direct calls),
 //    as a share of its 100 ms period.
 //
-//   tarvelo_bench_corsa [WALL]
+//   tarvelo_bench_corsa [WALL] [DIR]   with DIR, also saves the graphical and
+//                                      data windows as PNG pictures at the end
 #include "app/avvio.h"
 #include "app/form_anteprima.h"
 #include "app/form_dati.h"
@@ -84,6 +85,11 @@ int main(int argc, char** argv)
     const double cpu = CpuSecondi() - cpuIniziale;
     const double simulato = TempoTrascorso - tempoIniziale;
     const double tickDisplay = simulato / 0.1;
+    if (argc > 2) {
+        const QString cartella = QString::fromLocal8Bit(argv[2]);
+        FormAnteprima->grab().save(cartella + QStringLiteral("/corsa_anteprima.png"));
+        FormDati->grab().save(cartella + QStringLiteral("/corsa_dati.png"));
+    }
 
     std::printf("wall time                 %8.3f s\n", parete);
     std::printf("body 1 ticks              %8ld  (%.2f%% of %.0f nominal)\n", tick1,
