@@ -9,6 +9,7 @@ packages=(
   libgtest-dev googletest libbenchmark-dev
   fonts-liberation
   locales
+  time hyperfine
 )
 
 # An Italian locale, so that the decimal comma of the user's locale can be tested.
