@@ -10,6 +10,7 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 namespace tarvelo::prova {
 
@@ -53,5 +54,33 @@ inline std::string NomeCaso(std::string nome)
             c = '_';
     return nome;
 }
+
+// Records every event of a body, by name, in the order raised.
+struct Registro {
+    std::vector<std::string> eventi;
+
+    void Collega(TVettoreAnimato& corpo)
+    {
+        const auto segna = [this](const char* nome) {
+            return [this, nome](TComponent*) { eventi.emplace_back(nome); };
+        };
+        corpo.PrimaIncrementoVelocita = segna("PrimaIncrementoVelocita");
+        corpo.PrimaIncrementoAccelerazione = segna("PrimaIncrementoAccelerazione");
+        corpo.DopoIncrementoAccelerazione = segna("DopoIncrementoAccelerazione");
+        corpo.PrimaIncrementoViscoso = segna("PrimaIncrementoViscoso");
+        corpo.PrimaProceduraEvoluzione = segna("PrimaProceduraEvoluzione");
+        corpo.PrimaCollisioneMuro = segna("PrimaCollisioneMuro");
+        corpo.PrimaEvoluzioneFinalePosizione = segna("PrimaEvoluzioneFinalePosizione");
+        corpo.PrimaEvoluzioneFinaleVelocita = segna("PrimaEvoluzioneFinaleVelocita");
+    }
+
+    int Conta(const std::string& nome) const
+    {
+        int n = 0;
+        for (const auto& e : eventi)
+            n += e == nome ? 1 : 0;
+        return n;
+    }
+};
 
 } // namespace tarvelo::prova

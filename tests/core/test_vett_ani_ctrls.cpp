@@ -39,22 +39,14 @@ TEST_F(DueCorpi, MuroEContattoNelloStessoPassoSenzaEventiDiEvolution)
     Scrivi(*corpo1.Posizione(), 219, 0);
     Scrivi(*corpo1.Velocita(), 200, 0);
     Scrivi(*corpo2.Posizione(), 159, 0);
-    std::vector<std::string> eventi;
-    const auto segna = [&](const char* nome) { return [&eventi, nome](TComponent*) { eventi.emplace_back(nome); }; };
-    corpo1.PrimaIncrementoVelocita = segna("PrimaIncrementoVelocita");
-    corpo1.PrimaIncrementoAccelerazione = segna("PrimaIncrementoAccelerazione");
-    corpo1.DopoIncrementoAccelerazione = segna("DopoIncrementoAccelerazione");
-    corpo1.PrimaIncrementoViscoso = segna("PrimaIncrementoViscoso");
-    corpo1.PrimaProceduraEvoluzione = segna("PrimaProceduraEvoluzione");
-    corpo1.PrimaCollisioneMuro = segna("PrimaCollisioneMuro");
-    corpo1.PrimaEvoluzioneFinalePosizione = segna("PrimaEvoluzioneFinalePosizione");
-    corpo1.PrimaEvoluzioneFinaleVelocita = segna("PrimaEvoluzioneFinaleVelocita");
+    Registro registro;
+    registro.Collega(corpo1);
 
     corpo1.TimerOnTimer(nullptr);
 
     const std::vector<std::string> attesi = {"PrimaIncrementoVelocita", "PrimaIncrementoAccelerazione",
                                              "DopoIncrementoAccelerazione", "PrimaIncrementoViscoso"};
-    EXPECT_EQ(eventi, attesi);
+    EXPECT_EQ(registro.eventi, attesi);
     // Equal masses exchange the velocities along the line of centres; the
     // overlap of 1 pushes each body by 1.
     EXPECT_TRUE(PuntaVicina(*corpo1.Velocita(), 0, 0));

@@ -17,34 +17,6 @@ using namespace tarvelo::prova;
 
 namespace {
 
-// Records every event of a body, by name, in the order raised.
-struct Registro {
-    std::vector<std::string> eventi;
-
-    void Collega(TVettoreAnimato& corpo)
-    {
-        const auto segna = [this](const char* nome) {
-            return [this, nome](TComponent*) { eventi.emplace_back(nome); };
-        };
-        corpo.PrimaIncrementoVelocita = segna("PrimaIncrementoVelocita");
-        corpo.PrimaIncrementoAccelerazione = segna("PrimaIncrementoAccelerazione");
-        corpo.DopoIncrementoAccelerazione = segna("DopoIncrementoAccelerazione");
-        corpo.PrimaIncrementoViscoso = segna("PrimaIncrementoViscoso");
-        corpo.PrimaProceduraEvoluzione = segna("PrimaProceduraEvoluzione");
-        corpo.PrimaCollisioneMuro = segna("PrimaCollisioneMuro");
-        corpo.PrimaEvoluzioneFinalePosizione = segna("PrimaEvoluzioneFinalePosizione");
-        corpo.PrimaEvoluzioneFinaleVelocita = segna("PrimaEvoluzioneFinaleVelocita");
-    }
-
-    int Conta(const std::string& nome) const
-    {
-        int n = 0;
-        for (const auto& e : eventi)
-            n += e == nome ? 1 : 0;
-        return n;
-    }
-};
-
 TEST(VettoreAnimato, StatoDopoLaCostruzione)
 {
     TVettoreAnimato corpo;
