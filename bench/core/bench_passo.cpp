@@ -3,9 +3,9 @@
 
 #include "nucleo_nudo.h"
 
+#include "core/progetto.h"
 #include "core/vett_ani_ctrls.h"
 #include "core/vettore.h"
-#include "platform/timer.h"
 
 #include <benchmark/benchmark.h>
 
@@ -16,18 +16,20 @@ using namespace tarvelo::banco;
 
 namespace {
 
-// A body as the graphical window sets it up, started.
-void Prepara(TVettAniCtrls& corpo)
-{
-    corpo.SetRaggio(30);
-    corpo.SetMassa(20);
-    corpo.SetAreaLeft(0);
-    corpo.SetAreaTop(0);
-    corpo.SetAreaRight(500);
-    corpo.SetAreaBottom(400);
-    corpo.Timer()->SetInterval(10);
-    corpo.SetStart(true);
-}
+// Two partner bodies as the graphical window sets them up, without the
+// interaction handlers, both started.
+struct CoppiaAvviata {
+    TVettAniCtrls corpo;
+    TVettAniCtrls partner;
+
+    CoppiaAvviata()
+    {
+        ImpostaCorpoDiProgetto(corpo, &partner, nullptr, nullptr);
+        ImpostaCorpoDiProgetto(partner, &corpo, nullptr, nullptr);
+        corpo.SetStart(true);
+        partner.SetStart(true);
+    }
+};
 
 void Scrivi(TVettore& v, double intensita, double angolo)
 {
@@ -45,12 +47,9 @@ constexpr double kAttrito = 1;
 
 void BM_TickSenzaContatto(benchmark::State& state)
 {
-    TVettAniCtrls corpo;
-    TVettAniCtrls partner;
-    Prepara(corpo);
-    Prepara(partner);
-    corpo.SetControlledVettAni(&partner);
-    partner.SetControlledVettAni(&corpo);
+    CoppiaAvviata coppia;
+    TVettAniCtrls& corpo = coppia.corpo;
+    TVettAniCtrls& partner = coppia.partner;
     Scrivi(*corpo.Posizione(), kPosizione, kAngoloPosizione);
     Scrivi(*corpo.Velocita(), kVelocita, kAngoloMoto);
     Scrivi(*corpo.Accelerazione(), kAccelerazione, kAngoloMoto);
@@ -76,12 +75,9 @@ BENCHMARK(BM_TickSenzaContatto);
 // response, so no reset is needed.
 void BM_TickConContatto(benchmark::State& state)
 {
-    TVettAniCtrls corpo;
-    TVettAniCtrls partner;
-    Prepara(corpo);
-    Prepara(partner);
-    corpo.SetControlledVettAni(&partner);
-    partner.SetControlledVettAni(&corpo);
+    CoppiaAvviata coppia;
+    TVettAniCtrls& corpo = coppia.corpo;
+    TVettAniCtrls& partner = coppia.partner;
     Scrivi(*corpo.Posizione(), 30, 180);
     Scrivi(*corpo.Velocita(), 100, 0);
     Scrivi(*partner.Posizione(), 30, 0);
