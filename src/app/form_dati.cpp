@@ -3,6 +3,7 @@
 #include "app/cstm_stat_bar_dg_clock.h"
 #include "app/form_anteprima.h"
 #include "app/form_imposta.h"
+#include "core/scena.h"
 
 namespace tarvelo {
 
@@ -31,18 +32,10 @@ TFormDati::~TFormDati()
 
 void TFormDati::FormCreate(QObject*)
 {
-    const struct {
-        TImageWidget* image;
-        TColor colore;
-    } campioni[] = {
-        {Image1, ColoreRGB(0, 128, 0)},
-        {Image2, ColoreRGB(0, 0, 255)},
-        {Image3, ColoreRGB(255, 0, 0)},
-    };
-    for (const auto& c : campioni) {
-        c.image->Canvas().SetBrushColor(c.colore);
-        c.image->Canvas().FillRect(0, 0, c.image->Width(), c.image->Height());
-    }
+    // The colours of body 1, body 2 and the centre of mass in the picture.
+    Riempi(*Image1, ColoreOggetto1);
+    Riempi(*Image2, ColoreOggetto2);
+    Riempi(*Image3, ColoreCentroMassa);
 
     ImpostaTrePannelli(*CstmStatBarDgClock1, width());
 }

@@ -3,6 +3,7 @@
 #include "app/cstm_stat_bar_dg_clock.h"
 #include "app/form_anteprima.h"
 #include "app/form_dati.h"
+#include "core/scena.h"
 #include "core/vett_ani_ctrls.h"
 #include "platform/timer.h"
 
@@ -36,12 +37,9 @@ TFormImposta::~TFormImposta()
 
 void TFormImposta::FormCreate(QObject*)
 {
-    TCanvas& verde = Image1->Canvas();
-    verde.SetBrushColor(ColoreRGB(0, 128, 0));
-    verde.FillRect(0, 0, Image1->Width(), Image1->Height());
-    TCanvas& blu = Image2->Canvas();
-    blu.SetBrushColor(ColoreRGB(0, 0, 255));
-    blu.FillRect(0, 0, Image2->Width(), Image2->Height());
+    // The colours in which the picture draws body 1 and body 2.
+    Riempi(*Image1, ColoreOggetto1);
+    Riempi(*Image2, ColoreOggetto2);
 
     // The bar lies in the scrolled content, whose width is the window's client width.
     ImpostaTrePannelli(*CstmStatBarDgClock1, Contenuto->width());

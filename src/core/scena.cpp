@@ -32,14 +32,19 @@ void DisegnaGuideCorpo(TImage& immagine, const TVettoreAnimato& corpo, TColor co
 
 } // namespace
 
+void Riempi(TImage& immagine, TColor colore)
+{
+    immagine.Canvas().SetBrushColor(colore);
+    immagine.Canvas().FillRect(0, 0, immagine.Width(), immagine.Height());
+}
+
 void DisegnaScena(TImage& immagine, const TVettoreAnimato& corpo1, const TVettoreAnimato& corpo2,
                   const TVettore& posizioneCm, const TVettore& velocitaCm, bool guideVisibili)
 {
     TCanvas& canvas = immagine.Canvas();
 
     // The brush stays the background from here on, so every circle is hollow.
-    canvas.SetBrushColor(ColoreSfondo);
-    canvas.FillRect(0, 0, immagine.Width(), immagine.Height());
+    Riempi(immagine, ColoreSfondo);
 
     DisegnaCorpo(immagine, corpo1, ColoreOggetto1);
     DisegnaCorpo(immagine, corpo2, ColoreOggetto2);

@@ -15,6 +15,10 @@ constexpr TColor ColoreTraOggetti = ColoreRGB(128, 0, 0);    // maroon: the arro
 constexpr TColor ColoreCentroMassa = ColoreRGB(255, 0, 0);   // red: centre-of-mass marker and velocity
 constexpr TColor ColoreSfondo = clBtnFace;                   // background and inside of every circle
 
+// Fills the whole image with colore, leaving it as the brush: a colour swatch,
+// or the cleared picture.
+void Riempi(TImage& immagine, TColor colore);
+
 // The picture of one display tick: clears the whole image, draws body 1 then
 // body 2 as circles of their radius (world units, one per pixel) and, with the
 // guides on, each body's position, velocity and acceleration arrows, the two
