@@ -75,7 +75,7 @@ int main(int argc, char** argv)
     FormAnteprima->VettAniCtrls2->PrimaIncrementoVelocita = [&tick2](TComponent*) { ++tick2; };
 
     FormImposta->BtnAvvia->click();
-    const double tempoIniziale = TempoTrascorso;
+    const double tempoIniziale = FormAnteprima->Sistema().TempoTrascorso();
     const double cpuIniziale = CpuSecondi();
     QElapsedTimer orologio;
     orologio.start();
@@ -83,7 +83,7 @@ int main(int argc, char** argv)
     QApplication::exec();
     const double parete = static_cast<double>(orologio.nsecsElapsed()) * 1e-9;
     const double cpu = CpuSecondi() - cpuIniziale;
-    const double simulato = TempoTrascorso - tempoIniziale;
+    const double simulato = FormAnteprima->Sistema().TempoTrascorso() - tempoIniziale;
     const double tickDisplay = simulato / 0.1;
     if (argc > 2) {
         const QString cartella = QString::fromLocal8Bit(argv[2]);

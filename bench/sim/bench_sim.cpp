@@ -1,11 +1,13 @@
 // Where a run's time goes: the body step (both bodies, with the interaction
 // handlers), the same step without them, the interaction alone, the display
 // tick and the writing of one CSV row.
-#include "sim/csv_sim.h"
 #include "sim/opzioni_sim.h"
 #include "sim/simulazione.h"
 
+#include "core/caricamento.h"
+#include "core/csv.h"
 #include "core/interazione.h"
+#include "core/osservazione.h"
 #include "core/progetto.h"
 #include "core/testo_fisso.h"
 #include "core/vett_ani_ctrls.h"
@@ -28,9 +30,10 @@ const std::vector<std::string_view> argomentiCorsa = {"--velocita1", "120,30", "
 
 void BM_PassoCorpi(benchmark::State& state)
 {
-    TSimulazione s;
+    TSimulazione simulazione;
+    TSistema& s = simulazione.Sistema();
     const TOpzioniSim o = LeggiOpzioni(argomentiCorsa);
-    TSorgenteOpzioni sorgente(o);
+    TSorgenteValori sorgente(o.Valori);
     s.Carica(sorgente);
     for (auto _ : state)
         s.PassoCorpi();
@@ -82,9 +85,10 @@ BENCHMARK(BM_Interazione);
 
 void BM_TickVisualizzazione(benchmark::State& state)
 {
-    TSimulazione s;
+    TSimulazione simulazione;
+    TSistema& s = simulazione.Sistema();
     const TOpzioniSim o = LeggiOpzioni(argomentiCorsa);
-    TSorgenteOpzioni sorgente(o);
+    TSorgenteValori sorgente(o.Valori);
     s.Carica(sorgente);
     s.PassoCorpi();
     for (auto _ : state)
@@ -96,12 +100,13 @@ void BM_RigaCsv(benchmark::State& state)
 {
     std::ostringstream uscita;
     TScrittoreCsv csv(uscita);
-    const std::array<double, 18> riga{0.1, -99.868154889376342, 0.0009880668945740881, 2.3950322977480245,
-                                      0.64407591182044344, 47.735807905148064, 1.2899170860032123,
-                                      99.868197093998603, 4.9990123723807152, 50.030394108106677,
-                                      92.742503548518044, 47.69748982313763, 181.28999449807006,
-                                      2.1102311129967631e-05, 2.5000002196376445, 25.000007325171325,
-                                      89.998791468550905, 62719.412857993288};
+    const TOsservazione riga{0.1,
+                             {-99.868154889376342, 0.0009880668945740881, 2.3950322977480245,
+                              0.64407591182044344, 47.735807905148064, 1.2899170860032123},
+                             {99.868197093998603, 4.9990123723807152, 50.030394108106677, 92.742503548518044,
+                              47.69748982313763, 181.28999449807006},
+                             2.1102311129967631e-05, 2.5000002196376445, 25.000007325171325,
+                             89.998791468550905, 62719.412857993288};
     for (auto _ : state) {
         csv.ScriviRiga(riga);
         if (uscita.tellp() > (1 << 20))

@@ -4,9 +4,8 @@
 #include "app/form_dati.h"
 #include "app/form_imposta.h"
 #include "core/caricamento.h"
+#include "core/campi.h"
 #include "core/function_vett.h"
-#include "core/osservabili.h"
-#include "core/progetto.h"
 #include "core/scena.h"
 #include "core/testo_fisso.h"
 #include "core/vett_ani_ctrls.h"
@@ -24,9 +23,6 @@ namespace tarvelo {
 
 TFormAnteprima* FormAnteprima = nullptr;
 bool GuideVisibili = false;
-TImpostazioniInterazione Interazione;
-double TempoTrascorso = 0;
-double EnergiaCinetica = 0;
 
 namespace {
 
@@ -36,26 +32,26 @@ class TCampiImposta : public TSorgenteImpostazioni {
 public:
     explicit TCampiImposta(const TFormImposta& form) : form_(form) {}
 
-    double Numero(std::string_view campo) override
+    double Numero(const TDescrizioneCampo& campo) override
     {
         const auto* edit = form_.findChild<const QLineEdit*>(Nome(campo));
         if (edit == nullptr)
-            throw std::logic_error("campo mancante: " + std::string(campo));
+            throw std::logic_error("campo mancante: " + std::string(campo.Nome));
         return StrToFloat(edit->text());
     }
 
-    bool Casella(std::string_view campo) override
+    bool Casella(const TDescrizioneCampo& campo) override
     {
         const auto* box = form_.findChild<const QCheckBox*>(Nome(campo));
         if (box == nullptr)
-            throw std::logic_error("casella mancante: " + std::string(campo));
+            throw std::logic_error("casella mancante: " + std::string(campo.Nome));
         return box->isChecked();
     }
 
 private:
-    static QString Nome(std::string_view campo)
+    static QString Nome(const TDescrizioneCampo& campo)
     {
-        return QString::fromUtf8(campo.data(), static_cast<qsizetype>(campo.size()));
+        return QString::fromUtf8(campo.Nome.data(), static_cast<qsizetype>(campo.Nome.size()));
     }
 
     const TFormImposta& form_;
@@ -72,12 +68,14 @@ TFormAnteprima::TFormAnteprima(QWidget* parent) : TForm(parent)
 {
     VettAniCtrls1 = new TVettAniCtrls(this);
     VettAniCtrls2 = new TVettAniCtrls(this);
-    VettAniCtrls1->SetName("VettAniCtrls1");
-    VettAniCtrls2->SetName("VettAniCtrls2");
-    const TNotifyEvent prima(this, &TFormAnteprima::VettAniCtrls1PrimaIncrementoAccelerazione);
-    const TNotifyEvent dopo(this, &TFormAnteprima::VettAniCtrls1DopoIncrementoAccelerazione);
-    ImpostaCorpoDiProgetto(*VettAniCtrls1, VettAniCtrls2, prima, dopo);
-    ImpostaCorpoDiProgetto(*VettAniCtrls2, VettAniCtrls1, prima, dopo);
+    sistema_ = std::make_unique<TSistema>(*VettAniCtrls1, *VettAniCtrls2);
+    // The window's own handlers stand in front of the system's, to write the
+    // acceleration labels at every body tick.
+    for (TVettAniCtrls* corpo : {VettAniCtrls1, VettAniCtrls2}) {
+        corpo->PrimaIncrementoAccelerazione =
+            TNotifyEvent(this, &TFormAnteprima::VettAniCtrls1PrimaIncrementoAccelerazione);
+        corpo->DopoIncrementoAccelerazione = TNotifyEvent(this, &TFormAnteprima::VettAniCtrls1DopoIncrementoAccelerazione);
+    }
 
     FunctionVett1 = new TFunctionVett(this);
     FunctionVett1->SetName("FunctionVett1");
@@ -113,14 +111,12 @@ void TFormAnteprima::Avvia()
     // loading where it is, with the earlier values already in place.
     Timer1->SetEnabled(true);
     TCampiImposta campi(*FormImposta);
-    CaricaImpostazioni(campi, *VettAniCtrls1, *VettAniCtrls2, Interazione);
+    sistema_->Carica(campi);
 }
 
 void TFormAnteprima::FormCreate(QObject*)
 {
     ImpostaTrePannelli(*CstmStatBarDgClock1, width());
-    TempoTrascorso = 0;
-    EnergiaCinetica = 0;
 }
 
 void TFormAnteprima::Timer1Timer(TComponent*)
@@ -128,8 +124,10 @@ void TFormAnteprima::Timer1Timer(TComponent*)
     const TVettAniCtrls& corpo1 = *VettAniCtrls1;
     const TVettAniCtrls& corpo2 = *VettAniCtrls2;
 
-    // The picture: the two bodies and, when asked for, the guides.
-    const TCentroDiMassa cm = CentroDiMassa(corpo1, corpo2);
+    // The figures first, then the picture: the two bodies and, when asked
+    // for, the guides.
+    const TOsservazione o = sistema_->TickVisualizzazione(Timer1->Interval());
+    const TCentroDiMassa& cm = sistema_->CentroDiMassa();
     DisegnaScena(*Image1, corpo1, corpo2, *cm.Posizione, *cm.Velocita, GuideVisibili);
 
     // The data window; the acceleration labels belong to the body ticks.
@@ -150,17 +148,15 @@ void TFormAnteprima::Timer1Timer(TComponent*)
                 dati.Raggio1, dati.CoeffAttritoViscoso1, dati.CoeffElastico1);
     scriviCorpo(corpo2, dati.PosX2, dati.PosY2, dati.IntVelocita2, dati.AngVelocita2, dati.Massa2,
                 dati.Raggio2, dati.CoeffAttritoViscoso2, dati.CoeffElastico2);
-    dati.CmPosX->setText(Testo7(cm.Posizione->Vertice()->X()));
-    dati.CmPosY->setText(Testo7(cm.Posizione->Vertice()->Y()));
-    dati.IntVelCm->setText(Testo7(cm.Velocita->Intensita()));
-    dati.AngVelCm->setText(Testo7(cm.Velocita->Angolo()));
+    dati.CmPosX->setText(Testo7(o.CmX));
+    dati.CmPosY->setText(Testo7(o.CmY));
+    dati.IntVelCm->setText(Testo7(o.VelocitaCm));
+    dati.AngVelCm->setText(Testo7(o.AngoloVelocitaCm));
 
     // Elapsed time and energy, in the status bars of all three windows.
-    TempoTrascorso = TempoDopoTick(Timer1->Interval(), TempoTrascorso);
-    EnergiaCinetica = EnergiaCineticaTotale(corpo1, corpo2);
-    const QString tempo = QStringLiteral("Tempo trascorso (sec): ") + Testo7(TempoTrascorso);
+    const QString tempo = QStringLiteral("Tempo trascorso (sec): ") + Testo7(o.Tempo);
     const QString energia =
-        QStringLiteral("Ek Sistema: ") + QString::fromStdString(TestoFisso(EnergiaCinetica, 10, 2));
+        QStringLiteral("Ek Sistema: ") + QString::fromStdString(TestoFisso(o.EnergiaCinetica, 10, 2));
     for (TCstmStatBarDgClock* barra :
          {CstmStatBarDgClock1, FormImposta->CstmStatBarDgClock1, dati.CstmStatBarDgClock1})
         barra->Panels()[1]->SetText(tempo);
@@ -214,20 +210,19 @@ void TFormAnteprima::VettAniCtrls1PrimaIncrementoAccelerazione(TComponent* Sende
     auto* corpo = dynamic_cast<TVettAniCtrls*>(Sender);
     if (corpo == nullptr)
         return;
-    AggiungiInterazione(*corpo, Interazione);
+    sistema_->PrimaIncrementoAccelerazione(corpo);
 
     // The data window shows the acceleration with the interaction included.
-    const TVettore& accelerazione = *corpo->Accelerazione();
+    const TSistema::TAccelerazioneMostrata& accelerazione = sistema_->AccelerazioneMostrata(*corpo);
     TFormDati& dati = *FormDati;
     const bool primo = corpo->Name() == "VettAniCtrls1";
-    (primo ? dati.IntAcc1 : dati.IntAcc2)->setText(Testo7(accelerazione.Intensita()));
-    (primo ? dati.angAcc1 : dati.AngAcc2)->setText(Testo7(accelerazione.Angolo()));
+    (primo ? dati.IntAcc1 : dati.IntAcc2)->setText(Testo7(accelerazione.Intensita));
+    (primo ? dati.angAcc1 : dati.AngAcc2)->setText(Testo7(accelerazione.Angolo));
 }
 
 void TFormAnteprima::VettAniCtrls1DopoIncrementoAccelerazione(TComponent* Sender)
 {
-    if (auto* corpo = dynamic_cast<TVettAniCtrls*>(Sender))
-        TogliInterazione(*corpo, Interazione);
+    sistema_->DopoIncrementoAccelerazione(Sender);
 }
 
 } // namespace tarvelo

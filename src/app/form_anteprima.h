@@ -1,8 +1,10 @@
 #pragma once
 
-#include "core/interazione.h"
+#include "core/sistema.h"
 #include "platform/gui/form.h"
 #include "ui_form_anteprima.h"
+
+#include <memory>
 
 namespace tarvelo {
 
@@ -10,8 +12,8 @@ class TFunctionVett;
 class TTimer;
 class TVettAniCtrls;
 
-// The graphical window: it owns the simulated system (the two bodies, the
-// vector operations and the display timer) and draws it.
+// The graphical window: it owns the two bodies, the vector operations and the
+// display timer, drives the system with them, and draws it.
 class TFormAnteprima : public TForm, public Ui::TFormAnteprima {
     Q_OBJECT
 public:
@@ -23,6 +25,10 @@ public:
     TVettAniCtrls* VettAniCtrls2 = nullptr; // body 2, "Oggetto 2"
     TFunctionVett* FunctionVett1 = nullptr;
     TTimer* Timer1 = nullptr; // the display timer, 100 ms, off until a run starts
+
+    // The run: interaction settings, elapsed time, energy, observations.
+    TSistema& Sistema() { return *sistema_; }
+    const TSistema& Sistema() const { return *sistema_; }
 
     // Loads the system from the settings window's fields and starts it.
     void Avvia();
@@ -40,6 +46,9 @@ public:
     // and just after the body forms its acceleration term.
     void VettAniCtrls1PrimaIncrementoAccelerazione(TComponent* Sender);
     void VettAniCtrls1DopoIncrementoAccelerazione(TComponent* Sender);
+
+private:
+    std::unique_ptr<TSistema> sistema_;
 };
 
 extern TFormAnteprima* FormAnteprima;
@@ -47,17 +56,5 @@ extern TFormAnteprima* FormAnteprima;
 // The display tick draws the guides while this is on. Off at program start;
 // only Button4Click changes it.
 extern bool GuideVisibili;
-
-// The settings that act between the bodies (AccVerso1, AccVerso2, MollaAttiva,
-// LungMolla, ConstMolla): zero until the first run is loaded, then rewritten by
-// every loading and read at every body tick.
-extern TImpostazioniInterazione Interazione;
-
-// Simulated seconds since program start, over all runs: each display tick adds
-// its interval. Never reset.
-extern double TempoTrascorso;
-
-// Total kinetic energy at the last display tick.
-extern double EnergiaCinetica;
 
 } // namespace tarvelo

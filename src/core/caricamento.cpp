@@ -4,42 +4,59 @@
 #include "vett_ani_ctrls.h"
 #include "vettore.h"
 
-#include <string>
-
 namespace tarvelo {
 
 namespace {
 
-void CaricaCorpo(TSorgenteImpostazioni& sorgente, TVettAniCtrls& corpo, char numero)
+// Writes one loaded value where it belongs.
+void Scrivi(TCampo campo, double v, TVettAniCtrls& corpo1, TVettAniCtrls& corpo2,
+            TImpostazioniInterazione& interazione)
 {
-    const auto campo = [numero](const char* nome) { return std::string(nome) + numero; };
-
-    corpo.SetRaggio(sorgente.Numero(campo("EditRaggio")));
-    corpo.SetMassa(sorgente.Numero(campo("EditMassa")));
-    corpo.Posizione()->SetIntensita(sorgente.Numero(campo("EditIntPos")));
-    corpo.Posizione()->SetAngolo(sorgente.Numero(campo("EditAngPos")));
-    corpo.Velocita()->SetIntensita(sorgente.Numero(campo("EditIntVel")));
-    corpo.Velocita()->SetAngolo(sorgente.Numero(campo("EditAngVel")));
-    corpo.Accelerazione()->SetIntensita(sorgente.Numero(campo("EditIntAcc")));
-    corpo.Accelerazione()->SetAngolo(sorgente.Numero(campo("EditAngAcc")));
-    corpo.SetCoeffElastico(sorgente.Numero(campo("EditCoeffElast")));
-    corpo.SetCoeffAttritoViscoso(sorgente.Numero(campo("EditAttVisc")));
-    corpo.SetStart(true);
+    using enum TCampo;
+    TVettAniCtrls& corpo = Descrizione(campo).Corpo == 1 ? corpo1 : corpo2;
+    switch (campo) {
+    case Raggio1: case Raggio2: corpo.SetRaggio(v); break;
+    case Massa1: case Massa2: corpo.SetMassa(v); break;
+    case IntPos1: case IntPos2: corpo.Posizione()->SetIntensita(v); break;
+    case AngPos1: case AngPos2: corpo.Posizione()->SetAngolo(v); break;
+    case IntVel1: case IntVel2: corpo.Velocita()->SetIntensita(v); break;
+    case AngVel1: case AngVel2: corpo.Velocita()->SetAngolo(v); break;
+    case IntAcc1: case IntAcc2: corpo.Accelerazione()->SetIntensita(v); break;
+    case AngAcc1: case AngAcc2: corpo.Accelerazione()->SetAngolo(v); break;
+    case CoeffElast1: case CoeffElast2: corpo.SetCoeffElastico(v); break;
+    case AttVisc1: case AttVisc2:
+        corpo.SetCoeffAttritoViscoso(v);
+        // The last field of a body: it starts at once.
+        corpo.SetStart(true);
+        break;
+    case AccVerso2: interazione.AccVerso2 = v; break;
+    case AccVerso1: interazione.AccVerso1 = v; break;
+    case LungMolla: interazione.LungMolla = v; break;
+    case ConstMolla: interazione.ConstMolla = v; break;
+    case Molla: case Molla2: case ConstMolla2: case LungMolla2: break;
+    }
 }
 
 } // namespace
 
+bool TSorgenteValori::Casella(const TDescrizioneCampo& campo)
+{
+    return (campo.Campo == TCampo::Molla || campo.Campo == TCampo::Molla2) && valori_.Molla();
+}
+
 void CaricaImpostazioni(TSorgenteImpostazioni& sorgente, TVettAniCtrls& corpo1, TVettAniCtrls& corpo2,
                         TImpostazioniInterazione& interazione)
 {
-    CaricaCorpo(sorgente, corpo1, '1');
-    CaricaCorpo(sorgente, corpo2, '2');
-    // One spring for the pair: only body 1's copy of its fields is read.
-    interazione.AccVerso2 = sorgente.Numero("EditAccVerso2");
-    interazione.AccVerso1 = sorgente.Numero("EditAccVerso1");
-    interazione.MollaAttiva = sorgente.Casella("CheckMolla1");
-    interazione.LungMolla = sorgente.Numero("EditLungMolla1");
-    interazione.ConstMolla = sorgente.Numero("EditConstMolla1");
+    // The table lists the fields in the loading order. One spring for the
+    // pair: only body 1's copy of its fields is read.
+    for (const TDescrizioneCampo& campo : CampiImpostazione()) {
+        if (!campo.Caricato)
+            continue;
+        if (campo.Casella)
+            interazione.MollaAttiva = sorgente.Casella(campo);
+        else
+            Scrivi(campo.Campo, sorgente.Numero(campo), corpo1, corpo2, interazione);
+    }
 }
 
 } // namespace tarvelo

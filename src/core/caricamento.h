@@ -1,21 +1,31 @@
 #pragma once
 
-#include <string_view>
+#include "campi.h"
 
 namespace tarvelo {
 
 class TVettAniCtrls;
 struct TImpostazioniInterazione;
 
-// Where the loading reads the settings, field by field, by the names of the
-// settings window's fields ("EditRaggio1", "EditMassa1", ..., "CheckMolla1").
-// A field that does not hold a number makes Numero throw (the windows raise
-// EConvertError, quoting the text).
+// Where the loading reads the settings, field by field, as the table of the
+// settings fields describes them. A field that does not hold a number makes
+// Numero throw (the windows raise EConvertError, quoting the text).
 class TSorgenteImpostazioni {
 public:
     virtual ~TSorgenteImpostazioni() = default;
-    virtual double Numero(std::string_view campo) = 0;
-    virtual bool Casella(std::string_view campo) = 0;
+    virtual double Numero(const TDescrizioneCampo& campo) = 0;
+    virtual bool Casella(const TDescrizioneCampo& campo) = 0;
+};
+
+// Reads a set of values, as a window would hold them.
+class TSorgenteValori : public TSorgenteImpostazioni {
+public:
+    explicit TSorgenteValori(const TValoriImpostazioni& valori) : valori_(valori) {}
+    double Numero(const TDescrizioneCampo& campo) override { return valori_[campo.Campo]; }
+    bool Casella(const TDescrizioneCampo& campo) override;
+
+private:
+    const TValoriImpostazioni& valori_;
 };
 
 // Loads a run from the settings: body 1, Start := true, body 2, Start := true,

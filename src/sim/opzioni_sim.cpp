@@ -14,45 +14,44 @@ enum class Tipo { Numero, Vettore, Casella, Secondi, Aiuto };
 struct Opzione {
     std::string_view nome;
     Tipo tipo;
-    std::string_view campo;        // the settings field it stands for (intensity of a vector)
-    std::string_view campoAngolo;  // the angle's field of a vector
+    TCampo campo;                  // the settings field it stands for (intensity of a vector)
+    TCampo campoAngolo;            // the angle's field of a vector
     std::string_view valore;       // metavariable in the usage
-    std::string_view predefinito;  // the field's initial text, as the usage shows it
     std::string_view descrizione;
 };
 
 constexpr std::array opzioni{
-    Opzione{"--massa1", Tipo::Numero, "EditMassa1", "", "M", "50", "massa dell'oggetto 1"},
-    Opzione{"--massa2", Tipo::Numero, "EditMassa2", "", "M", "50", "massa dell'oggetto 2"},
-    Opzione{"--raggio1", Tipo::Numero, "EditRaggio1", "", "R", "30", "raggio dell'oggetto 1, in pixel"},
-    Opzione{"--raggio2", Tipo::Numero, "EditRaggio2", "", "R", "30", "raggio dell'oggetto 2, in pixel"},
-    Opzione{"--attrito1", Tipo::Numero, "EditAttVisc1", "", "C", "0", "attrito viscoso dell'oggetto 1"},
-    Opzione{"--attrito2", Tipo::Numero, "EditAttVisc2", "", "C", "0", "attrito viscoso dell'oggetto 2"},
-    Opzione{"--elastico1", Tipo::Numero, "EditCoeffElast1", "", "K", "1", "coefficiente elastico dell'oggetto 1"},
-    Opzione{"--elastico2", Tipo::Numero, "EditCoeffElast2", "", "K", "1", "coefficiente elastico dell'oggetto 2"},
-    Opzione{"--posizione1", Tipo::Vettore, "EditIntPos1", "EditAngPos1", "I,A", "100,180",
+    Opzione{"--massa1", Tipo::Numero, TCampo::Massa1, {}, "M", "massa dell'oggetto 1"},
+    Opzione{"--massa2", Tipo::Numero, TCampo::Massa2, {}, "M", "massa dell'oggetto 2"},
+    Opzione{"--raggio1", Tipo::Numero, TCampo::Raggio1, {}, "R", "raggio dell'oggetto 1, in pixel"},
+    Opzione{"--raggio2", Tipo::Numero, TCampo::Raggio2, {}, "R", "raggio dell'oggetto 2, in pixel"},
+    Opzione{"--attrito1", Tipo::Numero, TCampo::AttVisc1, {}, "C", "attrito viscoso dell'oggetto 1"},
+    Opzione{"--attrito2", Tipo::Numero, TCampo::AttVisc2, {}, "C", "attrito viscoso dell'oggetto 2"},
+    Opzione{"--elastico1", Tipo::Numero, TCampo::CoeffElast1, {}, "K", "coefficiente elastico dell'oggetto 1"},
+    Opzione{"--elastico2", Tipo::Numero, TCampo::CoeffElast2, {}, "K", "coefficiente elastico dell'oggetto 2"},
+    Opzione{"--posizione1", Tipo::Vettore, TCampo::IntPos1, TCampo::AngPos1, "I,A",
             "posizione dell'oggetto 1 dal centro della scatola"},
-    Opzione{"--posizione2", Tipo::Vettore, "EditIntPos2", "EditAngPos2", "I,A", "100,0",
+    Opzione{"--posizione2", Tipo::Vettore, TCampo::IntPos2, TCampo::AngPos2, "I,A",
             "posizione dell'oggetto 2 dal centro della scatola"},
-    Opzione{"--velocita1", Tipo::Vettore, "EditIntVel1", "EditAngVel1", "I,A", "0,0",
+    Opzione{"--velocita1", Tipo::Vettore, TCampo::IntVel1, TCampo::AngVel1, "I,A",
             "velocità dell'oggetto 1, in pixel al secondo"},
-    Opzione{"--velocita2", Tipo::Vettore, "EditIntVel2", "EditAngVel2", "I,A", "0,0",
+    Opzione{"--velocita2", Tipo::Vettore, TCampo::IntVel2, TCampo::AngVel2, "I,A",
             "velocità dell'oggetto 2, in pixel al secondo"},
-    Opzione{"--accelerazione1", Tipo::Vettore, "EditIntAcc1", "EditAngAcc1", "I,A", "0,0",
+    Opzione{"--accelerazione1", Tipo::Vettore, TCampo::IntAcc1, TCampo::AngAcc1, "I,A",
             "accelerazione dell'oggetto 1"},
-    Opzione{"--accelerazione2", Tipo::Vettore, "EditIntAcc2", "EditAngAcc2", "I,A", "0,0",
+    Opzione{"--accelerazione2", Tipo::Vettore, TCampo::IntAcc2, TCampo::AngAcc2, "I,A",
             "accelerazione dell'oggetto 2"},
-    Opzione{"--acc-verso2", Tipo::Numero, "EditAccVerso2", "", "X", "0",
+    Opzione{"--acc-verso2", Tipo::Numero, TCampo::AccVerso2, {}, "X",
             "accelerazione dell'oggetto 1 verso l'oggetto 2"},
-    Opzione{"--acc-verso1", Tipo::Numero, "EditAccVerso1", "", "X", "0",
+    Opzione{"--acc-verso1", Tipo::Numero, TCampo::AccVerso1, {}, "X",
             "accelerazione dell'oggetto 2 verso l'oggetto 1"},
-    Opzione{"--molla", Tipo::Casella, "CheckMolla1", "", "", "non attiva", "attiva l'interazione a molla"},
-    Opzione{"--costante-molla", Tipo::Numero, "EditConstMolla1", "", "K", "100", "costante della molla"},
-    Opzione{"--lunghezza-molla", Tipo::Numero, "EditLungMolla1", "", "L", "150",
+    Opzione{"--molla", Tipo::Casella, TCampo::Molla, {}, "", "attiva l'interazione a molla"},
+    Opzione{"--costante-molla", Tipo::Numero, TCampo::ConstMolla, {}, "K", "costante della molla"},
+    Opzione{"--lunghezza-molla", Tipo::Numero, TCampo::LungMolla, {}, "L",
             "lunghezza della molla scarica, in pixel"},
-    Opzione{"--secondi", Tipo::Secondi, "", "", "T", "10",
+    Opzione{"--secondi", Tipo::Secondi, {}, {}, "T",
             "secondi simulati: una riga ogni 0.1 s, round(T / 0.1) righe"},
-    Opzione{"--help", Tipo::Aiuto, "", "", "", "", "mostra questo aiuto ed esce"},
+    Opzione{"--help", Tipo::Aiuto, {}, {}, "", "mostra questo aiuto ed esce"},
 };
 
 // The most seconds a run may ask for: far beyond any run worth waiting for,
@@ -100,23 +99,23 @@ const Opzione* CercaOpzione(std::string_view nome)
     return nullptr;
 }
 
-void Predefiniti(TOpzioniSim& risultato)
+// The default the usage shows: the field's initial text, as the settings
+// window has it.
+std::string Predefinito(const Opzione& o)
 {
-    for (const auto& o : opzioni) {
-        if (o.tipo == Tipo::Numero) {
-            double v = 0;
-            LeggiNumeroFinito(o.predefinito, v);
-            risultato.Campi[std::string(o.campo)] = v;
-        } else if (o.tipo == Tipo::Vettore) {
-            const auto virgola = o.predefinito.find(',');
-            double i = 0;
-            double a = 0;
-            LeggiNumeroFinito(o.predefinito.substr(0, virgola), i);
-            LeggiNumeroFinito(o.predefinito.substr(virgola + 1), a);
-            risultato.Campi[std::string(o.campo)] = i;
-            risultato.Campi[std::string(o.campoAngolo)] = a;
-        }
+    switch (o.tipo) {
+    case Tipo::Numero:
+        return std::string(Descrizione(o.campo).TestoIniziale);
+    case Tipo::Vettore:
+        return std::string(Descrizione(o.campo).TestoIniziale) + "," + std::string(Descrizione(o.campoAngolo).TestoIniziale);
+    case Tipo::Casella:
+        return "non attiva";
+    case Tipo::Secondi:
+        return "10";
+    case Tipo::Aiuto:
+        break;
     }
+    return "";
 }
 
 void ApplicaValore(const Opzione& o, std::string_view valore, TOpzioniSim& risultato)
@@ -128,7 +127,7 @@ void ApplicaValore(const Opzione& o, std::string_view valore, TOpzioniSim& risul
         if (!LeggiNumeroFinito(valore, v))
             Rifiuta("valore non valido per " + nome + ": " + Citato(valore)
                     + " (serve un numero finito, con il punto come separatore decimale)");
-        risultato.Campi[std::string(o.campo)] = v;
+        risultato.Valori[o.campo] = v;
         break;
     }
     case Tipo::Vettore: {
@@ -140,8 +139,8 @@ void ApplicaValore(const Opzione& o, std::string_view valore, TOpzioniSim& risul
             Rifiuta("valore non valido per " + nome + ": " + Citato(valore)
                     + " (serve INTENSITA,ANGOLO: due numeri finiti separati da una virgola, con il punto come"
                       " separatore decimale)");
-        risultato.Campi[std::string(o.campo)] = intensita;
-        risultato.Campi[std::string(o.campoAngolo)] = angolo;
+        risultato.Valori[o.campo] = intensita;
+        risultato.Valori[o.campoAngolo] = angolo;
         break;
     }
     case Tipo::Secondi: {
@@ -180,7 +179,6 @@ bool LeggiNumeroFinito(std::string_view testo, double& valore)
 TOpzioniSim LeggiOpzioni(std::span<const std::string_view> argomenti)
 {
     TOpzioniSim risultato;
-    Predefiniti(risultato);
 
     for (std::size_t i = 0; i < argomenti.size(); ++i) {
         const std::string_view argomento = argomenti[i];
@@ -208,7 +206,7 @@ TOpzioniSim LeggiOpzioni(std::span<const std::string_view> argomenti)
                 risultato.Aiuto = true;
                 return risultato;
             }
-            risultato.Molla = true;
+            risultato.Valori.SetMolla(true);
             continue;
         }
 
@@ -249,8 +247,8 @@ std::string TestoAiuto()
         const std::size_t colonna = 26;
         riga += riga.size() < colonna ? std::string(colonna - riga.size(), ' ') : std::string(" ");
         riga += std::string(o.descrizione);
-        if (!o.predefinito.empty())
-            riga += " (" + std::string(o.predefinito) + ")";
+        if (const std::string predefinito = Predefinito(o); !predefinito.empty())
+            riga += " (" + predefinito + ")";
         testo += riga + "\n";
     }
     testo +=

@@ -1,7 +1,8 @@
 #pragma once
 
+#include "core/campi.h"
+
 #include <cstdint>
-#include <map>
 #include <span>
 #include <stdexcept>
 #include <string>
@@ -20,8 +21,7 @@ public:
 // present, holding its initial text's value unless an option gave another.
 struct TOpzioniSim {
     bool Aiuto = false;                                 // --help: print the usage and do nothing else
-    std::map<std::string, double, std::less<>> Campi;   // "EditMassa1" -> 50, ...
-    bool Molla = false;                                 // CheckMolla1
+    TValoriImpostazioni Valori;                         // every field, the spring's check box too
     double Secondi = 10;                                // simulated seconds
     std::uint64_t TickVisualizzazione = 100;            // round(Secondi / 0.1): the CSV's rows
 };

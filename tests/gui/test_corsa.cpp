@@ -19,7 +19,6 @@ protected:
     void SetUp() override
     {
         Finestre::SetUp();
-        Interazione = {};
         localePrecedente_ = QLocale();
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
         gestorePrecedente_ = ImpostaGestoreErrori([this](const std::string& m) { errori.push_back(m); });
@@ -74,9 +73,9 @@ TEST_F(Corsa, AvviaCaricaIValoriPredefinitiEMostraLaFinestraGrafica)
     }
     EXPECT_NEAR(Corpo1().Posizione()->Vertice()->X(), -100, 1e-12);
     EXPECT_NEAR(Corpo2().Posizione()->Vertice()->X(), 100, 1e-12);
-    EXPECT_FALSE(Interazione.MollaAttiva);
-    EXPECT_EQ(Interazione.LungMolla, 150);
-    EXPECT_EQ(Interazione.ConstMolla, 100);
+    EXPECT_FALSE(FormAnteprima->Sistema().Interazione().MollaAttiva);
+    EXPECT_EQ(FormAnteprima->Sistema().Interazione().LungMolla, 150);
+    EXPECT_EQ(FormAnteprima->Sistema().Interazione().ConstMolla, 100);
 }
 
 TEST_F(Corsa, ArrestaNascondeLaGraficaEFermaIlDisplayEICorpi)
@@ -141,9 +140,9 @@ TEST_P(CorsaGuasti, IlCaricamentoSiFermaAlCampoSbagliato)
     EXPECT_EQ(Corpo1().Start(), caso.corpo1Avviato);
     EXPECT_EQ(Corpo2().Start(), caso.corpo2Avviato);
     EXPECT_EQ(Corpo2().Raggio(), caso.raggio2);
-    EXPECT_EQ(Interazione.AccVerso2, caso.accVerso2);
-    EXPECT_EQ(Interazione.LungMolla, caso.lungMolla);
-    EXPECT_EQ(Interazione.ConstMolla, 0);
+    EXPECT_EQ(FormAnteprima->Sistema().Interazione().AccVerso2, caso.accVerso2);
+    EXPECT_EQ(FormAnteprima->Sistema().Interazione().LungMolla, caso.lungMolla);
+    EXPECT_EQ(FormAnteprima->Sistema().Interazione().ConstMolla, 0);
 
     // Mended, the same button loads the whole run.
     Scrivi(caso.campo, "1");
@@ -275,7 +274,7 @@ TEST_F(Corsa, LaMollaDivideLaSuaForzaPerLaMassaDiCiascunCorpo)
     Scrivi("EditMassa1", "20");
     FormImposta->CheckMolla2->setChecked(true);
     Avvia();
-    ASSERT_TRUE(Interazione.MollaAttiva);
+    ASSERT_TRUE(FormAnteprima->Sistema().Interazione().MollaAttiva);
     Corpo1().TimerOnTimer(Corpo1().Timer());
     EXPECT_EQ(FormDati->IntAcc1->text(), " 250.00");
     EXPECT_EQ(FormDati->angAcc1->text(), "   0.00");

@@ -60,10 +60,10 @@ class SorgenteRegistrata : public TSorgenteImpostazioni {
 public:
     explicit SorgenteRegistrata(std::size_t guasto = SIZE_MAX) : guasto_(guasto) {}
 
-    double Numero(std::string_view campo) override { return 1000.0 + Leggi(campo); }
-    bool Casella(std::string_view campo) override
+    double Numero(const TDescrizioneCampo& campo) override { return 1000.0 + Leggi(campo.Nome); }
+    bool Casella(const TDescrizioneCampo& campo) override
     {
-        Leggi(campo);
+        Leggi(campo.Nome);
         return true;
     }
 

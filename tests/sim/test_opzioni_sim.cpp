@@ -17,6 +17,24 @@ TOpzioniSim Leggi(std::vector<std::string_view> argomenti)
     return LeggiOpzioni(argomenti);
 }
 
+// The value of the settings field with that control name.
+double Campo(const TOpzioniSim& o, std::string_view nome)
+{
+    for (const tarvelo::TDescrizioneCampo& d : tarvelo::CampiImpostazione())
+        if (d.Nome == nome)
+            return o.Valori[d.Campo];
+    ADD_FAILURE() << "no field " << nome;
+    return 0;
+}
+
+// How many loaded fields hold a number.
+std::size_t CampiNumerici()
+{
+    return static_cast<std::size_t>(std::count_if(tarvelo::CampiImpostazione().begin(),
+                                                  tarvelo::CampiImpostazione().end(),
+                                                  [](const auto& d) { return d.Caricato && !d.Casella; }));
+}
+
 } // namespace
 
 TEST(OpzioniSim, DefaultsAreTheSettingsFieldsInitialTexts)
@@ -30,10 +48,10 @@ TEST(OpzioniSim, DefaultsAreTheSettingsFieldsInitialTexts)
         {"EditIntAcc1", 0}, {"EditAngAcc1", 0}, {"EditIntAcc2", 0}, {"EditAngAcc2", 0},
         {"EditAccVerso1", 0}, {"EditAccVerso2", 0}, {"EditConstMolla1", 100}, {"EditLungMolla1", 150},
     };
-    EXPECT_EQ(o.Campi.size(), std::size(attesi));
+    EXPECT_EQ(CampiNumerici(), std::size(attesi));
     for (const auto& [campo, valore] : attesi)
-        EXPECT_EQ(o.Campi.at(campo), valore) << campo;
-    EXPECT_FALSE(o.Molla);
+        EXPECT_EQ(Campo(o, campo), valore) << campo;
+    EXPECT_FALSE(o.Valori.Molla());
     EXPECT_FALSE(o.Aiuto);
     EXPECT_EQ(o.TickVisualizzazione, 100u);
 }
@@ -44,21 +62,21 @@ TEST(OpzioniSim, EachOptionSetsItsFields)
                                  "-5,30", "--accelerazione1", " 400 , 90 ", "--acc-verso2", "+3", "--acc-verso1",
                                  "1e2", "--molla", "--costante-molla", "80", "--lunghezza-molla", ".5",
                                  "--attrito1", "0.2", "--elastico2", "0", "--secondi", "3"});
-    EXPECT_EQ(o.Campi.at("EditMassa1"), 40);
-    EXPECT_EQ(o.Campi.at("EditRaggio2"), 25.5);
-    EXPECT_EQ(o.Campi.at("EditIntPos1"), 50);
-    EXPECT_EQ(o.Campi.at("EditAngPos1"), 200);
-    EXPECT_EQ(o.Campi.at("EditIntVel2"), -5);
-    EXPECT_EQ(o.Campi.at("EditAngVel2"), 30);
-    EXPECT_EQ(o.Campi.at("EditIntAcc1"), 400);
-    EXPECT_EQ(o.Campi.at("EditAngAcc1"), 90);
-    EXPECT_EQ(o.Campi.at("EditAccVerso2"), 3);
-    EXPECT_EQ(o.Campi.at("EditAccVerso1"), 100);
-    EXPECT_TRUE(o.Molla);
-    EXPECT_EQ(o.Campi.at("EditConstMolla1"), 80);
-    EXPECT_EQ(o.Campi.at("EditLungMolla1"), 0.5);
-    EXPECT_EQ(o.Campi.at("EditAttVisc1"), 0.2);
-    EXPECT_EQ(o.Campi.at("EditCoeffElast2"), 0);
+    EXPECT_EQ(Campo(o, "EditMassa1"), 40);
+    EXPECT_EQ(Campo(o, "EditRaggio2"), 25.5);
+    EXPECT_EQ(Campo(o, "EditIntPos1"), 50);
+    EXPECT_EQ(Campo(o, "EditAngPos1"), 200);
+    EXPECT_EQ(Campo(o, "EditIntVel2"), -5);
+    EXPECT_EQ(Campo(o, "EditAngVel2"), 30);
+    EXPECT_EQ(Campo(o, "EditIntAcc1"), 400);
+    EXPECT_EQ(Campo(o, "EditAngAcc1"), 90);
+    EXPECT_EQ(Campo(o, "EditAccVerso2"), 3);
+    EXPECT_EQ(Campo(o, "EditAccVerso1"), 100);
+    EXPECT_TRUE(o.Valori.Molla());
+    EXPECT_EQ(Campo(o, "EditConstMolla1"), 80);
+    EXPECT_EQ(Campo(o, "EditLungMolla1"), 0.5);
+    EXPECT_EQ(Campo(o, "EditAttVisc1"), 0.2);
+    EXPECT_EQ(Campo(o, "EditCoeffElast2"), 0);
     // 3 / 0.1 is 29.999999999999996: rounded, not truncated.
     EXPECT_EQ(o.TickVisualizzazione, 30u);
 }

@@ -1,7 +1,8 @@
-#include "sim/csv_sim.h"
 #include "sim/opzioni_sim.h"
 #include "sim/simulazione.h"
 
+#include "core/caricamento.h"
+#include "core/csv.h"
 #include "core/vettore.h"
 
 #include "platform/timer.h"
@@ -198,13 +199,14 @@ TEST(Simulazione, StopRule)
 
         TSimulazione s;
         TOpzioniSim o = LeggiOpzioni(std::vector<std::string_view>{"--velocita1", "100,0", "--attrito1", c.attrito});
-        TSorgenteOpzioni sorgente(o);
-        s.Carica(sorgente);
-        s.PassoCorpi();
-        s.PassoCorpi();
-        EXPECT_EQ(s.Corpo1().Start(), !c.fermo);
-        EXPECT_EQ(s.Corpo1().Timer()->Enabled(), !c.fermo);
-        EXPECT_TRUE(s.Corpo2().Timer()->Enabled());
+        TSorgenteValori sorgente(o.Valori);
+        TSistema& sistema = s.Sistema();
+        sistema.Carica(sorgente);
+        sistema.PassoCorpi();
+        sistema.PassoCorpi();
+        EXPECT_EQ(sistema.Corpo1().Start(), !c.fermo);
+        EXPECT_EQ(sistema.Corpo1().Timer()->Enabled(), !c.fermo);
+        EXPECT_TRUE(sistema.Corpo2().Timer()->Enabled());
     }
 }
 
@@ -216,14 +218,19 @@ TEST(Simulazione, ConstantPullTowardThePartner)
 {
     TSimulazione s;
     TOpzioniSim o = LeggiOpzioni(std::vector<std::string_view>{"--acc-verso2", "1000"});
-    TSorgenteOpzioni sorgente(o);
-    s.Carica(sorgente);
+    TSorgenteValori sorgente(o.Valori);
+    TSistema& sistema = s.Sistema();
+    sistema.Carica(sorgente);
     for (int i = 0; i < 10; ++i)
-        s.PassoCorpi();
-    const TRigaSim r = s.TickVisualizzazione();
-    Controlla(Riga(r.begin(), r.end()), {{Tempo, 0.1}, {X1, -100 + 0.05 * 55}, {Vel1, 50}, {AngVel1, 0},
+        sistema.PassoCorpi();
+    std::string testo(IntestazioneCsv);
+    testo += '\n';
+    AggiungiRigaCsv(testo, sistema.TickVisualizzazione());
+    const Tabella t = LeggiCsv(testo);
+    ASSERT_EQ(t.righe.size(), 1u);
+    Controlla(t.righe[0], {{Tempo, 0.1}, {X1, -100 + 0.05 * 55}, {Vel1, 50}, {AngVel1, 0},
                                          {Acc1, 1000}, {AngAcc1, 0}, {X2, 100}, {Acc2, 0}, {Ek, 62500}});
-    EXPECT_NEAR(s.Corpo1().Accelerazione()->Intensita(), 0, 1e-9);
+    EXPECT_NEAR(sistema.Corpo1().Accelerazione()->Intensita(), 0, 1e-9);
 }
 
 TEST(Simulazione, NumbersReadBackToTheSameDouble)

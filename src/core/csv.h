@@ -1,19 +1,26 @@
 #pragma once
 
-#include <array>
 #include <iosfwd>
 #include <string>
 #include <string_view>
 
-namespace tarvelo::sim {
+namespace tarvelo {
+
+struct TOsservazione;
+
+// The CSV of a run: a header, then one row per display tick, as the batch
+// runner writes it and the program records it.
 
 // The CSV's first line, without its line end.
-constexpr std::string_view IntestazioneCsv =
+inline constexpr std::string_view IntestazioneCsv =
     "tempo,x1,y1,vel1,ang_vel1,acc1,ang_acc1,x2,y2,vel2,ang_vel2,acc2,ang_acc2,cm_x,cm_y,vel_cm,ang_vel_cm,ek";
 
 // A value as the CSV writes it: 17 significant digits, "." whatever the
 // locale, so that it reads back to the same 64-bit value; "nan", "inf", "-inf".
 void AggiungiNumeroCsv(std::string& riga, double valore);
+
+// Appends one row for the observation to riga, with its line end.
+void AggiungiRigaCsv(std::string& riga, const TOsservazione& osservazione);
 
 // Writes the CSV line by line, as the run goes, so memory stays flat however
 // long the run.
@@ -22,11 +29,11 @@ public:
     explicit TScrittoreCsv(std::ostream& uscita) : uscita_(uscita) {}
 
     void ScriviIntestazione();
-    void ScriviRiga(const std::array<double, 18>& valori);
+    void ScriviRiga(const TOsservazione& osservazione);
 
 private:
     std::ostream& uscita_;
     std::string riga_;
 };
 
-} // namespace tarvelo::sim
+} // namespace tarvelo

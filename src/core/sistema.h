@@ -1,0 +1,98 @@
+#pragma once
+
+#include "interazione.h"
+#include "osservabili.h"
+#include "osservazione.h"
+#include "vettore.h"
+
+#include <vector>
+
+namespace tarvelo {
+
+class TComponent;
+class TSorgenteImpostazioni;
+class TVettAniCtrls;
+
+// Listens to a system: every display tick hands it the observation, and every
+// start of a run tells it first, so that what it keeps of the last run can go.
+class TOsservatoreSistema {
+public:
+    virtual ~TOsservatoreSistema() = default;
+    virtual void AvvioCorsa() {}
+    virtual void Osservazione(const TOsservazione& osservazione) = 0;
+};
+
+// The two-body system whoever hosts it: the interaction settings and the two
+// interaction handlers, the elapsed time and the kinetic energy, the
+// accelerations last shown, and the display tick's figures. The bodies and the
+// timers belong to the host (the graphical window, or the batch runner's
+// virtual clock); the system sets the bodies up as the design gives them and
+// only advances and observes them.
+class TSistema {
+public:
+    // Milliseconds of the display tick and of one body step.
+    static constexpr unsigned IntervalloVisualizzazione = 100;
+    static constexpr unsigned IntervalloCorpi = 10;
+    static constexpr unsigned PassiPerVisualizzazione = IntervalloVisualizzazione / IntervalloCorpi;
+
+    // Names the bodies "VettAniCtrls1" and "VettAniCtrls2", makes each the
+    // other's partner, gives them the design settings and the interaction
+    // handlers. Both must outlive the system.
+    TSistema(TVettAniCtrls& corpo1, TVettAniCtrls& corpo2);
+    TSistema(const TSistema&) = delete;
+    TSistema& operator=(const TSistema&) = delete;
+
+    // A run starts: the listeners hear of it, then both bodies and the
+    // interaction are loaded (see CaricaImpostazioni; an error thrown by the
+    // source stops the loading where it is).
+    void Carica(TSorgenteImpostazioni& sorgente);
+
+    // One step of a clock that the host drives: body 1 ticks, then body 2,
+    // each only while its own timer is on.
+    void PassoCorpi();
+
+    // The display tick without drawing: the centre of mass, the elapsed time
+    // advanced by intervalloMs, the kinetic energy. Every listener hears of it.
+    TOsservazione TickVisualizzazione(unsigned intervalloMs = IntervalloVisualizzazione);
+
+    // The two interaction handlers, raised by both bodies around their
+    // acceleration term.
+    void PrimaIncrementoAccelerazione(TComponent* sender);
+    void DopoIncrementoAccelerazione(TComponent* sender);
+
+    // Listeners are not owned; one must leave before it is destroyed.
+    void Iscrivi(TOsservatoreSistema* osservatore);
+    void Disiscrivi(TOsservatoreSistema* osservatore);
+
+    const TVettAniCtrls& Corpo1() const { return corpo1_; }
+    const TVettAniCtrls& Corpo2() const { return corpo2_; }
+    TVettAniCtrls& Corpo1() { return corpo1_; }
+    TVettAniCtrls& Corpo2() { return corpo2_; }
+
+    const TImpostazioniInterazione& Interazione() const { return interazione_; }
+    double TempoTrascorso() const { return tempoTrascorso_; }     // seconds
+    double EnergiaCinetica() const { return energiaCinetica_; }   // at the last display tick
+    // The centre of mass of the last display tick (empty before the first).
+    const TCentroDiMassa& CentroDiMassa() const { return centro_; }
+
+    // What the data window's acceleration labels show for a body: its
+    // acceleration with the interaction, as of its last tick.
+    struct TAccelerazioneMostrata {
+        double Intensita = 0; // px/s²
+        double Angolo = 0;    // degrees
+    };
+    const TAccelerazioneMostrata& AccelerazioneMostrata(const TVettAniCtrls& corpo) const;
+
+private:
+    TVettAniCtrls& corpo1_;
+    TVettAniCtrls& corpo2_;
+    TImpostazioniInterazione interazione_;
+    double tempoTrascorso_ = 0;
+    double energiaCinetica_ = 0;
+    TAccelerazioneMostrata mostrata1_;
+    TAccelerazioneMostrata mostrata2_;
+    TCentroDiMassa centro_;
+    std::vector<TOsservatoreSistema*> osservatori_;
+};
+
+} // namespace tarvelo
