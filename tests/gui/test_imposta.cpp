@@ -1,5 +1,7 @@
 #include "finestre.h"
 
+#include "core/campi.h"
+
 #include <QAccessible>
 #include <QCheckBox>
 #include <QLabel>
@@ -43,6 +45,40 @@ TEST_F(Imposta, CampiConTestiEStatiIniziali)
     EXPECT_EQ(FormImposta->BtnAvvia->text(), "Avvia");
     EXPECT_EQ(FormImposta->BtnDati->text(), "Evoluzione Dati");
     EXPECT_EQ(FormImposta->BtnAnteprima->text(), "Evoluzione Grafica");
+}
+
+// The window's layout and the core's table of the settings fields describe the
+// same fields: names, labels, initial texts and columns can never drift apart.
+TEST_F(Imposta, TheLayoutMatchesTheTableOfTheSettingsFields)
+{
+    std::size_t numerici = 0;
+    for (const TDescrizioneCampo& d : CampiImpostazione()) {
+        const QString nome = QString::fromUtf8(d.Nome.data(), static_cast<qsizetype>(d.Nome.size()));
+        const QString etichetta = QString::fromUtf8(d.Etichetta.data(), static_cast<qsizetype>(d.Etichetta.size()));
+        SCOPED_TRACE(nome.toStdString());
+        QWidget* colonna = d.Corpo == 1 ? FormImposta->Dati1 : FormImposta->Dati2;
+        if (d.Casella) {
+            const auto* box = FormImposta->findChild<QCheckBox*>(nome);
+            ASSERT_NE(box, nullptr);
+            EXPECT_EQ(box->text(), etichetta);
+            EXPECT_FALSE(box->isChecked());
+            EXPECT_TRUE(colonna->isAncestorOf(box));
+            continue;
+        }
+        ++numerici;
+        auto* edit = FormImposta->findChild<QLineEdit*>(nome);
+        ASSERT_NE(edit, nullptr);
+        EXPECT_EQ(edit->text().toStdString(), d.TestoIniziale);
+        EXPECT_TRUE(colonna->isAncestorOf(edit));
+        const QLabel* label = nullptr;
+        for (const QLabel* l : FormImposta->findChildren<QLabel*>())
+            if (l->buddy() == edit)
+                label = l;
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(label->text(), etichetta);
+    }
+    EXPECT_EQ(static_cast<std::size_t>(FormImposta->findChildren<QLineEdit*>().size()), numerici);
+    EXPECT_EQ(FormImposta->findChildren<QCheckBox*>().size(), 2);
 }
 
 TEST_F(Imposta, OgniCampoHaLaSuaEtichettaPerLeTecnologieAssistive)
