@@ -1,6 +1,5 @@
 #include "app/avvio.h"
 #include "platform/gui/application.h"
-#include "platform/gui/messaggio_errore.h"
 
 #include <QApplication>
 
@@ -23,7 +22,7 @@ int main(int argc, char** argv)
 
     QApplication app(argc, argv);
     tarvelo::TApplication application;
-    tarvelo::InstallaGestoreErroriGrafico();
+    application.InstallaGestoreErroriGrafico();
     tarvelo::CreaFinestre(application);
     return application.Run();
 }

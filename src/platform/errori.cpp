@@ -5,29 +5,37 @@
 namespace tarvelo {
 
 namespace {
+
 void ScriviSuStderr(const std::string& message)
 {
     std::fprintf(stderr, "%s\n", message.c_str());
 }
 
-TGestoreErrori& Gestore()
-{
-    static TGestoreErrori handler = ScriviSuStderr;
-    return handler;
-}
+// The newest installer: the event loop's thread is the only one that reports.
+TInstallaGestoreErrori* inVigore = nullptr;
+
 } // namespace
 
-TGestoreErrori ImpostaGestoreErrori(TGestoreErrori handler)
+TInstallaGestoreErrori::TInstallaGestoreErrori(TGestoreErrori handler)
+    : handler_(handler ? std::move(handler) : TGestoreErrori(ScriviSuStderr)), previous_(inVigore)
 {
-    TGestoreErrori previous = std::move(Gestore());
-    Gestore() = handler ? std::move(handler) : TGestoreErrori(ScriviSuStderr);
-    return previous;
+    inVigore = this;
+}
+
+TInstallaGestoreErrori::~TInstallaGestoreErrori()
+{
+    inVigore = previous_;
 }
 
 void SegnalaErrore(const std::string& message)
 {
+    if (inVigore == nullptr) {
+        ScriviSuStderr(message);
+        return;
+    }
+    // A handler that fails itself must not take the event loop down with it.
     try {
-        Gestore()(message);
+        inVigore->handler_(message);
     } catch (...) {
         ScriviSuStderr(message);
     }

@@ -12,15 +12,28 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// What the application does with an error raised inside an event handler or a
-// timer tick. The default writes the message to standard error; the desktop
-// program installs one that shows a message box.
+// What is done with an error raised inside an event handler or a timer tick.
 using TGestoreErrori = std::function<void(const std::string& message)>;
 
-// Installs a handler and returns the previous one.
-TGestoreErrori ImpostaGestoreErrori(TGestoreErrori handler);
+// Puts a handler in force for its own lifetime and then gives back the one it
+// found: the application object holds one for the program's run, and a test
+// holds one to catch what its handlers report. Installers nest; the newest
+// one is in force. With none, errors are written to standard error.
+class TInstallaGestoreErrori {
+public:
+    explicit TInstallaGestoreErrori(TGestoreErrori handler);
+    ~TInstallaGestoreErrori();
+    TInstallaGestoreErrori(const TInstallaGestoreErrori&) = delete;
+    TInstallaGestoreErrori& operator=(const TInstallaGestoreErrori&) = delete;
 
-// Reports an error through the installed handler.
+private:
+    friend void SegnalaErrore(const std::string& message);
+
+    TGestoreErrori handler_;
+    TInstallaGestoreErrori* previous_;
+};
+
+// Reports an error through the handler in force.
 void SegnalaErrore(const std::string& message);
 
 // Runs a handler; an error it raises leaves it at once and is reported, and the

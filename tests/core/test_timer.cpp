@@ -108,7 +108,7 @@ TEST(TimerReale, IntervalloZeroNonDaTick)
 TEST(TimerReale, UnErroreNelGestoreVieneSegnalatoEIlTimerContinua)
 {
     std::vector<std::string> segnalati;
-    const TGestoreErrori precedente = ImpostaGestoreErrori([&](const std::string& m) { segnalati.push_back(m); });
+    const TInstallaGestoreErrori cattura([&](const std::string& m) { segnalati.push_back(m); });
 
     TTimer timer;
     std::vector<TComponent*> mittenti;
@@ -119,7 +119,6 @@ TEST(TimerReale, UnErroreNelGestoreVieneSegnalatoEIlTimerContinua)
     });
     EXPECT_TRUE(GiraFinche([&] { return segnalati.size() >= 2; }));
     timer.SetEnabled(false);
-    ImpostaGestoreErrori(precedente);
 
     ASSERT_GE(segnalati.size(), 2u);
     EXPECT_EQ(segnalati[0], "'abc' non è un numero valido");

@@ -11,6 +11,7 @@
 #include <QLocale>
 
 #include <cmath>
+#include <optional>
 
 using namespace tarvelo;
 
@@ -21,11 +22,11 @@ protected:
         Finestre::SetUp();
         localePrecedente_ = QLocale();
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-        gestorePrecedente_ = ImpostaGestoreErrori([this](const std::string& m) { errori.push_back(m); });
+        cattura_.emplace([this](const std::string& m) { errori.push_back(m); });
     }
     void TearDown() override
     {
-        ImpostaGestoreErrori(gestorePrecedente_);
+        cattura_.reset();
         QLocale::setDefault(localePrecedente_);
         Finestre::TearDown();
     }
@@ -52,7 +53,7 @@ protected:
 
 private:
     QLocale localePrecedente_;
-    TGestoreErrori gestorePrecedente_;
+    std::optional<TInstallaGestoreErrori> cattura_;
 };
 
 TEST_F(Corsa, AvviaCaricaIValoriPredefinitiEMostraLaFinestraGrafica)

@@ -36,23 +36,13 @@ protected:
     void SetUp() override
     {
         Finestre::SetUp();
-        gestorePrecedente_ = ImpostaGestoreErrori(MostraErrore);
-        presentatorePrecedente_ = ImpostaPresentatoreErrori([this](QMessageBox& box) {
+        application_->SetPresentatoreErrori([this](QMessageBox& box) {
             visti.push_back({box.windowTitle(), box.icon(), box.textFormat(), box.text()});
         });
-    }
-    void TearDown() override
-    {
-        ImpostaPresentatoreErrori(presentatorePrecedente_);
-        ImpostaGestoreErrori(gestorePrecedente_);
-        Finestre::TearDown();
+        application_->InstallaGestoreErroriGrafico();
     }
 
     std::vector<MessaggioVisto> visti;
-
-private:
-    TGestoreErrori gestorePrecedente_;
-    TPresentatoreErrori presentatorePrecedente_;
 };
 
 TEST_F(Errori, UnErroreInUnPulsanteDiventaUnMessaggioELaVitaContinua)

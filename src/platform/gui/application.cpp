@@ -41,6 +41,24 @@ int TApplication::Run()
     return QApplication::exec();
 }
 
+void TApplication::InstallaGestoreErroriGrafico()
+{
+    gestoreErrori_.emplace([this](const std::string& message) { MostraErrore(message); });
+}
+
+TPresentatoreErrori TApplication::SetPresentatoreErrori(TPresentatoreErrori presenter)
+{
+    TPresentatoreErrori previous = std::move(presentatore_);
+    presentatore_ = presenter ? std::move(presenter) : TPresentatoreErrori(EseguiModale);
+    return previous;
+}
+
+void TApplication::MostraErrore(const std::string& message)
+{
+    const std::unique_ptr<QMessageBox> box = CreaMessaggioErrore(message);
+    presentatore_(*box);
+}
+
 void TApplication::Registra(std::unique_ptr<TForm> form, std::function<void()> azzeraRiferimento)
 {
     if (mainForm_ == nullptr) {

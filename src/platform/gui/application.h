@@ -1,11 +1,15 @@
 #pragma once
 
 #include "form.h"
+#include "messaggio_errore.h"
+
+#include "platform/errori.h"
 
 #include <QString>
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace tarvelo {
@@ -43,6 +47,16 @@ public:
     // Runs the event loop until the main window closes; returns its exit code.
     int Run();
 
+    // From now on, and while this application lives, an error raised in a
+    // handler or a tick is shown in a message box (CreaMessaggioErrore)
+    // through the presenter.
+    void InstallaGestoreErroriGrafico();
+    // How a box is shown: a modal dialog unless replaced (tests look at the box
+    // instead). An empty presenter restores the modal dialog; returns the previous one.
+    TPresentatoreErrori SetPresentatoreErrori(TPresentatoreErrori presenter);
+    // Builds the box for message and hands it to the presenter.
+    void MostraErrore(const std::string& message);
+
 private:
     struct Voce {
         std::unique_ptr<TForm> form;
@@ -53,6 +67,8 @@ private:
 
     std::vector<Voce> forms_;
     TForm* mainForm_ = nullptr;
+    TPresentatoreErrori presentatore_ = EseguiModale;
+    std::optional<TInstallaGestoreErrori> gestoreErrori_;
 };
 
 } // namespace tarvelo

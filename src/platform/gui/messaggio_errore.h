@@ -13,18 +13,11 @@ namespace tarvelo {
 // message may quote what the user typed.
 std::unique_ptr<QMessageBox> CreaMessaggioErrore(const std::string& message);
 
-// Shows a built box. The default runs it as a modal dialog; tests replace it
-// to look at the box without showing it.
+// Shows a built box. The application's default runs it as a modal dialog;
+// tests give the application one that looks at the box without showing it.
 using TPresentatoreErrori = std::function<void(QMessageBox& box)>;
 
-// Installs a presenter (an empty one restores the modal dialog) and returns
-// the previous one.
-TPresentatoreErrori ImpostaPresentatoreErrori(TPresentatoreErrori presenter);
-
-// Builds the box for message and hands it to the presenter.
-void MostraErrore(const std::string& message);
-
-// Makes MostraErrore the application's error handler (ImpostaGestoreErrori).
-void InstallaGestoreErroriGrafico();
+// Runs a box as a modal dialog.
+void EseguiModale(QMessageBox& box);
 
 } // namespace tarvelo
