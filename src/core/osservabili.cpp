@@ -5,6 +5,8 @@
 #include "vettore.h"
 #include "vettore_animato.h"
 
+#include <cmath>
+
 namespace tarvelo {
 
 namespace {
@@ -39,6 +41,50 @@ double EnergiaCineticaTotale(const TVettoreAnimato& corpo1, const TVettoreAnimat
     const Esteso s1 = corpo1.Velocita()->Intensita();
     const Esteso s2 = corpo2.Velocita()->Intensita();
     return static_cast<double>(s1 * s1 * (Esteso(corpo1.Massa()) * 0.5L) + s2 * s2 * (Esteso(corpo2.Massa()) * 0.5L));
+}
+
+double EnergiaCineticaCorpo(const TVettoreAnimato& corpo)
+{
+    const Esteso s = corpo.Velocita()->Intensita();
+    return static_cast<double>(s * s * (Esteso(corpo.Massa()) * 0.5L));
+}
+
+namespace {
+
+TQuantitaMoto DaComponenti(Esteso x, Esteso y)
+{
+    TQuantitaMoto q;
+    q.X = static_cast<double>(x);
+    q.Y = static_cast<double>(y);
+    q.Intensita = static_cast<double>(std::sqrt(x * x + y * y));
+    double angolo = static_cast<double>(std::atan2(y, x) * RadInGradi);
+    if (angolo < 0)
+        angolo += 360.0;
+    q.Angolo = angolo;
+    return q;
+}
+
+} // namespace
+
+TQuantitaMoto QuantitaMotoCorpo(const TVettoreAnimato& corpo)
+{
+    const Esteso m = corpo.Massa();
+    const TVettore& v = *corpo.Velocita();
+    return DaComponenti(m * v.Intensita() * v.CosenoAngolo(), m * v.Intensita() * v.SenoAngolo());
+}
+
+TQuantitaMoto SommaQuantitaMoto(const TQuantitaMoto& a, const TQuantitaMoto& b)
+{
+    return DaComponenti(Esteso(a.X) + b.X, Esteso(a.Y) + b.Y);
+}
+
+double EnergiaMolla(const TVettoreAnimato& corpo1, const TVettoreAnimato& corpo2, double costante,
+                    double lunghezzaRiposo)
+{
+    const Esteso dx = Esteso(corpo2.Posizione()->Vertice()->X()) - corpo1.Posizione()->Vertice()->X();
+    const Esteso dy = Esteso(corpo2.Posizione()->Vertice()->Y()) - corpo1.Posizione()->Vertice()->Y();
+    const Esteso allungamento = std::sqrt(dx * dx + dy * dy) - lunghezzaRiposo;
+    return static_cast<double>(0.5L * costante * allungamento * allungamento);
 }
 
 double TempoDopoTick(unsigned intervalloMs, double tempoTrascorso)

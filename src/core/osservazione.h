@@ -10,6 +10,11 @@ struct TOsservazioneCorpo {
     double AngoloVelocita = 0;      // degrees, clockwise on screen from +x
     double Accelerazione = 0;       // px/s², with the interaction, as of the body's last tick
     double AngoloAccelerazione = 0; // degrees
+    double EnergiaCinetica = 0;     // ½ m v², mass units × px²/s²
+    double QuantitaMoto = 0;        // m v, mass units × px/s (never negative)
+    double AngoloQuantitaMoto = 0;  // degrees, 0 to 360
+    double QuantitaMotoX = 0;       // its components, mass units × px/s
+    double QuantitaMotoY = 0;
 };
 
 // What the system shows at one display tick: the data window's numbers, the
@@ -23,6 +28,12 @@ struct TOsservazione {
     double VelocitaCm = 0;          // px/s
     double AngoloVelocitaCm = 0;    // degrees
     double EnergiaCinetica = 0;     // total, mass units × px²/s²
+    double EnergiaMolla = 0;        // ½ k (distance − rest length)²; 0 with the spring off
+    double EnergiaMeccanica = 0;    // kinetic + spring
+    double QuantitaMoto = 0;        // total momentum, mass units × px/s
+    double AngoloQuantitaMoto = 0;  // degrees, 0 to 360
+    double QuantitaMotoX = 0;       // its components
+    double QuantitaMotoY = 0;
 };
 
 } // namespace tarvelo

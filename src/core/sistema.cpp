@@ -1,6 +1,7 @@
 #include "sistema.h"
 
 #include "caricamento.h"
+#include "numeri.h"
 #include "progetto.h"
 #include "vett_ani_ctrls.h"
 #include "vettore.h"
@@ -54,8 +55,10 @@ TOsservazione TSistema::TickVisualizzazione(unsigned intervalloMs)
 
     const auto corpo = [](const TVettAniCtrls& c, const TAccelerazioneMostrata& a) {
         const TRealPoint& p = *c.Posizione()->Vertice();
+        const TQuantitaMoto q = QuantitaMotoCorpo(c);
         return TOsservazioneCorpo{p.X(), p.Y(), c.Velocita()->Intensita(), c.Velocita()->Angolo(),
-                                  a.Intensita, a.Angolo};
+                                  a.Intensita, a.Angolo, EnergiaCineticaCorpo(c),
+                                  q.Intensita, q.Angolo, q.X, q.Y};
     };
     TOsservazione o;
     o.Tempo = tempoTrascorso_;
@@ -66,6 +69,16 @@ TOsservazione TSistema::TickVisualizzazione(unsigned intervalloMs)
     o.VelocitaCm = centro_.Velocita->Intensita();
     o.AngoloVelocitaCm = centro_.Velocita->Angolo();
     o.EnergiaCinetica = energiaCinetica_;
+    o.EnergiaMolla = interazione_.MollaAttiva
+                         ? EnergiaMolla(corpo1_, corpo2_, interazione_.ConstMolla, interazione_.LungMolla)
+                         : 0.0;
+    o.EnergiaMeccanica = static_cast<double>(Esteso(o.EnergiaCinetica) + o.EnergiaMolla);
+    const TQuantitaMoto q = SommaQuantitaMoto({o.Corpo1.QuantitaMotoX, o.Corpo1.QuantitaMotoY},
+                                              {o.Corpo2.QuantitaMotoX, o.Corpo2.QuantitaMotoY});
+    o.QuantitaMoto = q.Intensita;
+    o.AngoloQuantitaMoto = q.Angolo;
+    o.QuantitaMotoX = q.X;
+    o.QuantitaMotoY = q.Y;
 
     for (TOsservatoreSistema* osservatore : std::vector(osservatori_))
         osservatore->Osservazione(o);

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "campi.h"
+
+#include <optional>
+#include <string>
+
+namespace tarvelo {
+
+// What a run needs of the settings before it can start: values that make
+// physical sense and that the 10 ms step can follow.
+struct TContestoControlli {
+    double Massa1 = 0; // masses as loaded so far
+    double Massa2 = 0;
+    bool Molla = false;
+    double Larghezza = 500; // the box, px
+    double Altezza = 400;
+    double Dt = 0.01; // seconds of one body step
+};
+
+// What is wrong with valore for campo, said as what is expected ("serve un
+// numero maggiore di 0"), or nothing when it is acceptable. The checks, in the
+// order of the loading: mass > 0; radius > 0 and 2 × radius shorter than both
+// sides of the box; friction ≥ 0; elastic coefficient from 0 to 1; spring
+// rest length and constant ≥ 0 and, with the spring on, a constant the step
+// can follow: ω × dt < 1 with ω² = constant × (1/m1 + 1/m2). Vectors and the
+// pulls take any finite value.
+std::optional<std::string> ControllaValore(TCampo campo, double valore, const TContestoControlli& contesto);
+
+// The largest spring constant that the step can follow with these masses
+// (the bound itself is excluded).
+double CostanteMollaMassima(double massa1, double massa2, double dt);
+
+// The first field of a whole set of values, in the loading order, that fails
+// its check, with what is expected; nothing when all pass.
+struct TErroreCampo {
+    TCampo Campo;
+    std::string Atteso;
+};
+std::optional<TErroreCampo> ControllaValori(const TValoriImpostazioni& valori);
+
+} // namespace tarvelo
