@@ -15,6 +15,7 @@
 
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QLocale>
 
 #include <stdexcept>
 #include <string>
@@ -34,11 +35,19 @@ public:
 
     double Numero(const TDescrizioneCampo& campo) override
     {
-        const auto* edit = form_.findChild<const QLineEdit*>(Nome(campo));
-        if (edit == nullptr)
-            throw std::logic_error("campo mancante: " + std::string(campo.Nome));
-        return StrToFloat(edit->text());
+        const QString testo = Campo(campo).text();
+        try {
+            return StrToFloat(testo);
+        } catch (const EConvertError&) {
+            // Say which field, and how this locale writes a decimal number.
+            const bool virgola = QLocale().decimalPoint() == QStringLiteral(",");
+            throw EImpostazioneNonValida(
+                campo.Campo, NomeLeggibile(campo.Campo) + ": \"" + testo.toStdString() + "\" non è un numero valido; "
+                                 + (virgola ? "usa la virgola come separatore decimale." : "usa il punto come separatore decimale."));
+        }
     }
+
+    std::string Testo(const TDescrizioneCampo& campo) override { return Campo(campo).text().toStdString(); }
 
     bool Casella(const TDescrizioneCampo& campo) override
     {
@@ -49,6 +58,14 @@ public:
     }
 
 private:
+    const QLineEdit& Campo(const TDescrizioneCampo& campo) const
+    {
+        const auto* edit = form_.findChild<const QLineEdit*>(Nome(campo));
+        if (edit == nullptr)
+            throw std::logic_error("campo mancante: " + std::string(campo.Nome));
+        return *edit;
+    }
+
     static QString Nome(const TDescrizioneCampo& campo)
     {
         return QString::fromUtf8(campo.Nome.data(), static_cast<qsizetype>(campo.Nome.size()));

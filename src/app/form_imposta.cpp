@@ -3,6 +3,7 @@
 #include "app/cstm_stat_bar_dg_clock.h"
 #include "app/form_anteprima.h"
 #include "app/form_dati.h"
+#include "core/caricamento.h"
 #include "core/scena.h"
 #include "core/vett_ani_ctrls.h"
 #include "platform/timer.h"
@@ -62,9 +63,21 @@ void TFormImposta::BtnAvviaClick(QObject* Sender)
         return;
     }
 
-    // A field that is not a number leaves Avvia with an error, and none of the
-    // steps below runs.
-    FormAnteprima->Avvia();
+    // A field that is not a number, or a value the run cannot take, leaves
+    // Avvia with an error, and none of the steps below runs. Once the message
+    // is read, the cursor waits in that field with its text selected.
+    try {
+        FormAnteprima->Avvia();
+    } catch (const EImpostazioneNonValida& e) {
+        SegnalaErrore(e.what());
+        const TDescrizioneCampo& campo = Descrizione(e.Campo());
+        auto* edit = findChild<QLineEdit*>(QString::fromUtf8(campo.Nome.data(), static_cast<qsizetype>(campo.Nome.size())));
+        if (edit != nullptr) {
+            edit->setFocus(Qt::OtherFocusReason);
+            edit->selectAll();
+        }
+        return;
+    }
     Hide();
     FormAnteprima->Show();
     FormDati->Hide();

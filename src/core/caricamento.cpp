@@ -1,8 +1,13 @@
 #include "caricamento.h"
 
+#include "controlli.h"
 #include "interazione.h"
 #include "vett_ani_ctrls.h"
 #include "vettore.h"
+
+#include "platform/timer.h"
+
+#include <charconv>
 
 namespace tarvelo {
 
@@ -39,6 +44,23 @@ void Scrivi(TCampo campo, double v, TVettAniCtrls& corpo1, TVettAniCtrls& corpo2
 
 } // namespace
 
+std::string TSorgenteImpostazioni::Testo(const TDescrizioneCampo& campo)
+{
+    return TestoNumero(Numero(campo));
+}
+
+std::string TestoNumero(double valore)
+{
+    char testo[40];
+    const auto r = std::to_chars(testo, testo + sizeof testo, valore);
+    return std::string(testo, r.ptr);
+}
+
+std::string MessaggioCampo(TCampo campo, const std::string& testo, const std::string& atteso)
+{
+    return NomeLeggibile(campo) + ": \"" + testo + "\" non è accettabile: " + atteso + ".";
+}
+
 bool TSorgenteValori::Casella(const TDescrizioneCampo& campo)
 {
     return (campo.Campo == TCampo::Molla || campo.Campo == TCampo::Molla2) && valori_.Molla();
@@ -49,13 +71,26 @@ void CaricaImpostazioni(TSorgenteImpostazioni& sorgente, TVettAniCtrls& corpo1, 
 {
     // The table lists the fields in the loading order. One spring for the
     // pair: only body 1's copy of its fields is read.
+    TContestoControlli contesto;
+    contesto.Larghezza = corpo1.AreaRight() - corpo1.AreaLeft();
+    contesto.Altezza = corpo1.AreaBottom() - corpo1.AreaTop();
+    contesto.Dt = corpo1.Timer()->Interval() / 1000.0;
     for (const TDescrizioneCampo& campo : CampiImpostazione()) {
         if (!campo.Caricato)
             continue;
-        if (campo.Casella)
+        if (campo.Casella) {
             interazione.MollaAttiva = sorgente.Casella(campo);
-        else
-            Scrivi(campo.Campo, sorgente.Numero(campo), corpo1, corpo2, interazione);
+            contesto.Molla = interazione.MollaAttiva;
+            continue;
+        }
+        const double valore = sorgente.Numero(campo);
+        if (const auto atteso = ControllaValore(campo.Campo, valore, contesto))
+            throw EImpostazioneNonValida(campo.Campo, MessaggioCampo(campo.Campo, sorgente.Testo(campo), *atteso));
+        Scrivi(campo.Campo, valore, corpo1, corpo2, interazione);
+        if (campo.Campo == TCampo::Massa1)
+            contesto.Massa1 = valore;
+        else if (campo.Campo == TCampo::Massa2)
+            contesto.Massa2 = valore;
     }
 }
 

@@ -13,10 +13,7 @@ namespace tarvelo {
 
 namespace {
 
-// The interaction term of one body, pointing toward its partner, or nothing
-// when the body has no partner.
-std::unique_ptr<TVettore> TermineInterazione(const TVettAniCtrls& corpo, double base,
-                                             const TImpostazioniInterazione& impostazioni)
+std::unique_ptr<TVettore> Termine(const TVettAniCtrls& corpo, double base, const TImpostazioniInterazione& impostazioni)
 {
     const TVettoreAnimato* partner = corpo.ControlledVettAni();
     if (partner == nullptr)
@@ -40,11 +37,18 @@ std::unique_ptr<TVettore> TermineInterazione(const TVettAniCtrls& corpo, double 
 
 } // namespace
 
+std::unique_ptr<TVettore> TermineInterazione(const TVettAniCtrls& corpo, const TImpostazioniInterazione& impostazioni)
+{
+    const double base = corpo.Name() == std::string_view("VettAniCtrls1") ? impostazioni.AccVerso2
+                                                                         : impostazioni.AccVerso1;
+    return Termine(corpo, base, impostazioni);
+}
+
 void AggiungiInterazione(TVettAniCtrls& corpo, const TImpostazioniInterazione& impostazioni)
 {
     const double base = corpo.Name() == std::string_view("VettAniCtrls1") ? impostazioni.AccVerso2
                                                                          : impostazioni.AccVerso1;
-    const auto termine = TermineInterazione(corpo, base, impostazioni);
+    const auto termine = Termine(corpo, base, impostazioni);
     if (termine)
         CopiaInVettore(*corpo.Accelerazione(), TFunctionVett::Somma(*corpo.Accelerazione(), *termine));
 }
@@ -53,7 +57,7 @@ void TogliInterazione(TVettAniCtrls& corpo, const TImpostazioniInterazione& impo
 {
     const double base = corpo.Name() == std::string_view("VettAniCtrls2") ? impostazioni.AccVerso1
                                                                          : impostazioni.AccVerso2;
-    const auto termine = TermineInterazione(corpo, base, impostazioni);
+    const auto termine = Termine(corpo, base, impostazioni);
     if (termine)
         CopiaInVettore(*corpo.Accelerazione(), TFunctionVett::Differenza(*corpo.Accelerazione(), *termine));
 }

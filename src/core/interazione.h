@@ -1,8 +1,11 @@
 #pragma once
 
+#include <memory>
+
 namespace tarvelo {
 
 class TVettAniCtrls;
+class TVettore;
 
 // The settings that act between the two bodies. They hold zero (the spring
 // off) until a run is first loaded.
@@ -13,6 +16,14 @@ struct TImpostazioniInterazione {
     double LungMolla = 0;  // rest length of the spring, world units
     double ConstMolla = 0; // spring constant
 };
+
+// The interaction term of one body: its base intensity toward its partner
+// (AccVerso2 for the body named "VettAniCtrls1", AccVerso1 for any other
+// name), plus with the spring on ConstMolla * (distance - LungMolla) / Massa,
+// along the direction from the body to its partner; nothing for a body
+// without a partner. A spring term that is not a finite number (a body of mass
+// zero) is left out.
+std::unique_ptr<TVettore> TermineInterazione(const TVettAniCtrls& corpo, const TImpostazioniInterazione& impostazioni);
 
 // Adds the mutual interaction to corpo's Accelerazione, in place, for the
 // acceleration term of one tick: the body's base intensity toward its partner

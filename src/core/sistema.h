@@ -5,6 +5,8 @@
 #include "osservazione.h"
 #include "vettore.h"
 
+#include <memory>
+#include <stdexcept>
 #include <vector>
 
 namespace tarvelo {
@@ -12,6 +14,14 @@ namespace tarvelo {
 class TComponent;
 class TSorgenteImpostazioni;
 class TVettAniCtrls;
+
+// A run stopped by the system because a step would have taken a value past
+// what a double holds (an infinity or NaN). The bodies keep the last finite
+// state; the message says so in Italian.
+class ECorsaInterrotta : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
 
 // Listens to a system: every display tick hands it the observation, and every
 // start of a run tells it first, so that what it keeps of the last run can go.
@@ -51,12 +61,22 @@ public:
     // each only while its own timer is on.
     void PassoCorpi();
 
+    // One tick of a body, as its timer gives it: the body's own step, guarded.
+    // A step that would leave any figure of the system not finite is undone,
+    // both bodies stop, and ECorsaInterrotta is thrown.
+    void TickCorpo(TVettAniCtrls& corpo);
+
     // The display tick without drawing: the centre of mass, the elapsed time
     // advanced by intervalloMs, the kinetic energy. Every listener hears of it.
     TOsservazione TickVisualizzazione(unsigned intervalloMs = IntervalloVisualizzazione);
 
     // The two interaction handlers, raised by both bodies around their
-    // acceleration term.
+    // acceleration term. The two bodies' terms are computed together, from one
+    // set of positions, when the first body of a step asks for its own; the
+    // partner then uses its term, so computed, at its tick. Each term is used
+    // once: a body that asks again before its partner has used its term gets
+    // both recomputed. The handler after the acceleration term takes away
+    // exactly the term that was added.
     void PrimaIncrementoAccelerazione(TComponent* sender);
     void DopoIncrementoAccelerazione(TComponent* sender);
 
@@ -93,6 +113,13 @@ private:
     TAccelerazioneMostrata mostrata2_;
     TCentroDiMassa centro_;
     std::vector<TOsservatoreSistema*> osservatori_;
+    // Per body: the term computed for it and not yet used, and the term it
+    // is using inside its tick.
+    std::unique_ptr<TVettore> terminePronto_[2];
+    std::unique_ptr<TVettore> termineInUso_[2];
+
+    int Indice(const TVettAniCtrls& corpo) const { return &corpo == &corpo1_ ? 0 : 1; }
+    bool StatoFinito() const;
 };
 
 } // namespace tarvelo

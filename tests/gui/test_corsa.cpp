@@ -162,7 +162,11 @@ INSTANTIATE_TEST_SUITE_P(
                       CasoGuasto{"costante_molla", "EditConstMolla1", "1..2", true, true, 12, 3, 7},
                       CasoGuasto{"nan", "EditMassa1", "nan", false, false, 30, 0, 0},
                       CasoGuasto{"infinito", "EditIntPos2", "inf", true, false, 12, 0, 0},
-                      CasoGuasto{"oltre_il_doppio", "EditAttVisc2", "1e400", true, false, 12, 0, 0}),
+                      CasoGuasto{"oltre_il_doppio", "EditAttVisc2", "1e400", true, false, 12, 0, 0},
+                      CasoGuasto{"massa2_negativa", "EditMassa2", "-3", true, false, 12, 0, 0},
+                      CasoGuasto{"raggio1_oltre_la_scatola", "EditRaggio1", "250", false, false, 30, 0, 0},
+                      CasoGuasto{"elastico2_oltre_uno", "EditCoeffElast2", "1.5", true, false, 12, 0, 0},
+                      CasoGuasto{"molla_troppo_rigida", "EditConstMolla1", "1e9", true, true, 12, 3, 7}),
     [](const auto& info) { return std::string(info.param.nome); });
 
 TEST_F(Corsa, LaVirgolaDecimaleSegueLaLinguaDellUtente)

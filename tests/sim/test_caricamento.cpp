@@ -54,13 +54,27 @@ const std::vector<Destinazione> ordine = {
     {"EditConstMolla1", [](C, C, I s) { return s.ConstMolla; }},
 };
 
-// Records what is read; gives 1000 + the field's position, ticks the box, and
-// throws the conversion error at the field numbered guasto.
+// A value every check accepts, different for each position in the order:
+// radii fit the box and the elastic coefficients lie from 0 to 1.
+double Valore(std::size_t i)
+{
+    const std::string campo = ordine[i].campo;
+    if (campo == "CheckMolla1")
+        return 1.0;
+    if (campo.starts_with("EditRaggio"))
+        return 10.0 + static_cast<double>(i);
+    if (campo.starts_with("EditCoeffElast"))
+        return static_cast<double>(i) / 100.0;
+    return 1000.0 + static_cast<double>(i);
+}
+
+// Records what is read; gives Valore of the field's position, ticks the box,
+// and throws the conversion error at the field numbered guasto.
 class SorgenteRegistrata : public TSorgenteImpostazioni {
 public:
     explicit SorgenteRegistrata(std::size_t guasto = SIZE_MAX) : guasto_(guasto) {}
 
-    double Numero(const TDescrizioneCampo& campo) override { return 1000.0 + Leggi(campo.Nome); }
+    double Numero(const TDescrizioneCampo& campo) override { return Valore(Leggi(campo.Nome)); }
     bool Casella(const TDescrizioneCampo& campo) override
     {
         Leggi(campo.Nome);
@@ -84,7 +98,7 @@ private:
 
 double Atteso(std::size_t i)
 {
-    return ordine[i].campo == std::string("CheckMolla1") ? 1.0 : 1000.0 + static_cast<double>(i);
+    return Valore(i);
 }
 
 // Bodies as the window sets them up, with every loaded value at 7.

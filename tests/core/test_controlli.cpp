@@ -1,0 +1,94 @@
+// The checks a value passes before a run takes it.
+
+#include "core/controlli.h"
+
+#include <gtest/gtest.h>
+
+#include <limits>
+#include <string>
+
+using namespace tarvelo;
+
+namespace {
+
+struct CasoControllo {
+    const char* nome;
+    TCampo campo;
+    double valore;
+    bool accettato;
+    bool molla = false;
+};
+
+class Controlli : public ::testing::TestWithParam<CasoControllo> {};
+
+} // namespace
+
+TEST_P(Controlli, AcceptsOrRefusesAtTheBoundary)
+{
+    const CasoControllo& c = GetParam();
+    TContestoControlli contesto;
+    contesto.Massa1 = 50;
+    contesto.Massa2 = 50;
+    contesto.Molla = c.molla;
+    const auto esito = ControllaValore(c.campo, c.valore, contesto);
+    EXPECT_EQ(!esito.has_value(), c.accettato) << (esito ? *esito : "");
+    if (esito) {
+        EXPECT_TRUE(esito->starts_with("serve") || esito->starts_with("la molla")) << *esito;
+    }
+}
+
+// With masses 50 and 50 and a 10 ms step the bound is 1 / (0.0001 × 0.04) = 250000.
+INSTANTIATE_TEST_SUITE_P(
+    Campi, Controlli,
+    ::testing::Values(CasoControllo{"mass_zero", TCampo::Massa1, 0, false},
+                      CasoControllo{"mass_negative", TCampo::Massa2, -3, false},
+                      CasoControllo{"mass_tiny", TCampo::Massa2, 1e-300, true},
+                      CasoControllo{"radius_zero", TCampo::Raggio1, 0, false},
+                      CasoControllo{"radius_fits", TCampo::Raggio1, 199.99, true},
+                      CasoControllo{"radius_as_high_as_the_box", TCampo::Raggio2, 200, false},
+                      CasoControllo{"friction_zero", TCampo::AttVisc1, 0, true},
+                      CasoControllo{"friction_negative", TCampo::AttVisc2, -1e-9, false},
+                      CasoControllo{"elastic_zero", TCampo::CoeffElast1, 0, true},
+                      CasoControllo{"elastic_one", TCampo::CoeffElast2, 1, true},
+                      CasoControllo{"elastic_above_one", TCampo::CoeffElast2, 1.01, false},
+                      CasoControllo{"elastic_negative", TCampo::CoeffElast1, -0.1, false},
+                      CasoControllo{"rest_length_zero", TCampo::LungMolla, 0, true},
+                      CasoControllo{"rest_length_negative", TCampo::LungMolla, -1, false},
+                      CasoControllo{"constant_negative_spring_off", TCampo::ConstMolla, -1, false},
+                      CasoControllo{"stiff_constant_spring_off", TCampo::ConstMolla, 1e9, true},
+                      CasoControllo{"constant_under_the_bound", TCampo::ConstMolla, 249999, true, true},
+                      CasoControllo{"constant_at_the_bound", TCampo::ConstMolla, 250000, false, true},
+                      CasoControllo{"negative_speed", TCampo::IntVel1, -1e300, true},
+                      CasoControllo{"repelling_pull", TCampo::AccVerso1, -50, true},
+                      CasoControllo{"infinite_angle", TCampo::AngPos1, std::numeric_limits<double>::infinity(), false}),
+    [](const auto& info) { return std::string(info.param.nome); });
+
+TEST(Controlli, TheStiffSpringMessageGivesTheLargestConstant)
+{
+    TContestoControlli contesto;
+    contesto.Massa1 = 20;
+    contesto.Massa2 = 80;
+    contesto.Molla = true;
+    EXPECT_DOUBLE_EQ(CostanteMollaMassima(20, 80, 0.01), 160000);
+    const auto esito = ControllaValore(TCampo::ConstMolla, 1e6, contesto);
+    ASSERT_TRUE(esito);
+    EXPECT_NE(esito->find("minore di 160000"), std::string::npos) << *esito;
+}
+
+// A whole set is checked in the loading order: the first failing field is named.
+TEST(Controlli, AWholeSetNamesItsFirstFailingField)
+{
+    TValoriImpostazioni valori;
+    EXPECT_FALSE(ControllaValori(valori));
+    valori[TCampo::CoeffElast2] = 3;
+    valori[TCampo::Massa2] = 0;
+    const auto errore = ControllaValori(valori);
+    ASSERT_TRUE(errore);
+    EXPECT_EQ(errore->Campo, TCampo::Massa2);
+
+    TValoriImpostazioni molla;
+    molla.SetMolla(true);
+    molla[TCampo::ConstMolla] = 1e7;
+    ASSERT_TRUE(ControllaValori(molla));
+    EXPECT_EQ(ControllaValori(molla)->Campo, TCampo::ConstMolla);
+}
