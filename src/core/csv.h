@@ -3,6 +3,7 @@
 #include <iosfwd>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace tarvelo {
 
@@ -13,7 +14,17 @@ struct TOsservazione;
 
 // The CSV's first line, without its line end.
 inline constexpr std::string_view IntestazioneCsv =
-    "tempo,x1,y1,vel1,ang_vel1,acc1,ang_acc1,x2,y2,vel2,ang_vel2,acc2,ang_acc2,cm_x,cm_y,vel_cm,ang_vel_cm,ek";
+    "tempo,x1,y1,vel1,ang_vel1,acc1,ang_acc1,x2,y2,vel2,ang_vel2,acc2,ang_acc2,cm_x,cm_y,vel_cm,ang_vel_cm,ek,"
+    "ek1,ek2,ep_molla,e_mecc,q,ang_q,q1,ang_q1,q2,ang_q2";
+
+// Each column with its unit and meaning, in Italian, for the usage and the
+// manual.
+struct TColonnaCsv {
+    std::string_view Nome;
+    std::string_view Unita;
+    std::string_view Descrizione;
+};
+const std::vector<TColonnaCsv>& ColonneCsv();
 
 // A value as the CSV writes it: 17 significant digits, "." whatever the
 // locale, so that it reads back to the same 64-bit value; "nan", "inf", "-inf".

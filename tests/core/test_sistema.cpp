@@ -123,13 +123,27 @@ TEST(Sistema, AListenerMayLeaveWhileItHears)
     EXPECT_EQ(altro.sentito.size(), 3u);
 }
 
-// The observation's fields land in their own CSV columns.
+// The observation's fields land in their own CSV columns, which the header
+// and the table of columns name in the same order.
 TEST(Sistema, EachObservedFieldHasItsOwnCsvColumn)
 {
-    const TOsservazione o{1, {2, 3, 4, 5, 6, 7}, {8, 9, 10, 11, 12, 13}, 14, 15, 16, 17, 18};
+    TOsservazione o{1, {2, 3, 4, 5, 6, 7, 19, 25, 26, 0, 0}, {8, 9, 10, 11, 12, 13, 20, 27, 28, 0, 0}, 14, 15, 16,
+                    17, 18};
+    o.EnergiaMolla = 21;
+    o.EnergiaMeccanica = 22;
+    o.QuantitaMoto = 23;
+    o.AngoloQuantitaMoto = 24;
     std::string riga;
     AggiungiRigaCsv(riga, o);
-    EXPECT_EQ(riga, "1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18\n");
+    EXPECT_EQ(riga, "1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18,19,20,21,22,23,24,25,26,27,28\n");
+
+    std::string nomi;
+    for (const TColonnaCsv& c : ColonneCsv()) {
+        if (!nomi.empty())
+            nomi += ',';
+        nomi += c.Nome;
+    }
+    EXPECT_EQ(nomi, IntestazioneCsv);
 }
 
 // The body 1 acceleration shown is the one with the pull toward body 2, while

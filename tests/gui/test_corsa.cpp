@@ -333,3 +333,25 @@ TEST_F(Corsa, IlDisplayDisegnaICorpiELeGuideSoloSeRichieste)
     EXPECT_TRUE(ContieneColore(conGuide, qRgb(255, 0, 0)));
     EXPECT_TRUE(ContieneColore(conGuide, qRgb(128, 0, 0)));
 }
+
+// A refused field is named with its label and body, its text is quoted, the
+// message says what is expected, and the cursor then waits in that field.
+TEST_F(Corsa, ARefusedFieldIsNamedAndGetsTheCursorBack)
+{
+    QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
+    Scrivi("EditMassa2", "1.5");
+    Avvia();
+    ASSERT_EQ(errori.size(), 1u);
+    EXPECT_EQ(errori[0], "Massa (Oggetto 2): \"1.5\" non è un numero valido; usa la virgola come separatore decimale.");
+    EXPECT_EQ(FormImposta->focusWidget(), FormImposta->EditMassa2);
+    EXPECT_EQ(FormImposta->EditMassa2->selectedText(), "1.5");
+
+    Scrivi("EditMassa2", "50");
+    Scrivi("EditCoeffElast1", "-0,5");
+    Avvia();
+    ASSERT_EQ(errori.size(), 2u);
+    EXPECT_EQ(errori[1], "Coefficente elastico (Oggetto 1): \"-0,5\" non è accettabile: serve un coefficiente da 0 a 1.");
+    EXPECT_EQ(FormImposta->focusWidget(), FormImposta->EditCoeffElast1);
+    EXPECT_EQ(FormImposta->EditCoeffElast1->selectedText(), "-0,5");
+    EXPECT_EQ(FormImposta->BtnAvvia->text(), "Avvia");
+}

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -24,11 +25,12 @@ using namespace tarvelo::sim;
 namespace {
 
 enum Colonna { Tempo, X1, Y1, Vel1, AngVel1, Acc1, AngAcc1, X2, Y2, Vel2, AngVel2, Acc2, AngAcc2, CmX, CmY, VelCm,
-               AngVelCm, Ek, NumeroColonne };
+               AngVelCm, Ek, Ek1, Ek2, EpMolla, EMecc, Q, AngQ, Q1, AngQ1, Q2, AngQ2, NumeroColonne };
 
 const char* const nomiColonne[] = {"tempo", "x1", "y1", "vel1", "ang_vel1", "acc1", "ang_acc1", "x2", "y2",
                                    "vel2", "ang_vel2", "acc2", "ang_acc2", "cm_x", "cm_y", "vel_cm",
-                                   "ang_vel_cm", "ek"};
+                                   "ang_vel_cm", "ek", "ek1", "ek2", "ep_molla", "e_mecc", "q", "ang_q", "q1",
+                                   "ang_q1", "q2", "ang_q2"};
 
 using Riga = std::vector<double>;
 
@@ -67,7 +69,8 @@ Tabella LeggiCsv(const std::string& testo)
                 break;
             inizio = virgola + 1;
         }
-        EXPECT_EQ(r.size(), static_cast<std::size_t>(NumeroColonne)) << linea;
+        EXPECT_EQ(r.size(), static_cast<std::size_t>(std::count(t.intestazione.begin(), t.intestazione.end(), ',') + 1))
+            << linea;
         t.righe.push_back(std::move(r));
     }
     return t;
@@ -92,7 +95,7 @@ double DistanzaAngolo(double a, double b)
 bool EAngolo(int colonna)
 {
     return colonna == AngVel1 || colonna == AngAcc1 || colonna == AngVel2 || colonna == AngAcc2
-           || colonna == AngVelCm;
+           || colonna == AngVelCm || colonna == AngQ || colonna == AngQ1 || colonna == AngQ2;
 }
 
 struct Atteso {
@@ -120,7 +123,7 @@ TEST(Simulazione, HeaderLine)
     const std::vector<std::string_view> argomenti = {"--secondi", "0"};
     EXPECT_EQ(ProgrammaSim(argomenti, uscita, errori), 0);
     EXPECT_EQ(uscita.str(), "tempo,x1,y1,vel1,ang_vel1,acc1,ang_acc1,x2,y2,vel2,ang_vel2,acc2,ang_acc2,"
-                            "cm_x,cm_y,vel_cm,ang_vel_cm,ek\n");
+                            "cm_x,cm_y,vel_cm,ang_vel_cm,ek,ek1,ek2,ep_molla,e_mecc,q,ang_q,q1,ang_q1,q2,ang_q2\n");
 }
 
 TEST(Simulazione, DefaultsAreAtRestForTenSeconds)
@@ -290,12 +293,13 @@ TEST_P(Golden, MatchesValueByValue)
     const Tabella attesa = LeggiCsv(contenuto.str());
     const Tabella ottenuta = Esegui(c.argomenti);
 
-    EXPECT_EQ(ottenuta.intestazione, attesa.intestazione);
+    // The reference runs have the first columns; ours go on with more.
+    EXPECT_TRUE(ottenuta.intestazione.starts_with(attesa.intestazione));
     ASSERT_EQ(ottenuta.righe.size(), attesa.righe.size());
     for (std::size_t i = 0; i < attesa.righe.size(); ++i) {
         const Riga& a = attesa.righe[i];
         const Riga& o = ottenuta.righe[i];
-        for (int k = 0; k < NumeroColonne; ++k) {
+        for (int k = 0; k < static_cast<int>(a.size()); ++k) {
             // Every angle column follows its intensity's column.
             if (EAngolo(k) && std::fabs(a[k - 1]) < 1e-9)
                 continue;
