@@ -80,17 +80,14 @@ void CaricaImpostazioni(TSorgenteImpostazioni& sorgente, TVettAniCtrls& corpo1, 
             continue;
         if (campo.Casella) {
             interazione.MollaAttiva = sorgente.Casella(campo);
-            contesto.Molla = interazione.MollaAttiva;
+            contesto.Letti.SetMolla(interazione.MollaAttiva);
             continue;
         }
         const double valore = sorgente.Numero(campo);
         if (const auto atteso = ControllaValore(campo.Campo, valore, contesto))
             throw EImpostazioneNonValida(campo.Campo, MessaggioCampo(campo.Campo, sorgente.Testo(campo), *atteso));
         Scrivi(campo.Campo, valore, corpo1, corpo2, interazione);
-        if (campo.Campo == TCampo::Massa1)
-            contesto.Massa1 = valore;
-        else if (campo.Campo == TCampo::Massa2)
-            contesto.Massa2 = valore;
+        contesto.Letto(campo.Campo, valore);
     }
 }
 

@@ -23,11 +23,46 @@ double CostanteMollaMassima(double massa1, double massa2, double dt)
     return static_cast<double>(1.0L / (Esteso(dt) * dt * (1.0L / Esteso(massa1) + 1.0L / Esteso(massa2))));
 }
 
+namespace {
+
+bool Finito(Esteso v)
+{
+    return std::isfinite(static_cast<double>(v));
+}
+
+// Kinetic energy and momentum of a body, at extended precision.
+Esteso Energia(double massa, double velocita)
+{
+    return Esteso(velocita) * velocita * (Esteso(massa) * 0.5L);
+}
+
+Esteso Quantita(double massa, double velocita)
+{
+    return std::fabs(Esteso(massa) * velocita);
+}
+
+// The spring's energy for the positions read so far.
+Esteso EnergiaMollaLetta(const TValoriImpostazioni& v, double costante)
+{
+    const Esteso t1 = GradiInRad(v[TCampo::AngPos1]);
+    const Esteso t2 = GradiInRad(v[TCampo::AngPos2]);
+    const Esteso dx = v[TCampo::IntPos2] * std::cos(t2) - v[TCampo::IntPos1] * std::cos(t1);
+    const Esteso dy = v[TCampo::IntPos2] * std::sin(t2) - v[TCampo::IntPos1] * std::sin(t1);
+    const Esteso allungamento = std::sqrt(dx * dx + dy * dy) - v[TCampo::LungMolla];
+    return 0.5L * costante * allungamento * allungamento;
+}
+
+constexpr const char* FuoriIntervallo =
+    "fuori intervallo: con gli altri valori dà un'energia o una quantità di moto che non si può calcolare";
+
+} // namespace
+
 std::optional<std::string> ControllaValore(TCampo campo, double valore, const TContestoControlli& c)
 {
     using enum TCampo;
     if (!std::isfinite(valore))
         return "serve un numero finito";
+    const TValoriImpostazioni& letti = c.Letti;
     switch (campo) {
     case Massa1:
     case Massa2:
@@ -60,14 +95,33 @@ std::optional<std::string> ControllaValore(TCampo campo, double valore, const TC
     case ConstMolla2:
         if (valore < 0)
             return "serve una costante maggiore o uguale a 0";
-        if (c.Molla && c.Massa1 > 0 && c.Massa2 > 0) {
-            const Esteso omega2 = Esteso(valore) * (1.0L / Esteso(c.Massa1) + 1.0L / Esteso(c.Massa2));
+        if (campo == ConstMolla && letti.Molla()) {
+            const double m1 = letti[Massa1];
+            const double m2 = letti[Massa2];
+            const Esteso omega2 = Esteso(valore) * (1.0L / Esteso(m1) + 1.0L / Esteso(m2));
             if (!(omega2 * c.Dt * c.Dt < 1.0L))
                 return "la molla è troppo rigida per il passo di " + Numero(c.Dt * 1000)
                        + " ms: con queste masse serve una costante minore di "
-                       + Numero(CostanteMollaMassima(c.Massa1, c.Massa2, c.Dt));
+                       + Numero(CostanteMollaMassima(m1, m2, c.Dt));
+            const Esteso molla = EnergiaMollaLetta(letti, valore);
+            const Esteso cinetica = Energia(m1, letti[IntVel1]) + Energia(m2, letti[IntVel2]);
+            if (!Finito(molla) || !Finito(molla + cinetica))
+                return FuoriIntervallo;
         }
         break;
+    case IntVel1:
+        if (!Finito(Energia(letti[Massa1], valore)) || !Finito(Quantita(letti[Massa1], valore)))
+            return FuoriIntervallo;
+        break;
+    case IntVel2: {
+        const Esteso e1 = Energia(letti[Massa1], letti[IntVel1]);
+        const Esteso e2 = Energia(letti[Massa2], valore);
+        const Esteso q1 = Quantita(letti[Massa1], letti[IntVel1]);
+        const Esteso q2 = Quantita(letti[Massa2], valore);
+        if (!Finito(e2) || !Finito(q2) || !Finito(e1 + e2) || !Finito(q1 + q2))
+            return FuoriIntervallo;
+        break;
+    }
     default:
         break;
     }
@@ -77,17 +131,17 @@ std::optional<std::string> ControllaValore(TCampo campo, double valore, const TC
 std::optional<TErroreCampo> ControllaValori(const TValoriImpostazioni& valori)
 {
     TContestoControlli contesto;
-    contesto.Molla = valori.Molla();
     for (const TDescrizioneCampo& d : CampiImpostazione()) {
-        if (!d.Caricato || d.Casella)
+        if (!d.Caricato)
             continue;
+        if (d.Casella) {
+            contesto.Letti.SetMolla(valori.Molla());
+            continue;
+        }
         const double v = valori[d.Campo];
         if (auto atteso = ControllaValore(d.Campo, v, contesto))
             return TErroreCampo{d.Campo, std::move(*atteso)};
-        if (d.Campo == TCampo::Massa1)
-            contesto.Massa1 = v;
-        else if (d.Campo == TCampo::Massa2)
-            contesto.Massa2 = v;
+        contesto.Letto(d.Campo, v);
     }
     return std::nullopt;
 }

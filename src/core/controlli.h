@@ -10,12 +10,15 @@ namespace tarvelo {
 // What a run needs of the settings before it can start: values that make
 // physical sense and that the 10 ms step can follow.
 struct TContestoControlli {
-    double Massa1 = 0; // masses as loaded so far
-    double Massa2 = 0;
-    bool Molla = false;
+    // The values read so far, in the loading order (the later ones are not
+    // looked at), and the spring's check box once it is read.
+    TValoriImpostazioni Letti;
     double Larghezza = 500; // the box, px
     double Altezza = 400;
     double Dt = 0.01; // seconds of one body step
+
+    // Records a value that passed its check.
+    void Letto(TCampo campo, double valore) { Letti[campo] = valore; }
 };
 
 // What is wrong with valore for campo, said as what is expected ("serve un
@@ -24,7 +27,10 @@ struct TContestoControlli {
 // sides of the box; friction ≥ 0; elastic coefficient from 0 to 1; spring
 // rest length and constant ≥ 0 and, with the spring on, a constant the step
 // can follow: ω × dt < 1 with ω² = constant × (1/m1 + 1/m2). Vectors and the
-// pulls take any finite value.
+// pulls take any finite value, as long as what the display derives from them
+// stays finite too: each body's kinetic energy and momentum (checked at its
+// speed), their totals, and with the spring on its energy and the mechanical
+// energy (checked at the constant).
 std::optional<std::string> ControllaValore(TCampo campo, double valore, const TContestoControlli& contesto);
 
 // The largest spring constant that the step can follow with these masses

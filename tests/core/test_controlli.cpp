@@ -27,9 +27,7 @@ TEST_P(Controlli, AcceptsOrRefusesAtTheBoundary)
 {
     const CasoControllo& c = GetParam();
     TContestoControlli contesto;
-    contesto.Massa1 = 50;
-    contesto.Massa2 = 50;
-    contesto.Molla = c.molla;
+    contesto.Letti.SetMolla(c.molla);
     const auto esito = ControllaValore(c.campo, c.valore, contesto);
     EXPECT_EQ(!esito.has_value(), c.accettato) << (esito ? *esito : "");
     if (esito) {
@@ -58,7 +56,8 @@ INSTANTIATE_TEST_SUITE_P(
                       CasoControllo{"stiff_constant_spring_off", TCampo::ConstMolla, 1e9, true},
                       CasoControllo{"constant_under_the_bound", TCampo::ConstMolla, 249999, true, true},
                       CasoControllo{"constant_at_the_bound", TCampo::ConstMolla, 250000, false, true},
-                      CasoControllo{"negative_speed", TCampo::IntVel1, -1e300, true},
+                      CasoControllo{"negative_speed", TCampo::IntVel1, -1e100, true},
+                      CasoControllo{"speed_past_a_finite_energy", TCampo::IntVel1, 1e300, false},
                       CasoControllo{"repelling_pull", TCampo::AccVerso1, -50, true},
                       CasoControllo{"infinite_angle", TCampo::AngPos1, std::numeric_limits<double>::infinity(), false}),
     [](const auto& info) { return std::string(info.param.nome); });
@@ -66,9 +65,9 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(Controlli, TheStiffSpringMessageGivesTheLargestConstant)
 {
     TContestoControlli contesto;
-    contesto.Massa1 = 20;
-    contesto.Massa2 = 80;
-    contesto.Molla = true;
+    contesto.Letto(TCampo::Massa1, 20);
+    contesto.Letto(TCampo::Massa2, 80);
+    contesto.Letti.SetMolla(true);
     EXPECT_DOUBLE_EQ(CostanteMollaMassima(20, 80, 0.01), 160000);
     const auto esito = ControllaValore(TCampo::ConstMolla, 1e6, contesto);
     ASSERT_TRUE(esito);
@@ -85,6 +84,24 @@ TEST(Controlli, AWholeSetNamesItsFirstFailingField)
     const auto errore = ControllaValori(valori);
     ASSERT_TRUE(errore);
     EXPECT_EQ(errore->Campo, TCampo::Massa2);
+
+    // Extreme values that pass one by one, but whose energy would overflow.
+    TValoriImpostazioni estremi;
+    estremi[TCampo::Massa1] = 1e300;
+    estremi[TCampo::IntVel1] = 1e200;
+    ASSERT_TRUE(ControllaValori(estremi));
+    EXPECT_EQ(ControllaValori(estremi)->Campo, TCampo::IntVel1);
+    EXPECT_TRUE(ControllaValori(estremi)->Atteso.starts_with("fuori intervallo"));
+    estremi[TCampo::IntVel1] = 1.5e4; // each energy 1.1e308, their sum past a double
+    estremi[TCampo::Massa2] = 1e300;
+    estremi[TCampo::IntVel2] = 1.5e4;
+    ASSERT_TRUE(ControllaValori(estremi));
+    EXPECT_EQ(ControllaValori(estremi)->Campo, TCampo::IntVel2);
+    estremi[TCampo::IntVel2] = 1;
+    estremi.SetMolla(true);
+    estremi[TCampo::IntPos2] = 1e300;
+    ASSERT_TRUE(ControllaValori(estremi));
+    EXPECT_EQ(ControllaValori(estremi)->Campo, TCampo::ConstMolla);
 
     TValoriImpostazioni molla;
     molla.SetMolla(true);
