@@ -1,6 +1,7 @@
 #include "function_vett.h"
 
 #include "numeri.h"
+#include "seno_coseno.h"
 #include "vettore.h"
 
 #include <cmath>
@@ -17,7 +18,8 @@ struct Componenti {
 // Only the intensity and the angle of an operand are read, never its points.
 Componenti ComponentiDi(const TVettore& v)
 {
-    return {v.CosenoAngolo() * v.Intensita(), v.SenoAngolo() * v.Intensita()};
+    const TCosenoSeno cs = CosenoSenoGradi(v.Angolo());
+    return {cs.coseno * v.Intensita(), cs.seno * v.Intensita()};
 }
 
 std::unique_ptr<TVettore> DaComponenti(Esteso sx, Esteso sy)
@@ -54,7 +56,6 @@ double TFunctionVett::ProdottoScalare(const TVettore& a, const TVettore& b)
 std::unique_ptr<TVettore> TFunctionVett::MoltiplicaScalare(const TVettore& v, double k)
 {
     auto r = std::make_unique<TVettore>();
-    r->AdottaTrigonometria(v);
     r->ImpostaPolare(static_cast<double>(Esteso(v.Intensita()) * k), v.Angolo());
     return r;
 }
