@@ -1,9 +1,14 @@
 #include "function_vett.h"
 
 #include "numeri.h"
+#include "seno_coseno.h"
 #include "vettore.h"
 
 #include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <limits>
 
 namespace tarvelo {
 
@@ -17,14 +22,103 @@ struct Componenti {
 // Only the intensity and the angle of an operand are read, never its points.
 Componenti ComponentiDi(const TVettore& v)
 {
-    return {v.CosenoAngolo() * v.Intensita(), v.SenoAngolo() * v.Intensita()};
+    const TCosenoSeno cs = CosenoSenoGradi(v.Angolo());
+    return {cs.coseno * v.Intensita(), cs.seno * v.Intensita()};
+}
+
+// The bits of an extended real: the 64-bit mantissa, then the sign with the
+// exponent. The other bytes of its storage are padding, with any content.
+static_assert(std::numeric_limits<Esteso>::digits == 64, "an x87 extended real is assumed");
+
+struct TBitEsteso {
+    std::uint64_t mantissa;
+    std::uint16_t segnoEsponente;
+};
+
+TBitEsteso BitDi(Esteso x)
+{
+    TBitEsteso b;
+    std::memcpy(&b.mantissa, &x, sizeof b.mantissa);
+    std::memcpy(&b.segnoEsponente, reinterpret_cast<const unsigned char*>(&x) + sizeof b.mantissa,
+                sizeof b.segnoEsponente);
+    return b;
+}
+
+// Two components by their bits; all zero is +0, +0.
+struct TChiaveComponenti {
+    std::uint64_t mantissaX = 0;
+    std::uint64_t mantissaY = 0;
+    std::uint32_t segniEsponenti = 0;
+
+    static TChiaveComponenti Di(Esteso sx, Esteso sy)
+    {
+        const TBitEsteso x = BitDi(sx);
+        const TBitEsteso y = BitDi(sy);
+        return {x.mantissa, y.mantissa, x.segnoEsponente | std::uint32_t{y.segnoEsponente} << 16};
+    }
+
+    bool operator==(const TChiaveComponenti&) const = default;
+};
+
+struct TPolare {
+    double intensita;
+    double angolo;
+};
+
+// A square root and an arc tangent for every sum and difference, and the same
+// components come back within a tick: the separation of the two bodies is
+// formed when the interaction is added, when it is taken away and for the
+// contact test; the tentative position is formed again as the final one; a
+// zero term added to a zero vector gives +0, +0 again and again. Results are
+// kept by the exact bits of the components, so a repeated operation gives the
+// same polar form without working it out again. Two results to a set, the
+// more recent first, as for the sine and cosine.
+struct TMemoPolari {
+    static constexpr unsigned BitIndice = 5;
+
+    struct Posto {
+        TChiaveComponenti chiave;
+        TPolare polare{0.0, 0.0}; // the polar form of +0, +0
+    };
+    struct Insieme {
+        Posto recente;
+        Posto precedente;
+    };
+    Insieme insiemi[std::size_t{1} << BitIndice];
+
+    Insieme& Di(const TChiaveComponenti& c)
+    {
+        const std::uint64_t h = c.mantissaX * 0x9E3779B97F4A7C15ull + c.mantissaY * 0xC2B2AE3D27D4EB4Full
+                                + c.segniEsponenti * 0x165667B19E3779F9ull;
+        return insiemi[h >> (64 - BitIndice)];
+    }
+};
+
+constinit thread_local TMemoPolari memoPolari;
+
+TPolare PolareDi(Esteso sx, Esteso sy)
+{
+    const TChiaveComponenti chiave = TChiaveComponenti::Di(sx, sy);
+    TMemoPolari::Insieme& insieme = memoPolari.Di(chiave);
+    if (insieme.recente.chiave == chiave)
+        return insieme.recente.polare;
+    const TMemoPolari::Posto scalzato = insieme.recente;
+    if (insieme.precedente.chiave == chiave) {
+        insieme.recente = insieme.precedente;
+    } else {
+        insieme.recente.chiave = chiave;
+        insieme.recente.polare = {static_cast<double>(std::sqrt(sx * sx + sy * sy)),
+                                  static_cast<double>(std::atan2(sy, sx) * RadInGradi)};
+    }
+    insieme.precedente = scalzato;
+    return insieme.recente.polare;
 }
 
 std::unique_ptr<TVettore> DaComponenti(Esteso sx, Esteso sy)
 {
+    const TPolare p = PolareDi(sx, sy);
     auto r = std::make_unique<TVettore>();
-    r->ImpostaPolare(static_cast<double>(std::sqrt(sx * sx + sy * sy)),
-                     static_cast<double>(std::atan2(sy, sx) * RadInGradi));
+    r->ImpostaPolare(p.intensita, p.angolo);
     return r;
 }
 
@@ -54,7 +148,6 @@ double TFunctionVett::ProdottoScalare(const TVettore& a, const TVettore& b)
 std::unique_ptr<TVettore> TFunctionVett::MoltiplicaScalare(const TVettore& v, double k)
 {
     auto r = std::make_unique<TVettore>();
-    r->AdottaTrigonometria(v);
     r->ImpostaPolare(static_cast<double>(Esteso(v.Intensita()) * k), v.Angolo());
     return r;
 }

@@ -15,7 +15,8 @@ public:
     TFunctionVett* functionVett = nullptr;
 
     // The partner body, not owned.
-    TVettoreAnimato* ControlledVettAni() const { return controlledVettAni_; }
+    const TVettoreAnimato* ControlledVettAni() const { return controlledVettAni_; }
+    TVettoreAnimato* ControlledVettAni() { return controlledVettAni_; }
     void SetControlledVettAni(TVettoreAnimato* partner) { controlledVettAni_ = partner; }
 
     // Stored and shown; the collision uses its own fixed restitution.

@@ -54,12 +54,17 @@ public:
     // Stores the angle under the angle rule and moves the tip.
     void SetAngolo(double value);
 
-    // The same as SetIntensita followed by SetAngolo, with the tip computed once.
+    // The same as SetIntensita followed by SetAngolo.
     void ImpostaPolare(double intensita, double angolo);
 
     // The vector's own points; callers read them and never write their coordinates.
     const TRealPoint* Origine() const { return &origine_; }
-    const TRealPoint* Vertice() const { return &vertice_; }
+    const TRealPoint* Vertice() const
+    {
+        if (!verticeValido_)
+            CalcolaVertice();
+        return &vertice_;
+    }
 
     // Moves the whole vector so that its tail is at point; a null point does nothing.
     void SetOrigine(const TRealPoint* point);
@@ -79,25 +84,20 @@ public:
     Esteso SenoAngolo() const;
 
 private:
-    friend class TFunctionVett;
-    friend void CopiaInVettore(TVettore& destinazione, std::unique_ptr<TVettore> calcolato);
-
-    void RicalcolaVertice();
-    // Extended-precision sine and cosine are the bulk of a body's tick, and
-    // most writes keep the angle (a new intensity, a scaled copy): the pair is
-    // kept for the exact angle it was computed from and recomputed only when
-    // the stored angle differs in any bit, so every result stays the same.
-    void AggiornaTrigonometria() const;
-    // Takes over another vector's pair, about to be written with its angle.
-    void AdottaTrigonometria(const TVettore& altro);
+    // Most vectors are operands or results that are never asked for their tip,
+    // and a write of the intensity is usually followed at once by one of the
+    // angle: the tip is worked out at the first read after the last write,
+    // from the values it would have been worked out from at that write (the
+    // tail only moves through SetOrigine, which brings the tip up to date
+    // first), so it comes out the same to the last bit. Reading the tip
+    // therefore writes the vector: one vector is not read from two threads.
+    void CalcolaVertice() const;
 
     TRealPoint origine_;
-    TRealPoint vertice_;
+    mutable TRealPoint vertice_;
     double intensita_ = 0.0;
     double angolo_ = 0.0;
-    mutable double angoloTrigonometria_ = 0.0; // the angle of the pair below
-    mutable Esteso coseno_ = 1.0L;
-    mutable Esteso seno_ = 0.0L;
+    mutable bool verticeValido_ = true; // the zero vector's tip is its tail
 };
 
 // Copies a computed vector into an existing one, intensity first and angle

@@ -10,31 +10,32 @@
 
 namespace tarvelo {
 
+void TVettoreAnimato::TSpegniEDistruggi::operator()(TTimer* timer) const
+{
+    timer->SetEnabled(false);
+    delete timer;
+}
+
 TVettoreAnimato::TVettoreAnimato(TComponent* owner) : TComponent(owner)
 {
-    velocita_ = new TVettore(this);
-    posizione_ = new TVettore(this);
-    accelerazione_ = new TVettore(this);
+    // Made in the order of the body's component list, which is not the
+    // order of the declarations.
+    velocita_ = std::make_unique<TVettore>(this);
+    posizione_ = std::make_unique<TVettore>(this);
+    accelerazione_ = std::make_unique<TVettore>(this);
 
-    timer_ = new TTimer(this);
+    timer_.reset(new TTimer(this));
     timer_->SetName("TimerVettore");
     timer_->SetOnTimer(TNotifyEvent(this, &TVettoreAnimato::TimerOnTimer));
     timer_->SetEnabled(false);
     timer_->SetSubComponent(true);
     timer_->SetInterval(100);
 
-    functionVett_ = new TFunctionVett(this);
+    functionVett_ = std::make_unique<TFunctionVett>(this);
 }
 
-TVettoreAnimato::~TVettoreAnimato()
-{
-    delete functionVett_;
-    timer_->SetEnabled(false);
-    delete timer_;
-    delete posizione_;
-    delete velocita_;
-    delete accelerazione_;
-}
+// The parts go as their declarations say.
+TVettoreAnimato::~TVettoreAnimato() = default;
 
 void TVettoreAnimato::SetStart(bool value)
 {

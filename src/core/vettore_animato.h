@@ -4,6 +4,7 @@
 #include "platform/notify_event.h"
 
 #include <cstdint>
+#include <memory>
 
 namespace tarvelo {
 
@@ -24,9 +25,15 @@ public:
     double Massa() const { return massa_; }
     void SetMassa(double value) { massa_ = value; }
 
-    TVettore* Velocita() const { return velocita_; }         // world units per second
-    TVettore* Posizione() const { return posizione_; }       // centre, from the centre of the box
-    TVettore* Accelerazione() const { return accelerazione_; } // world units per second squared
+    // World units per second.
+    const TVettore* Velocita() const { return velocita_.get(); }
+    TVettore* Velocita() { return velocita_.get(); }
+    // The centre, from the centre of the box.
+    const TVettore* Posizione() const { return posizione_.get(); }
+    TVettore* Posizione() { return posizione_.get(); }
+    // World units per second squared.
+    const TVettore* Accelerazione() const { return accelerazione_.get(); }
+    TVettore* Accelerazione() { return accelerazione_.get(); }
 
     double Tempo() const { return tempo_; }
     void SetTempo(double value) { tempo_ = value; }
@@ -53,7 +60,8 @@ public:
     std::int32_t AreaBottom() const { return areaBottom_; }
     void SetAreaBottom(std::int32_t value) { areaBottom_ = value; }
 
-    TTimer* Timer() const { return timer_; }
+    const TTimer* Timer() const { return timer_.get(); }
+    TTimer* Timer() { return timer_.get(); }
 
     // The timer's tick: one time step of Interval / 1000 seconds.
     void TimerOnTimer(TComponent* sender);
@@ -87,11 +95,23 @@ protected:
     void ImpostaVelocitaDaSpostamento(const TVettore& spostamento);
 
 private:
+    // A timer is switched off before it goes, so that no tick reaches a body
+    // being taken apart.
+    struct TSpegniEDistruggi {
+        void operator()(TTimer* timer) const;
+    };
+
+    // The body's parts, declared in the reverse of the order they are
+    // destroyed in: the arithmetic object, the timer, then the position, the
+    // velocity and the acceleration. They are also owned components of the
+    // body (found by name, listed), and each leaves the body's list as it goes.
+    std::unique_ptr<TVettore> accelerazione_;
+    std::unique_ptr<TVettore> velocita_;
+    std::unique_ptr<TVettore> posizione_;
+    std::unique_ptr<TTimer, TSpegniEDistruggi> timer_;
+    std::unique_ptr<TFunctionVett> functionVett_;
+
     std::uint32_t colore_ = 0;
-    TVettore* velocita_ = nullptr;
-    TVettore* accelerazione_ = nullptr;
-    TVettore* posizione_ = nullptr;
-    TTimer* timer_ = nullptr;
     bool start_ = false;
     double smorzamento_ = 0.0;
     double massa_ = 0.0;
@@ -101,7 +121,6 @@ private:
     std::int32_t areaTop_ = 0;
     std::int32_t areaRight_ = 100;
     std::int32_t areaBottom_ = 100;
-    TFunctionVett* functionVett_ = nullptr;
     double coeffAttritoViscoso_ = 0.0;
 };
 

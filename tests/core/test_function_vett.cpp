@@ -7,8 +7,14 @@
 
 #include <ostream>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <iterator>
 #include <memory>
+#include <set>
+#include <thread>
+#include <vector>
 
 using namespace tarvelo;
 using namespace tarvelo::prova;
@@ -151,6 +157,69 @@ TEST(FunctionVett, ProdottoScalare)
         Scrivi(b, c.b.intensita, c.b.angolo);
         EXPECT_NEAR(TFunctionVett::ProdottoScalare(a, b), c.atteso, 1e-12)
             << "(" << c.a.intensita << ", " << c.a.angolo << ") . (" << c.b.intensita << ", " << c.b.angolo << ")";
+    }
+}
+
+// Sums and differences that come back are not worked out again. Whatever
+// came before, a result must be the one a thread with nothing remembered
+// gets: zero components of every sign (whose arc tangents differ), and
+// components that differ only in the exponent or only in the sign.
+TEST(FunctionVett, RisultatiRipetutiUgualiAQuelliDiUnThreadNuovo)
+{
+    struct Caso {
+        Operazione operazione;
+        Polare a;
+        Polare b;
+    };
+    std::vector<Caso> casi;
+    const Polare zeri[] = {{0.0, 0}, {-0.0, 0}, {0.0, 90}, {-0.0, 90}, {0.0, 180}, {-0.0, 180}, {0.0, 270}};
+    for (const Polare& a : zeri)
+        for (const Polare& b : zeri) {
+            casi.push_back({Operazione::Somma, a, b});
+            casi.push_back({Operazione::Differenza, a, b});
+        }
+    for (double scala : {1.0, 2.0, 0.5, -1.0, -2.0})
+        for (double angolo : {45.0, 135.0, 300.0})
+            casi.push_back({Operazione::Somma, {scala, angolo}, {scala, angolo}});
+
+    struct Risultato {
+        std::uint64_t intensita;
+        std::uint64_t angolo;
+        bool operator==(const Risultato&) const = default;
+    };
+    const auto calcola = [](const Caso& c) {
+        TVettore a;
+        Scrivi(a, c.a.intensita, c.a.angolo);
+        TVettore b;
+        Scrivi(b, c.b.intensita, c.b.angolo);
+        const auto r = c.operazione == Operazione::Somma ? TFunctionVett::Somma(a, b) : TFunctionVett::Differenza(a, b);
+        return Risultato{std::bit_cast<std::uint64_t>(r->Intensita()), std::bit_cast<std::uint64_t>(r->Angolo())};
+    };
+
+    std::vector<Risultato> attesi;
+    for (const Caso& c : casi) {
+        Risultato r{};
+        std::thread nuovo([&] { r = calcola(c); });
+        nuovo.join();
+        attesi.push_back(r);
+    }
+    // The zeros' results do differ (0, -0, 180...), or the table would prove nothing.
+    std::set<std::uint64_t> angoliDegliZeri;
+    for (std::size_t i = 0; i < 2 * std::size(zeri) * std::size(zeri); ++i)
+        angoliDegliZeri.insert(attesi[i].angolo);
+    EXPECT_GE(angoliDegliZeri.size(), 3u);
+
+    const auto verifica = [&](std::size_t i, const char* giro) {
+        EXPECT_EQ(calcola(casi[i]), attesi[i]) << giro << " case " << i;
+    };
+    for (int volta = 0; volta < 2; ++volta)
+        for (std::size_t i = 0; i < casi.size(); ++i)
+            verifica(i, "forward");
+    for (std::size_t i = casi.size(); i-- > 0;)
+        verifica(i, "backward");
+    for (std::size_t i = 0; i < casi.size(); ++i) {
+        verifica(i, "mixed");
+        verifica((i * 37) % casi.size(), "scattered");
     }
 }
 

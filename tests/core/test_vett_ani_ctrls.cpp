@@ -176,4 +176,52 @@ TEST_F(DueCorpi, EvolutionConStartFalseSpegneSoloIlTimer)
     EXPECT_TRUE(PuntaVicina(*corpo2.Posizione(), 50, 0));
 }
 
+// A body that counts the collisions it resolves.
+class CorpoCheContaGliUrti : public TVettAniCtrls {
+public:
+    int urti = 0;
+
+    void UrtoElastico(TVettore& vA, TVettore& vB, double mA, double mB) override
+    {
+        ++urti;
+        TVettAniCtrls::UrtoElastico(vA, vB, mA, mB);
+    }
+};
+
+// Thirty seconds of two bodies that meet each other and the walls, one with
+// an acceleration and the other with friction, must end to the last bit where
+// they always have. Any change in how the arithmetic is carried out (the
+// order of the operations, their precision, what is remembered from one
+// operation to the next) shows here, however small.
+TEST(VettAniCtrls, TrentaSecondiSempreAgliStessiBit)
+{
+    CorpoCheContaGliUrti corpo1;
+    CorpoCheContaGliUrti corpo2;
+    PreparaCorpo(corpo1, 25, 30);
+    PreparaCorpo(corpo2, 40, 70);
+    corpo1.SetControlledVettAni(&corpo2);
+    corpo2.SetControlledVettAni(&corpo1);
+    Scrivi(*corpo1.Posizione(), 100, 180);
+    Scrivi(*corpo1.Velocita(), 310, 17);
+    Scrivi(*corpo1.Accelerazione(), 50, 90);
+    Scrivi(*corpo2.Posizione(), 100, 0);
+    Scrivi(*corpo2.Velocita(), 230, 203);
+    corpo2.SetCoeffAttritoViscoso(0.02);
+
+    for (int passo = 0; passo < 3000; ++passo) {
+        corpo1.TimerOnTimer(nullptr);
+        corpo2.TimerOnTimer(nullptr);
+    }
+
+    EXPECT_EQ(corpo1.urti + corpo2.urti, 4);
+    EXPECT_EQ(corpo1.Posizione()->Vertice()->X(), -0x1.7568bdba0609ap+7);
+    EXPECT_EQ(corpo1.Posizione()->Vertice()->Y(), 0x1.8ac9abd063d98p+6);
+    EXPECT_EQ(corpo1.Velocita()->Intensita(), 0x1.35ea3fe2c2c99p+6);
+    EXPECT_EQ(corpo1.Velocita()->Angolo(), 0x1.59ba420a2ec7ep+8);
+    EXPECT_EQ(corpo2.Posizione()->Vertice()->X(), 0x1.9250f1f69322bp+2);
+    EXPECT_EQ(corpo2.Posizione()->Vertice()->Y(), 0x1.b1bfcfa07b5bep+3);
+    EXPECT_EQ(corpo2.Velocita()->Intensita(), 0x1.57573d820cae6p+5);
+    EXPECT_EQ(corpo2.Velocita()->Angolo(), 0x1.2eaa28ff91937p+8);
+}
+
 } // namespace

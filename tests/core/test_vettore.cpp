@@ -10,6 +10,7 @@
 
 #include <cmath>
 #include <memory>
+#include <vector>
 
 using namespace tarvelo;
 using namespace tarvelo::prova;
@@ -185,6 +186,114 @@ TEST(Vettore, ScrittureSenzaPuntoNonCambianoNulla)
     EXPECT_EQ(v.Vertice()->X(), x);
     EXPECT_EQ(v.Vertice()->Y(), y);
 }
+
+// --- The tip after any run of writes and reads: the same bits as if it were
+// worked out again at every write of the intensity or the angle.
+
+enum class Scrittura { Intensita, Angolo, Polare, Origine, Vertice, Assign, Lettura };
+
+struct Passo {
+    Scrittura scrittura;
+    double a;
+    double b;
+};
+
+struct CasoSequenza {
+    const char* nome;
+    std::vector<Passo> passi;
+};
+
+void PrintTo(const CasoSequenza& c, std::ostream* os) { *os << c.nome; }
+
+// The tail and the tip as a vector that works out its tip at every write
+// would hold them.
+struct PuntaAdOgniScrittura {
+    double origineX = 0, origineY = 0;
+    double x = 0, y = 0;
+
+    void Ricalcola(const TVettore& v)
+    {
+        const Esteso theta = GradiInRad(v.Angolo());
+        x = static_cast<double>(origineX + v.Intensita() * std::cos(theta));
+        y = static_cast<double>(origineY + v.Intensita() * std::sin(theta));
+    }
+};
+
+class SequenzaDiScritture : public ::testing::TestWithParam<CasoSequenza> {};
+
+TEST_P(SequenzaDiScritture, PuntaComeSeRicalcolataAdOgniScrittura)
+{
+    TVettore v;
+    PuntaAdOgniScrittura atteso;
+    for (const Passo& p : GetParam().passi) {
+        const TRealPoint punto(p.a, p.b);
+        switch (p.scrittura) {
+        case Scrittura::Intensita:
+            v.SetIntensita(p.a);
+            atteso.Ricalcola(v);
+            break;
+        case Scrittura::Angolo:
+            v.SetAngolo(p.a);
+            atteso.Ricalcola(v);
+            break;
+        case Scrittura::Polare:
+            v.ImpostaPolare(p.a, p.b);
+            atteso.Ricalcola(v);
+            break;
+        case Scrittura::Origine:
+            // The tip moves by the tail's displacement, added in doubles.
+            atteso.x += p.a - atteso.origineX;
+            atteso.y += p.b - atteso.origineY;
+            atteso.origineX = p.a;
+            atteso.origineY = p.b;
+            v.SetOrigine(&punto);
+            break;
+        case Scrittura::Vertice:
+            v.SetVertice(&punto);
+            atteso.x = p.a;
+            atteso.y = p.b;
+            break;
+        case Scrittura::Assign: {
+            TVettore sorgente;
+            Scrivi(sorgente, p.a, p.b);
+            v.Assign(&sorgente);
+            atteso.Ricalcola(v);
+            break;
+        }
+        case Scrittura::Lettura:
+            EXPECT_EQ(v.Vertice()->X(), atteso.x);
+            EXPECT_EQ(v.Vertice()->Y(), atteso.y);
+            break;
+        }
+    }
+    EXPECT_EQ(v.Vertice()->X(), atteso.x);
+    EXPECT_EQ(v.Vertice()->Y(), atteso.y);
+    EXPECT_EQ(v.Origine()->X(), atteso.origineX);
+    EXPECT_EQ(v.Origine()->Y(), atteso.origineY);
+}
+
+using S = Scrittura;
+
+// 7.3 at 33 degrees from the tail (0.1, -7.7): the tip worked out from the
+// new tail differs in the last bit from the old tip moved by the difference.
+INSTANTIATE_TEST_SUITE_P(
+    Vettore, SequenzaDiScritture,
+    ::testing::Values(
+        CasoSequenza{"coda-spostata-prima-di-leggere", {{S::Polare, 7.3, 33}, {S::Origine, 0.1, -7.7}}},
+        CasoSequenza{"coda-spostata-dopo-una-lettura",
+                     {{S::Polare, 7.3, 33}, {S::Lettura, 0, 0}, {S::Origine, 0.1, -7.7}, {S::Lettura, 0, 0}}},
+        CasoSequenza{"intensita-e-angolo-attorno-alla-coda",
+                     {{S::Intensita, 7.3, 0},
+                      {S::Origine, 0.1, -7.7},
+                      {S::Angolo, 33, 0},
+                      {S::Origine, -7.7, 0.1},
+                      {S::Intensita, -2.5, 0},
+                      {S::Origine, 1234.5678, 0.1}}},
+        CasoSequenza{"punta-scritta-poi-coda",
+                     {{S::Origine, 0.1, -7.7}, {S::Vertice, 3, 4}, {S::Origine, -7.7, 0.1}, {S::Angolo, 200, 0}}},
+        CasoSequenza{"assign-poi-coda", {{S::Origine, 0.1, 0.1}, {S::Assign, 7.3, 71.5}, {S::Origine, -7.7, -7.7}}},
+        CasoSequenza{"due-code-di-fila", {{S::Polare, 123.456, 33}, {S::Origine, 0.1, 0.1}, {S::Origine, -7.7, 0.1}}}),
+    [](const auto& info) { return NomeCaso(info.param.nome); });
 
 // --- Copy from another object: only a source of the same class is copied.
 

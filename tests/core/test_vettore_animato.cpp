@@ -44,6 +44,55 @@ TEST(VettoreAnimato, StatoDopoLaCostruzione)
     EXPECT_FALSE(corpo.PrimaEvoluzioneFinaleVelocita.Assigned());
 }
 
+// A body hands out its parts for writing only when it may be written itself.
+template <typename Corpo>
+concept PartiScrivibili = requires(Corpo& c) {
+    c.Velocita()->SetIntensita(1.0);
+    c.Posizione()->SetIntensita(1.0);
+    c.Accelerazione()->SetIntensita(1.0);
+    c.Timer()->SetEnabled(true);
+};
+static_assert(PartiScrivibili<TVettoreAnimato>);
+static_assert(!PartiScrivibili<const TVettoreAnimato>);
+
+// A component that writes its name into a shared list when it is destroyed.
+class Sonda : public TComponent {
+public:
+    Sonda(TComponent* owner, std::string nome, std::vector<std::string>& distrutti)
+        : TComponent(owner), distrutti_(distrutti)
+    {
+        SetName(std::move(nome));
+    }
+    ~Sonda() override { distrutti_.push_back(Name()); }
+
+private:
+    std::vector<std::string>& distrutti_;
+};
+
+TEST(VettoreAnimato, LePartiVannoNellOrdineFissato)
+{
+    std::vector<std::string> distrutti;
+    {
+        TComponent finestra;
+        auto* corpo = new TVettoreAnimato(&finestra);
+        // The list keeps the order the parts were made in.
+        ASSERT_EQ(corpo->ComponentCount(), 5);
+        EXPECT_EQ(corpo->Components(0), corpo->Velocita());
+        EXPECT_EQ(corpo->Components(1), corpo->Posizione());
+        EXPECT_EQ(corpo->Components(2), corpo->Accelerazione());
+        EXPECT_EQ(corpo->Components(3), corpo->Timer());
+        // Each part takes its probe with it when it goes.
+        const char* nomi[] = {"velocita", "posizione", "accelerazione", "timer", "aritmetica"};
+        for (int i = 0; i < 5; ++i)
+            new Sonda(corpo->Components(i), nomi[i], distrutti);
+        corpo->Timer()->SetInterval(10);
+        corpo->SetStart(true);
+        // Freed by its owner, like a body on a form.
+    }
+    const std::vector<std::string> attesi = {"aritmetica", "timer", "posizione", "velocita", "accelerazione"};
+    EXPECT_EQ(distrutti, attesi);
+}
+
 // --- One tick of the base body: terms, stop rule and walls.
 
 struct Polare {
