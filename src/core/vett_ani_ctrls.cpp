@@ -25,16 +25,19 @@ void TVettAniCtrls::Evolution(TVettore& spostamento)
     if (partner == nullptr)
         return;
 
-    // Contact is tested on the current positions, before this tick's move;
-    // touching exactly counts as contact.
+    // Contact is tested on the current positions, before this tick's move, and
+    // is strict: discs that exactly touch move on. Were touching contact, an
+    // overlap of 0 would move neither body and a response run at every tick
+    // would undo itself, locking the pair.
     const auto separazione = TFunctionVett::Differenza(*partner->Posizione(), *Posizione());
-    const bool contatto = !(Esteso(separazione->Intensita()) > Esteso(partner->Raggio()) + Raggio());
+    const bool contatto = Esteso(separazione->Intensita()) < Esteso(partner->Raggio()) + Raggio();
     if (contatto) {
         UrtoElastico(*partner->Velocita(), *Velocita(), partner->Massa(), Massa());
         return;
     }
     CopiaInVettore(*Posizione(), TFunctionVett::Somma(*Posizione(), spostamento));
     ImpostaVelocitaDaSpostamento(spostamento);
+    TrattieniNellaScatola();
 }
 
 void TVettAniCtrls::UrtoElastico(TVettore& vA, TVettore& vB, double mA, double mB)
@@ -52,9 +55,13 @@ void TVettAniCtrls::UrtoElastico(TVettore& vA, TVettore& vB, double mA, double m
     normale.SetIntensita(1.0);
 
     // Component of the relative velocity along the normal, and the momentum
-    // exchange for a restitution of 1.
+    // exchange.
     const double d = TFunctionVett::ProdottoScalare(normale, *TFunctionVett::Differenza(vA, vB));
-    const Esteso restituzione = 1.0L;
+    // Restitution: the mean of the two bodies' elastic coefficients (1, 1 is
+    // the elastic collision; 0, 0 leaves one common velocity along the line).
+    const auto* partnerInterattivo = dynamic_cast<const TVettAniCtrls*>(&partner);
+    const Esteso coeffPartner = partnerInterattivo != nullptr ? partnerInterattivo->CoeffElastico() : coeffElastico_;
+    const Esteso restituzione = (coeffPartner + coeffElastico_) / 2.0L;
     const Esteso sommaMasse = Esteso(mA) + mB;
     const double kA = static_cast<double>((Esteso(d) * mB) * (1.0L + restituzione) / sommaMasse);
     const double kB = static_cast<double>((Esteso(d) * mA) * (1.0L + restituzione) / sommaMasse);

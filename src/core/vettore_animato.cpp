@@ -66,13 +66,15 @@ void TVettoreAnimato::TimerOnTimer(TComponent* /*sender*/)
         return;
     }
 
-    // Displacement of one tick: velocity, half the acceleration, and viscous friction.
+    // Displacement of one tick: velocity, the acceleration at full strength
+    // (a semi-implicit step: the velocity, displacement / dt, gains a × dt),
+    // and viscous friction.
     PrimaIncrementoVelocita(this);
     const Esteso dt = Dt();
     auto terminoVelocita = TFunctionVett::MoltiplicaScalare(*velocita_, static_cast<double>(dt));
 
     PrimaIncrementoAccelerazione(this);
-    auto terminoAccelerazione = TFunctionVett::MoltiplicaScalare(*accelerazione_, static_cast<double>(dt * dt / 2.0L));
+    auto terminoAccelerazione = TFunctionVett::MoltiplicaScalare(*accelerazione_, static_cast<double>(dt * dt));
     DopoIncrementoAccelerazione(this);
 
     PrimaIncrementoViscoso(this);
@@ -102,6 +104,7 @@ void TVettoreAnimato::Evolution(TVettore& spostamento)
     CopiaInVettore(*posizione_, TFunctionVett::Somma(*posizione_, spostamento));
     PrimaEvoluzioneFinaleVelocita(this);
     ImpostaVelocitaDaSpostamento(spostamento);
+    TrattieniNellaScatola();
 }
 
 void TVettoreAnimato::GestionePareti(TVettore& spostamento, bool conEventi)
@@ -140,6 +143,23 @@ void TVettoreAnimato::GestionePareti(TVettore& spostamento, bool conEventi)
         correzione.SetAngolo(90.0 < ap && ap < 270.0 ? 180.0 : 0.0);
         CopiaInVettore(*posizione_, TFunctionVett::Somma(*posizione_, correzione));
     }
+}
+
+void TVettoreAnimato::TrattieniNellaScatola()
+{
+    const TRealPoint& centro = *posizione_->Vertice();
+    const double r = raggio_;
+    const auto trattenuta = [r](double coordinata, double mezzoLato) {
+        if (!(std::fabs(Esteso(coordinata)) + r > mezzoLato))
+            return coordinata;
+        return std::copysign(static_cast<double>(Esteso(mezzoLato) - r), coordinata);
+    };
+    const double x = trattenuta(centro.X(), MezzaLarghezza());
+    const double y = trattenuta(centro.Y(), MezzaAltezza());
+    if (x == centro.X() && y == centro.Y())
+        return;
+    const TRealPoint contro(x, y);
+    posizione_->SetVertice(&contro);
 }
 
 void TVettoreAnimato::ImpostaVelocitaDaSpostamento(const TVettore& spostamento)

@@ -93,6 +93,11 @@ protected:
     void GestionePareti(TVettore& spostamento, bool conEventi);
     // The velocity becomes the displacement divided by the tick's length.
     void ImpostaVelocitaDaSpostamento(const TVettore& spostamento);
+    // After the final move: a displacement longer than the box can carry the
+    // reflected body past the opposite wall. On each axis where the body
+    // still passes a wall, its centre is put against that wall, at
+    // ±(half-size − radius); the velocity stays as the wall step left it.
+    void TrattieniNellaScatola();
 
 private:
     // A timer is switched off before it goes, so that no tick reaches a body

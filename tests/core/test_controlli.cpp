@@ -31,7 +31,8 @@ TEST_P(Controlli, AcceptsOrRefusesAtTheBoundary)
     const auto esito = ControllaValore(c.campo, c.valore, contesto);
     EXPECT_EQ(!esito.has_value(), c.accettato) << (esito ? *esito : "");
     if (esito) {
-        EXPECT_TRUE(esito->starts_with("serve") || esito->starts_with("la molla")) << *esito;
+        EXPECT_TRUE(esito->starts_with("serve") || esito->starts_with("la molla") || esito->starts_with("fuori intervallo"))
+            << *esito;
     }
 }
 

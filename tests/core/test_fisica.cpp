@@ -76,7 +76,7 @@ TEST(Fisica, EqualMassesExchangeVelocitiesAtAnySpeed)
     for (const double velocita : {50.0, 100.0, 200.0}) {
         SCOPED_TRACE(velocita);
         Banco b([velocita](TValoriImpostazioni& v) { v[TCampo::IntVel1] = velocita; });
-        const TOsservazione o = b.Avanza(130 / velocita + 0.2);
+        const TOsservazione o = b.Avanza(140 / velocita + 0.5);
         EXPECT_NEAR(o.Corpo1.Velocita, 0, 1e-6);
         EXPECT_NEAR(o.Corpo2.Velocita, velocita, 1e-6);
         EXPECT_GT(o.Corpo2.X - o.Corpo1.X, 60);

@@ -37,8 +37,11 @@ class Urto : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        for (TVettAniCtrls* c : {&corpo, &partner})
+        // An elastic pair: the restitution is the mean of the two coefficients.
+        for (TVettAniCtrls* c : {&corpo, &partner}) {
             PreparaCorpo(*c);
+            c->SetCoeffElastico(1);
+        }
         corpo.SetControlledVettAni(&partner);
         partner.SetControlledVettAni(&corpo);
     }
@@ -213,3 +216,29 @@ TEST_F(Urto, MasseASommaNullaDuranteUnPasso)
 }
 
 } // namespace
+
+// The restitution is the mean of the two coefficients: along the line of
+// centres the relative velocity comes out reversed and scaled by it, across
+// the line nothing changes, and momentum is kept in every case.
+TEST_F(Urto, RestitutionIsTheMeanOfTheTwoCoefficients)
+{
+    struct Caso {
+        double coeffCorpo;
+        double coeffPartner;
+        double e;
+    };
+    for (const Caso c : {Caso{0, 0, 0}, Caso{0.5, 0.8, 0.65}, Caso{1, 0, 0.5}, Caso{1, 1, 1}}) {
+        SCOPED_TRACE(c.e);
+        corpo.SetCoeffElastico(c.coeffCorpo);
+        partner.SetCoeffElastico(c.coeffPartner);
+        // Touching along x: body 1 moving at 100 along +x with a sideways 30, partner at rest.
+        Disponi(10, {-30, 0}, {100, 30}, 30, {30, 0}, {0, 0});
+        Urta();
+        const Punto v = Componenti(*corpo.Velocita());
+        const Punto w = Componenti(*partner.Velocita());
+        EXPECT_NEAR(w.x - v.x, c.e * 100, 1e-9);
+        EXPECT_NEAR(10 * v.x + 30 * w.x, 1000, 1e-9);
+        EXPECT_NEAR(v.y, 30, 1e-9);
+        EXPECT_NEAR(w.y, 0, 1e-9);
+    }
+}

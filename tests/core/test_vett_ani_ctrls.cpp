@@ -22,8 +22,11 @@ class DueCorpi : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        for (TVettAniCtrls* c : {&corpo1, &corpo2})
+        // An elastic pair: the restitution is the mean of the two coefficients.
+        for (TVettAniCtrls* c : {&corpo1, &corpo2}) {
             PreparaCorpo(*c);
+            c->SetCoeffElastico(1);
+        }
         corpo1.SetControlledVettAni(&corpo2);
         corpo2.SetControlledVettAni(&corpo1);
     }
@@ -117,8 +120,9 @@ TEST_P(DistanzaDiContatto, ContattoOppureMovimento)
     EXPECT_TRUE(PuntaVicina(*corpo2.Posizione(), c.distanza, 0));
 }
 
+// Centres exactly at the sum of the radii: no contact, the body moves on.
 INSTANTIATE_TEST_SUITE_P(VettAniCtrls, DistanzaDiContatto,
-                         ::testing::Values(CasoDistanza{"a-60-esatti", 60, true},
+                         ::testing::Values(CasoDistanza{"a-60-esatti", 60, false},
                                            CasoDistanza{"a-60-e-mezzo", 60.5, false}),
                          [](const auto& info) { return NomeCaso(info.param.nome); });
 
@@ -207,21 +211,23 @@ TEST(VettAniCtrls, TrentaSecondiSempreAgliStessiBit)
     Scrivi(*corpo2.Posizione(), 100, 0);
     Scrivi(*corpo2.Velocita(), 230, 203);
     corpo2.SetCoeffAttritoViscoso(0.02);
+    corpo1.SetCoeffElastico(0.9);
+    corpo2.SetCoeffElastico(0.7);
 
     for (int passo = 0; passo < 3000; ++passo) {
         corpo1.TimerOnTimer(nullptr);
         corpo2.TimerOnTimer(nullptr);
     }
 
-    EXPECT_EQ(corpo1.urti + corpo2.urti, 4);
-    EXPECT_EQ(corpo1.Posizione()->Vertice()->X(), -0x1.7568bdba0609ap+7);
-    EXPECT_EQ(corpo1.Posizione()->Vertice()->Y(), 0x1.8ac9abd063d98p+6);
-    EXPECT_EQ(corpo1.Velocita()->Intensita(), 0x1.35ea3fe2c2c99p+6);
-    EXPECT_EQ(corpo1.Velocita()->Angolo(), 0x1.59ba420a2ec7ep+8);
-    EXPECT_EQ(corpo2.Posizione()->Vertice()->X(), 0x1.9250f1f69322bp+2);
-    EXPECT_EQ(corpo2.Posizione()->Vertice()->Y(), 0x1.b1bfcfa07b5bep+3);
-    EXPECT_EQ(corpo2.Velocita()->Intensita(), 0x1.57573d820cae6p+5);
-    EXPECT_EQ(corpo2.Velocita()->Angolo(), 0x1.2eaa28ff91937p+8);
+    EXPECT_EQ(corpo1.urti + corpo2.urti, 6);
+    EXPECT_EQ(corpo1.Posizione()->Vertice()->X(), -0x1.a0723a7ca9b3ap+5);
+    EXPECT_EQ(corpo1.Posizione()->Vertice()->Y(), 0x1.93cb433d4d5a8p+2);
+    EXPECT_EQ(corpo1.Velocita()->Intensita(), 0x1.465821c6eac1p+5);
+    EXPECT_EQ(corpo1.Velocita()->Angolo(), 0x1.9a0692da18b3bp+6);
+    EXPECT_EQ(corpo2.Posizione()->Vertice()->X(), 0x1.24d3617f49e56p+6);
+    EXPECT_EQ(corpo2.Posizione()->Vertice()->Y(), 0x1.c282ec5a4815bp+4);
+    EXPECT_EQ(corpo2.Velocita()->Intensita(), 0x1.812e2047448b8p+2);
+    EXPECT_EQ(corpo2.Velocita()->Angolo(), 0x1.260e0475dfbedp+8);
 }
 
 } // namespace

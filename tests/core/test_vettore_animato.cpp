@@ -164,8 +164,9 @@ INSTANTIATE_TEST_SUITE_P(
         CasoPasso{"attrito-10", {0, 0}, {100, 0}, {0, 0}, 10, {0, 0, 500, 400}, 0, 0, {0, 0}, true, 1, 0},
         // Friction beyond the motion: stop where it is, velocity kept, no Evolution.
         CasoPasso{"attrito-20", {0, 0}, {100, 0}, {0, 0}, 20, {0, 0, 500, 400}, 0, 0, {100, 0}, false, 0, 0},
-        // Half of a dt gets into the velocity: 5, not 10.
-        CasoPasso{"mezza-accelerazione", {0, 0}, {0, 0}, {1000, 90}, 0, {0, 0, 500, 400}, 0, 0.05, {5, 90}, true, 1, 0},
+        // The whole of a × dt gets into the velocity: 10 at 90 degrees, and the
+        // body moves by a × dt² = 0.1.
+        CasoPasso{"accelerazione-piena", {0, 0}, {0, 0}, {1000, 90}, 0, {0, 0, 500, 400}, 0, 0.1, {10, 90}, true, 1, 0},
         CasoPasso{"spostamento-nullo", {50, 30}, {0, 0}, {0, 0}, 0, {0, 0, 500, 400}, 50 * std::cos(M_PI / 6),
                   25, {0, 0}, true, 1, 0},
         CasoPasso{"muro-destro", {219, 0}, {200, 0}, {0, 0}, 0, {0, 0, 500, 400}, 216, 0, {200, 540}, true, 2, 0},
@@ -245,8 +246,8 @@ TEST(VettoreAnimato, IGestoriAgisconoNelPuntoDelPassoCheLiSolleva)
 
     corpo.TimerOnTimer(nullptr);
 
-    EXPECT_TRUE(PuntaVicina(*corpo.Posizione(), 1, 0.05));
-    EXPECT_TRUE(PuntaVicina(*corpo.Velocita(), 100, 5));
+    EXPECT_TRUE(PuntaVicina(*corpo.Posizione(), 1, 0.1));
+    EXPECT_TRUE(PuntaVicina(*corpo.Velocita(), 100, 10));
     EXPECT_EQ(corpo.Accelerazione()->Intensita(), 0.0);
 }
 

@@ -214,8 +214,8 @@ TEST(Simulazione, StopRule)
 }
 
 // acc-verso2 1000 pulls body 1 toward body 2. Per tick the velocity grows by
-// half of a * dt (5 px/s) and the body moves v * dt + a * dt^2 / 2, so after
-// n ticks x = -100 + 0.05 * n * (n + 1) / 2. The acceleration columns show the
+// a * dt (10 px/s) and the body moves v * dt + a * dt^2, so after n ticks
+// x = -100 + 0.1 * n * (n + 1) / 2. The acceleration columns show the
 // interaction; the one kept in the body stays zero.
 TEST(Simulazione, ConstantPullTowardThePartner)
 {
@@ -231,8 +231,8 @@ TEST(Simulazione, ConstantPullTowardThePartner)
     AggiungiRigaCsv(testo, sistema.TickVisualizzazione());
     const Tabella t = LeggiCsv(testo);
     ASSERT_EQ(t.righe.size(), 1u);
-    Controlla(t.righe[0], {{Tempo, 0.1}, {X1, -100 + 0.05 * 55}, {Vel1, 50}, {AngVel1, 0},
-                                         {Acc1, 1000}, {AngAcc1, 0}, {X2, 100}, {Acc2, 0}, {Ek, 62500}});
+    Controlla(t.righe[0], {{Tempo, 0.1}, {X1, -100 + 0.1 * 55}, {Vel1, 100}, {AngVel1, 0},
+                           {Acc1, 1000}, {AngAcc1, 0}, {X2, 100}, {Acc2, 0}, {Ek, 250000}});
     EXPECT_NEAR(sistema.Corpo1().Accelerazione()->Intensita(), 0, 1e-9);
 }
 
@@ -321,7 +321,12 @@ INSTANTIATE_TEST_SUITE_P(
                     "--secondi", "3"}},
         CasoGolden{"floor-friction-pull.csv",
                    {"--posizione1", "50,200", "--velocita1", "90,20", "--accelerazione1", "400,90", "--attrito1",
-                    "0.2", "--acc-verso1", "50", "--secondi", "3"}}),
+                    "0.2", "--acc-verso1", "50", "--secondi", "3"}},
+        CasoGolden{"touch-10-100.csv", {"--massa1", "10", "--massa2", "100", "--velocita1", "100,0", "--secondi", "3"}},
+        CasoGolden{"restitution-05-08.csv",
+                   {"--elastico1", "0.5", "--elastico2", "0.8", "--massa1", "30", "--velocita1", "120,10",
+                    "--velocita2", "60,200", "--secondi", "3"}},
+        CasoGolden{"tunnel.csv", {"--velocita1", "100000,30", "--posizione2", "150,90", "--secondi", "1"}}),
     [](const auto& info) {
         std::string nome = info.param.file;
         nome = nome.substr(0, nome.find('.'));
