@@ -56,7 +56,8 @@ TScenario LeggiScenarioDaTesto(const QByteArray& testo, const QString& nome);
 
 // The file's bytes: UTF-8 JSON, every loaded field under its key, numbers in
 // the shortest form that reads back to the same double, whatever the locale.
-// Zero is written without its sign.
+// Zero is written without its sign. JSON has no NaN or infinity: the values
+// are those that SalvaScenario checks first.
 QByteArray TestoScenario(const TScenario& scenario);
 
 // Writes the file through a temporary copy that replaces the old file only

@@ -222,11 +222,17 @@ void ApplicaValore(const Opzione& o, std::string_view valore, TOpzioniSim& risul
         risultato.SalvaScenario = std::string(valore);
         break;
     case Tipo::Titolo:
-        risultato.Titolo = std::string(valore);
+    case Tipo::Descrizione: {
+        // What a scenario file would refuse to hold.
+        const bool titolo = o.tipo == Tipo::Titolo;
+        for (const char c : valore)
+            if ((static_cast<unsigned char>(c) < 0x20 && (titolo || (c != '\n' && c != '\t'))) || c == 0x7f)
+                Rifiuta("valore non valido per " + nome + ": " + Citato(valore)
+                        + (titolo ? " (il titolo va su una riga sola, senza caratteri di controllo)"
+                                  : " (la descrizione ammette a capo e tabulazioni, ma nessun altro carattere di controllo)"));
+        (titolo ? risultato.Titolo : risultato.Descrizione) = std::string(valore);
         break;
-    case Tipo::Descrizione:
-        risultato.Descrizione = std::string(valore);
-        break;
+    }
     default:
         break;
     }

@@ -481,10 +481,10 @@ INSTANTIATE_TEST_SUITE_P(
                             return Situazione{d.filePath("lezione.tarvelo")};
                         },
                         "protetto in scrittura"},
-        // Nobody, root included, may put a file beside this one.
+        // Nobody, root included, may create a file there.
         CasoSalvataggio{"file-in-a-kernel-folder",
-                        [](const QTemporaryDir&, TScenario&) { return Situazione{QStringLiteral("/proc/version")}; },
-                        "la cartella \"/proc\" non accetta nuovi file"},
+                        [](const QTemporaryDir&, TScenario&) { return Situazione{QStringLiteral("/proc/lezione.tarvelo")}; },
+                        "cartella \"/proc\""},
         // The write stops half-way, as on a full disk or a killed program:
         // the old file must come out whole.
         CasoSalvataggio{"write-fails-half-way",

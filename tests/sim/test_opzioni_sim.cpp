@@ -132,6 +132,8 @@ TEST(OpzioniSim, ErrorsTable)
         {"missing-scenario-name", {"--scenario"}, {"manca il valore", "--scenario FILE"}},
         {"empty-save-name", {"--salva-scenario="}, {"manca il nome del file di --salva-scenario"}},
         {"list-with-value", {"--elenco-esempi=1"}, {"--elenco-esempi", "non vuole un valore"}},
+        {"title-on-two-lines", {"--titolo", "a\nb"}, {"--titolo", "\"a\\nb\"", "una riga sola"}},
+        {"bell-in-the-description", {"--descrizione", "a\a"}, {"--descrizione", "controllo"}},
     };
     for (const auto& c : casi) {
         SCOPED_TRACE(c.nome);
