@@ -177,7 +177,7 @@ std::string ValoreNonValido(const std::string& parola)
     if (const std::string_view senzaSegno = std::string_view(minuscola).substr(
             minuscola.starts_with('-') || minuscola.starts_with('+') ? 1 : 0);
         senzaSegno == "nan" || senzaSegno == "infinity" || senzaSegno == "inf")
-        return "NaN e Infinity non sono numeri che uno scenario ammetta (trovato " + PerMessaggio(parola)
+        return "NaN e Infinity non sono numeri ammessi in uno scenario (trovato " + PerMessaggio(parola)
                + "): serve un numero finito";
     double v = 0;
     const char* fine = parola.data() + parola.size();
