@@ -10,6 +10,7 @@ packages=(
   fonts-liberation
   locales
   time hyperfine
+  appstream desktop-file-utils shared-mime-info libxml2-utils groff-base
 )
 
 # An Italian locale, so that the decimal comma of the user's locale can be tested.

@@ -36,6 +36,7 @@ struct TDescrizioneCampo {
     TUnita Unita;
     bool Casella;                   // a check box rather than a number
     bool Caricato;                  // read by the loading (body 2's spring copies are not)
+    std::string_view Chiave;        // its key in a scenario file, "oggetto1.massa"; "" for the copies
 };
 
 // The table, indexed by TCampo.

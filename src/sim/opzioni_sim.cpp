@@ -1,7 +1,15 @@
 #include "opzioni_sim.h"
 
+#include "core/esempi.h"
+#include "core/scenario.h"
+
+#include <QByteArray>
+#include <QFile>
+#include <QString>
+
 #include <array>
 #include <cctype>
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -9,7 +17,10 @@ namespace tarvelo::sim {
 
 namespace {
 
-enum class Tipo { Numero, Vettore, Casella, Secondi, Aiuto };
+enum class Tipo {
+    Numero, Vettore, Casella, SenzaMolla, Secondi, Scenario, Esempio, ElencoEsempi, SalvaScenario, Titolo,
+    Descrizione, Aiuto
+};
 
 struct Opzione {
     std::string_view nome;
@@ -18,7 +29,22 @@ struct Opzione {
     TCampo campoAngolo;            // the angle's field of a vector
     std::string_view valore;       // metavariable in the usage
     std::string_view descrizione;
+    std::string_view sezione = {}; // a heading in the usage before this option
 };
+
+// Options that set what a scenario holds: one given before --scenario would
+// be undone by it.
+bool Impostazione(Tipo tipo)
+{
+    return tipo == Tipo::Numero || tipo == Tipo::Vettore || tipo == Tipo::Casella || tipo == Tipo::SenzaMolla
+           || tipo == Tipo::Titolo || tipo == Tipo::Descrizione;
+}
+
+// Options that take no value.
+bool Interruttore(Tipo tipo)
+{
+    return tipo == Tipo::Casella || tipo == Tipo::SenzaMolla || tipo == Tipo::ElencoEsempi || tipo == Tipo::Aiuto;
+}
 
 constexpr std::array opzioni{
     Opzione{"--massa1", Tipo::Numero, TCampo::Massa1, {}, "M", "massa dell'oggetto 1"},
@@ -46,12 +72,23 @@ constexpr std::array opzioni{
     Opzione{"--acc-verso1", Tipo::Numero, TCampo::AccVerso1, {}, "X",
             "accelerazione dell'oggetto 2 verso l'oggetto 1"},
     Opzione{"--molla", Tipo::Casella, TCampo::Molla, {}, "", "attiva l'interazione a molla"},
+    Opzione{"--senza-molla", Tipo::SenzaMolla, TCampo::Molla, {}, "", "la spegne (dopo uno scenario che la attiva)"},
     Opzione{"--costante-molla", Tipo::Numero, TCampo::ConstMolla, {}, "K", "costante della molla"},
     Opzione{"--lunghezza-molla", Tipo::Numero, TCampo::LungMolla, {}, "L",
             "lunghezza della molla scarica, in pixel"},
     Opzione{"--secondi", Tipo::Secondi, {}, {}, "T",
             "secondi simulati: una riga ogni 0.1 s, round(T / 0.1) righe"},
-    Opzione{"--help", Tipo::Aiuto, {}, {}, "", "mostra questo aiuto ed esce"},
+    Opzione{"--scenario", Tipo::Scenario, {}, {}, "FILE",
+            "legge tutte le impostazioni da uno scenario .tarvelo",
+            "Scenari. Le opzioni delle impostazioni vanno dopo --scenario o --esempio,\n"
+            "e ne cambiano i valori:"},
+    Opzione{"--esempio", Tipo::Esempio, {}, {}, "NOME", "come --scenario, con uno degli esempi del programma"},
+    Opzione{"--elenco-esempi", Tipo::ElencoEsempi, {}, {}, "", "elenca gli esempi, con il loro titolo, ed esce"},
+    Opzione{"--salva-scenario", Tipo::SalvaScenario, {}, {}, "FILE",
+            "scrive le impostazioni in uno scenario, senza simulare"},
+    Opzione{"--titolo", Tipo::Titolo, {}, {}, "TESTO", "titolo dello scenario salvato, su una riga"},
+    Opzione{"--descrizione", Tipo::Descrizione, {}, {}, "TESTO", "descrizione dello scenario salvato: cosa osservare"},
+    Opzione{"--help", Tipo::Aiuto, {}, {}, "", "mostra questo aiuto ed esce", "Altro:"},
 };
 
 // The most seconds a run may ask for: far beyond any run worth waiting for,
@@ -112,10 +149,18 @@ std::string Predefinito(const Opzione& o)
         return "non attiva";
     case Tipo::Secondi:
         return "10";
-    case Tipo::Aiuto:
+    default:
         break;
     }
     return "";
+}
+
+// Replaces every setting with what a scenario holds.
+void ApplicaScenario(const TScenario& scenario, TOpzioniSim& risultato)
+{
+    risultato.Valori = scenario.Valori;
+    risultato.Titolo = scenario.Titolo;
+    risultato.Descrizione = scenario.Descrizione;
 }
 
 void ApplicaValore(const Opzione& o, std::string_view valore, TOpzioniSim& risultato)
@@ -152,8 +197,43 @@ void ApplicaValore(const Opzione& o, std::string_view valore, TOpzioniSim& risul
         risultato.TickVisualizzazione = static_cast<std::uint64_t>(std::round(v / 0.1));
         break;
     }
-    case Tipo::Casella:
-    case Tipo::Aiuto:
+    case Tipo::Scenario:
+        try {
+            ApplicaScenario(LeggiScenario(QFile::decodeName(QByteArray(valore.data(), static_cast<qsizetype>(valore.size())))),
+                            risultato);
+        } catch (const EScenarioNonValido& e) {
+            Rifiuta(e.what());
+        }
+        break;
+    case Tipo::Esempio: {
+        const std::vector<std::string> nomi = NomiEsempi();
+        if (std::find(nomi.begin(), nomi.end(), valore) == nomi.end())
+            Rifiuta("esempio sconosciuto: " + Citato(valore) + " (l'elenco degli esempi: tarvelo-sim --elenco-esempi)");
+        try {
+            ApplicaScenario(LeggiEsempio(valore), risultato);
+        } catch (const EScenarioNonValido& e) {
+            Rifiuta(e.what());
+        }
+        break;
+    }
+    case Tipo::SalvaScenario:
+        if (valore.empty())
+            Rifiuta("manca il nome del file di " + nome);
+        risultato.SalvaScenario = std::string(valore);
+        break;
+    case Tipo::Titolo:
+    case Tipo::Descrizione: {
+        // What a scenario file would refuse to hold.
+        const bool titolo = o.tipo == Tipo::Titolo;
+        for (const char c : valore)
+            if ((static_cast<unsigned char>(c) < 0x20 && (titolo || (c != '\n' && c != '\t'))) || c == 0x7f)
+                Rifiuta("valore non valido per " + nome + ": " + Citato(valore)
+                        + (titolo ? " (il titolo va su una riga sola, senza caratteri di controllo)"
+                                  : " (la descrizione ammette a capo e tabulazioni, ma nessun altro carattere di controllo)"));
+        (titolo ? risultato.Titolo : risultato.Descrizione) = std::string(valore);
+        break;
+    }
+    default:
         break;
     }
 }
@@ -176,9 +256,20 @@ bool LeggiNumeroFinito(std::string_view testo, double& valore)
     return true;
 }
 
+std::string_view OpzioneDelCampo(TCampo campo)
+{
+    for (const auto& o : opzioni)
+        if ((o.tipo == Tipo::Numero || o.tipo == Tipo::Vettore || o.tipo == Tipo::Casella)
+            && (o.campo == campo || (o.tipo == Tipo::Vettore && o.campoAngolo == campo)))
+            return o.nome;
+    return {};
+}
+
 TOpzioniSim LeggiOpzioni(std::span<const std::string_view> argomenti)
 {
     TOpzioniSim risultato;
+    const Opzione* primaImpostazione = nullptr;
+    const Opzione* sorgente = nullptr;
 
     for (std::size_t i = 0; i < argomenti.size(); ++i) {
         const std::string_view argomento = argomenti[i];
@@ -199,14 +290,30 @@ TOpzioniSim LeggiOpzioni(std::span<const std::string_view> argomenti)
             Rifiuta("argomento inatteso: " + Citato(argomento) + " (l'elenco delle opzioni: tarvelo-sim --help)");
         }
 
-        if (o->tipo == Tipo::Aiuto || o->tipo == Tipo::Casella) {
+        if (o->tipo == Tipo::Scenario || o->tipo == Tipo::Esempio) {
+            if (sorgente != nullptr)
+                Rifiuta("--scenario e --esempio leggono tutte le impostazioni: se ne può dare uno solo (" + Citato(argomento)
+                        + " viene dopo " + std::string(sorgente->nome) + ")");
+            if (primaImpostazione != nullptr)
+                Rifiuta("l'opzione " + std::string(primaImpostazione->nome) + " viene prima di " + std::string(o->nome)
+                        + ", che ne prenderebbe il posto: mettila dopo");
+            sorgente = o;
+        }
+        if (Impostazione(o->tipo) && primaImpostazione == nullptr)
+            primaImpostazione = o;
+
+        if (Interruttore(o->tipo)) {
             if (valoreUnito)
                 Rifiuta("l'opzione " + std::string(o->nome) + " non vuole un valore: " + Citato(argomento));
             if (o->tipo == Tipo::Aiuto) {
                 risultato.Aiuto = true;
                 return risultato;
             }
-            risultato.Valori.SetMolla(true);
+            if (o->tipo == Tipo::ElencoEsempi) {
+                risultato.ElencoEsempi = true;
+                return risultato;
+            }
+            risultato.Valori.SetMolla(o->tipo == Tipo::Casella);
             continue;
         }
 
@@ -226,6 +333,8 @@ std::string TestoAiuto()
 {
     std::string testo =
         "Uso: tarvelo-sim [OPZIONI] > corsa.csv\n"
+        "     tarvelo-sim --scenario FILE [OPZIONI] > corsa.csv\n"
+        "     tarvelo-sim [--scenario FILE] [OPZIONI] --salva-scenario FILE\n"
         "\n"
         "Simula i due oggetti senza finestre, su un orologio virtuale più veloce del tempo\n"
         "reale, e scrive su standard output una tabella CSV: l'intestazione e una riga ogni\n"
@@ -238,6 +347,8 @@ std::string TestoAiuto()
         "\n"
         "Opzioni (tra parentesi il valore predefinito):\n";
     for (const auto& o : opzioni) {
+        if (!o.sezione.empty())
+            testo.append("\n").append(o.sezione).append("\n");
         std::string riga = "  ";
         riga += o.nome;
         if (!o.valore.empty()) {
@@ -253,8 +364,8 @@ std::string TestoAiuto()
     }
     testo +=
         "\n"
-        "Stato di uscita: 0 se la corsa è riuscita, 2 se un'opzione non è valida (nessun CSV),\n"
-        "1 se il CSV non si è potuto scrivere.\n";
+        "Stato di uscita: 0 se la corsa è riuscita; 2 se un'opzione o uno scenario non\n"
+        "è valido (nessun CSV); 1 se il CSV o lo scenario non si è potuto scrivere.\n";
     return testo;
 }
 

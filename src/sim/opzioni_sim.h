@@ -21,15 +21,26 @@ public:
 // present, holding its initial text's value unless an option gave another.
 struct TOpzioniSim {
     bool Aiuto = false;                                 // --help: print the usage and do nothing else
+    bool ElencoEsempi = false;                          // --elenco-esempi: list the examples, nothing else
     TValoriImpostazioni Valori;                         // every field, the spring's check box too
     double Secondi = 10;                                // simulated seconds
     std::uint64_t TickVisualizzazione = 100;            // round(Secondi / 0.1): the CSV's rows
+    std::string Titolo;                                 // of the scenario read, or --titolo (UTF-8)
+    std::string Descrizione;                            // likewise
+    std::string SalvaScenario;                          // --salva-scenario: write here and run nothing
 };
 
 // Reads the arguments after the program's name. Options take their value as
 // the next argument or after "=" (--massa1=40). Numbers use "." whatever the
-// locale; a vector is INTENSITA,ANGOLO. Throws EOpzioneNonValida.
+// locale; a vector is INTENSITA,ANGOLO. --scenario and --esempio read all the
+// settings at once: the options after them change what they read, and one
+// before them, which they would silently undo, is refused. Throws
+// EOpzioneNonValida, also for a scenario that cannot be read.
 TOpzioniSim LeggiOpzioni(std::span<const std::string_view> argomenti);
+
+// The option that sets a settings field ("--massa1"; the vector's option for
+// both of its fields); "" for the fields no option sets.
+std::string_view OpzioneDelCampo(TCampo campo);
 
 // The usage, in Italian, with every option and its default.
 std::string TestoAiuto();

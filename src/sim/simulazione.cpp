@@ -3,8 +3,15 @@
 #include "opzioni_sim.h"
 
 #include "core/caricamento.h"
+#include "core/controlli.h"
 #include "core/csv.h"
+#include "core/esempi.h"
+#include "core/scenario.h"
 
+#include <QByteArray>
+#include <QFile>
+
+#include <algorithm>
 #include <ostream>
 
 namespace tarvelo::sim {
@@ -30,6 +37,39 @@ bool EseguiSimulazione(const TOpzioniSim& opzioni, std::ostream& uscita)
     return static_cast<bool>(uscita);
 }
 
+std::string TestoElencoEsempi()
+{
+    std::string testo;
+    for (const std::string& nome : NomiEsempi()) {
+        std::string riga = nome;
+        riga.resize(std::max<std::size_t>(riga.size() + 2, 28), ' ');
+        testo += riga + LeggiEsempio(nome).Titolo + "\n";
+    }
+    return testo;
+}
+
+int SalvaImpostazioni(const TOpzioniSim& opzioni, std::ostream& errori)
+{
+    // A value that a run would refuse came from an option: the scenarios
+    // read were checked whole.
+    if (const auto errato = ControllaValori(opzioni.Valori)) {
+        errori << "tarvelo-sim: valore non valido per " << OpzioneDelCampo(errato->Campo) << ": " << errato->Atteso
+               << " (lo scenario non è stato salvato)\n";
+        return 2;
+    }
+    TScenario scenario;
+    scenario.Titolo = opzioni.Titolo;
+    scenario.Descrizione = opzioni.Descrizione;
+    scenario.Valori = opzioni.Valori;
+    try {
+        SalvaScenario(scenario, QFile::decodeName(QByteArray::fromStdString(opzioni.SalvaScenario)));
+    } catch (const EScenarioNonSalvato& e) {
+        errori << "tarvelo-sim: " << e.what() << '\n';
+        return 1;
+    }
+    return 0;
+}
+
 int ProgrammaSim(std::span<const std::string_view> argomenti, std::ostream& uscita, std::ostream& errori)
 {
     TOpzioniSim opzioni;
@@ -44,6 +84,13 @@ int ProgrammaSim(std::span<const std::string_view> argomenti, std::ostream& usci
         uscita.flush();
         return uscita ? 0 : 1;
     }
+    if (opzioni.ElencoEsempi) {
+        uscita << TestoElencoEsempi();
+        uscita.flush();
+        return uscita ? 0 : 1;
+    }
+    if (!opzioni.SalvaScenario.empty())
+        return SalvaImpostazioni(opzioni, errori);
     if (!EseguiSimulazione(opzioni, uscita)) {
         errori << "tarvelo-sim: non è stato possibile scrivere il CSV su standard output\n";
         return 1;

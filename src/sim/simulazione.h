@@ -5,6 +5,7 @@
 
 #include <iosfwd>
 #include <span>
+#include <string>
 #include <string_view>
 
 namespace tarvelo::sim {
@@ -36,6 +37,14 @@ private:
 // per display tick as the virtual clock goes on. Returns false when the
 // stream could not take the CSV.
 bool EseguiSimulazione(const TOpzioniSim& opzioni, std::ostream& uscita);
+
+// What --elenco-esempi prints: one line per example, its name and its title.
+std::string TestoElencoEsempi();
+
+// What --salva-scenario does: writes the settings, title and description as a
+// scenario, and returns the exit status (0; 1 when the file could not be
+// written; 2 for a value that a run would refuse), with one line on errori.
+int SalvaImpostazioni(const TOpzioniSim& opzioni, std::ostream& errori);
 
 // The program: parses the arguments (after the program's name), writes the
 // usage or the CSV to uscita and any error as one line to errori, and returns

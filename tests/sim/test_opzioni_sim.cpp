@@ -121,6 +121,19 @@ TEST(OpzioniSim, ErrorsTable)
         {"too-many-seconds", {"--secondi", "1e13"}, {"--secondi", "\"1e13\""}},
         {"line-break-kept-on-one-line", {"--massa1", "1\n2"}, {"--massa1", "\"1\\n2\""}},
         {"error-after-valid-options", {"--massa1", "40", "--secondi", "x"}, {"--secondi", "\"x\""}},
+        {"setting-before-a-scenario", {"--secondi", "3", "--velocita1", "1,2", "--scenario", "a.tarvelo"},
+         {"--velocita1 viene prima di --scenario", "mettila dopo"}},
+        {"title-before-an-example", {"--titolo", "x", "--esempio", "orbita"}, {"--titolo viene prima di --esempio"}},
+        {"two-scenarios", {"--esempio", "orbita", "--scenario", "a.tarvelo"}, {"se ne può dare uno solo", "\"--scenario\""}},
+        {"unknown-example", {"--esempio", "orbite"}, {"esempio sconosciuto", "\"orbite\"", "--elenco-esempi"}},
+        {"example-as-a-path", {"--esempio", "../esempi/orbita"}, {"esempio sconosciuto"}},
+        {"missing-scenario-file", {"--scenario", "non-c-e.tarvelo"}, {"Lo scenario \"non-c-e.tarvelo\"", "il file non esiste"}},
+        {"scenario-that-is-a-folder", {"--scenario", "."}, {"è una cartella"}},
+        {"missing-scenario-name", {"--scenario"}, {"manca il valore", "--scenario FILE"}},
+        {"empty-save-name", {"--salva-scenario="}, {"manca il nome del file di --salva-scenario"}},
+        {"list-with-value", {"--elenco-esempi=1"}, {"--elenco-esempi", "non vuole un valore"}},
+        {"title-on-two-lines", {"--titolo", "a\nb"}, {"--titolo", "\"a\\nb\"", "una riga sola"}},
+        {"bell-in-the-description", {"--descrizione", "a\a"}, {"--descrizione", "controllo"}},
     };
     for (const auto& c : casi) {
         SCOPED_TRACE(c.nome);
@@ -154,7 +167,9 @@ TEST(OpzioniSim, HelpListsEveryOptionWithItsDefault)
         {"--velocita2 I,A", "(0,0)"}, {"--accelerazione1 I,A", "(0,0)"}, {"--accelerazione2 I,A", "(0,0)"},
         {"--acc-verso2 X", "(0)"}, {"--acc-verso1 X", "(0)"}, {"--molla", "(non attiva)"},
         {"--costante-molla K", "(100)"}, {"--lunghezza-molla L", "(150)"}, {"--secondi T", "(10)"},
-        {"--help", "aiuto"},
+        {"--senza-molla", "spegne"}, {"--scenario FILE", "scenario"}, {"--esempio NOME", "esempi"},
+        {"--elenco-esempi", "elenca"}, {"--salva-scenario FILE", "senza simulare"}, {"--titolo TESTO", "titolo"},
+        {"--descrizione TESTO", "descrizione"}, {"--help", "aiuto"},
     };
     for (const auto& [opzione, predefinito] : righe) {
         const auto inizio = aiuto.find(std::string("  ") + opzione + " ");

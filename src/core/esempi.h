@@ -1,0 +1,21 @@
+#pragma once
+
+#include "scenario.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tarvelo {
+
+// The examples shipped inside the program: scenario files kept as resources,
+// so that both programs have them whether or not they are installed.
+
+// Their names (the file's name without ".tarvelo", "urto-frontale"), in
+// alphabetical order.
+std::vector<std::string> NomiEsempi();
+
+// Reads one example; throws EScenarioNonValido for a name that is not there.
+TScenario LeggiEsempio(std::string_view nome);
+
+} // namespace tarvelo

@@ -1,0 +1,108 @@
+#include "registratore.h"
+
+#include "csv.h"
+#include "errore_sistema.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+namespace tarvelo {
+
+TRegistratoreCsv::~TRegistratoreCsv()
+{
+    Ferma();
+}
+
+std::string TRegistratoreCsv::Nome() const
+{
+    std::string nome = QDir::toNativeSeparators(percorso_).toStdString();
+    for (char& c : nome)
+        if (static_cast<unsigned char>(c) < 0x20)
+            c = '?';
+    return nome;
+}
+
+bool TRegistratoreCsv::Avvia(const QString& percorso)
+{
+    Ferma();
+    percorso_ = percorso;
+    righe_ = 0;
+    scritti_ = 0;
+    motivo_.clear();
+
+    const int descrittore =
+        ::open(QFile::encodeName(percorso).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    if (descrittore < 0) {
+        motivo_ = "La registrazione in \"" + Nome() + "\" non può cominciare: " + DescriviErroreSistema(errno);
+        return false;
+    }
+    descrittore_ = descrittore;
+    riga_.assign(IntestazioneCsv);
+    riga_ += '\n';
+    if (const int errore = Scrivi(riga_); errore != 0) {
+        Ferma();
+        motivo_ = "La registrazione in \"" + Nome() + "\" non può cominciare: " + DescriviErroreSistema(errore);
+        return false;
+    }
+    return true;
+}
+
+void TRegistratoreCsv::Ferma()
+{
+    if (descrittore_ < 0)
+        return;
+    ::close(descrittore_);
+    descrittore_ = -1;
+}
+
+void TRegistratoreCsv::AvvioCorsa()
+{
+    Ferma();
+}
+
+void TRegistratoreCsv::Osservazione(const TOsservazione& osservazione)
+{
+    if (descrittore_ < 0)
+        return;
+    riga_.clear();
+    AggiungiRigaCsv(riga_, osservazione);
+    const int errore = Scrivi(riga_);
+    if (errore == 0) {
+        ++righe_;
+        return;
+    }
+    // A half row would make the file unreadable to a spreadsheet. A device
+    // cannot be cut, and then there is no file to keep whole.
+    const bool tagliato = ::ftruncate(descrittore_, scritti_) == 0;
+    static_cast<void>(tagliato);
+    Ferma();
+    motivo_ = "La registrazione in \"" + Nome() + "\" si è interrotta dopo " + std::to_string(righe_)
+              + (righe_ == 1 ? " riga: " : " righe: ") + DescriviErroreSistema(errore);
+    if (Interrotta)
+        Interrotta(motivo_);
+}
+
+int TRegistratoreCsv::Scrivi(const std::string& testo)
+{
+    const char* dati = testo.data();
+    std::size_t resto = testo.size();
+    while (resto > 0) {
+        const ssize_t n = ::write(descrittore_, dati, resto);
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            return errno;
+        }
+        dati += n;
+        resto -= static_cast<std::size_t>(n);
+    }
+    scritti_ += static_cast<std::int64_t>(testo.size());
+    return 0;
+}
+
+} // namespace tarvelo

@@ -1,0 +1,46 @@
+cmake_minimum_required(VERSION 3.25)
+# The MIME type of the scenario files: well-formed XML that the desktop's own
+# database accepts, with the glob and type that the desktop entry and the
+# metainfo file name.
+foreach(strumento XMLLINT UPDATE_MIME_DATABASE)
+  if(NOT ${strumento} OR ${strumento} MATCHES "NOTFOUND$")
+    message(FATAL_ERROR "tool missing: ${strumento} (scripts/setup.sh installs it)")
+  endif()
+endforeach()
+
+execute_process(COMMAND ${XMLLINT} --noout ${MIME} RESULT_VARIABLE stato ERROR_VARIABLE errori)
+if(NOT stato EQUAL 0)
+  message(FATAL_ERROR "not well-formed XML: ${errori}")
+endif()
+
+# A private database, built from our file alone.
+file(REMOVE_RECURSE ${LAVORO})
+file(MAKE_DIRECTORY ${LAVORO}/packages)
+file(COPY_FILE ${MIME} ${LAVORO}/packages/tarvelo.xml)
+# The tool warns of a database that the desktop would not search.
+get_filename_component(genitore ${LAVORO} DIRECTORY)
+set(ENV{XDG_DATA_DIRS} ${genitore})
+execute_process(COMMAND ${UPDATE_MIME_DATABASE} ${LAVORO} RESULT_VARIABLE stato OUTPUT_VARIABLE uscita ERROR_VARIABLE uscita)
+if(NOT stato EQUAL 0 OR NOT uscita STREQUAL "")
+  message(FATAL_ERROR "update-mime-database: status ${stato}: ${uscita}")
+endif()
+if(NOT EXISTS ${LAVORO}/application/x-tarvelo.xml)
+  message(FATAL_ERROR "the database has no application/x-tarvelo")
+endif()
+file(READ ${LAVORO}/globs2 globs)
+if(NOT globs MATCHES "application/x-tarvelo:\\*\\.tarvelo")
+  message(FATAL_ERROR "no *.tarvelo glob in the database:\n${globs}")
+endif()
+file(READ ${LAVORO}/subclasses sottoclassi)
+if(NOT sottoclassi MATCHES "application/x-tarvelo application/json")
+  message(FATAL_ERROR "not a kind of JSON:\n${sottoclassi}")
+endif()
+
+file(READ ${DESKTOP} voce)
+if(NOT voce MATCHES "\nMimeType=application/x-tarvelo;\n" OR NOT voce MATCHES "\nExec=tarvelo %f\n")
+  message(FATAL_ERROR "the desktop entry must take one file of the type:\n${voce}")
+endif()
+file(READ ${METAINFO} metainfo)
+if(NOT metainfo MATCHES "<mediatype>application/x-tarvelo</mediatype>")
+  message(FATAL_ERROR "the metainfo file does not provide the type")
+endif()

@@ -1,0 +1,15 @@
+cmake_minimum_required(VERSION 3.25)
+# Runs COMANDO (a list: the tool and its arguments); it must exit 0 and, with
+# SILENZIOSO, print nothing at all.
+list(GET COMANDO 0 strumento)
+if(NOT strumento OR strumento MATCHES "NOTFOUND$")
+  message(FATAL_ERROR "tool missing: ${COMANDO} (scripts/setup.sh installs it)")
+endif()
+execute_process(COMMAND ${COMANDO} RESULT_VARIABLE stato OUTPUT_VARIABLE uscita ERROR_VARIABLE uscita)
+message("${uscita}")
+if(NOT stato EQUAL 0)
+  message(FATAL_ERROR "exit status ${stato}")
+endif()
+if(SILENZIOSO AND NOT uscita STREQUAL "")
+  message(FATAL_ERROR "expected no findings at all")
+endif()
