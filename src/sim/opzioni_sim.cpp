@@ -7,7 +7,11 @@
 #include <QFile>
 #include <QString>
 
+#include "core/caricamento.h"
+#include "core/csv.h"
+
 #include <array>
+#include <cstdio>
 #include <cctype>
 #include <algorithm>
 #include <charconv>
@@ -95,23 +99,60 @@ constexpr std::array opzioni{
 // and well inside the exact range of the row counter.
 constexpr double SecondiMassimi = 1e12;
 
-// The rejected text, kept on one line.
+// The rejected text, kept on one line and short: at most 40 characters, then
+// "…"; control characters and bytes that are not UTF-8 are shown escaped.
 std::string Citato(std::string_view testo)
 {
+    constexpr std::size_t CaratteriMassimi = 40;
     std::string r = "\"";
-    for (const char c : testo) {
-        if (c == '\n')
-            r += "\\n";
-        else if (c == '\r')
-            r += "\\r";
-        else if (c == '\t')
-            r += "\\t";
-        else if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f)
-            r += '?';
-        else
-            r += c;
+    std::size_t caratteri = 0;
+    for (std::size_t i = 0; i < testo.size();) {
+        if (caratteri == CaratteriMassimi) {
+            r += "…";
+            break;
+        }
+        const auto c = static_cast<unsigned char>(testo[i]);
+        // The length of a well-formed UTF-8 sequence starting here, or 0.
+        std::size_t lunghezza = c < 0x80 ? 1 : (c >= 0xc2 && c <= 0xdf) ? 2 : (c >= 0xe0 && c <= 0xef) ? 3
+                                : (c >= 0xf0 && c <= 0xf4)                ? 4
+                                                                          : 0;
+        if (lunghezza > 1) {
+            if (i + lunghezza > testo.size())
+                lunghezza = 0;
+            for (std::size_t k = 1; k < lunghezza; ++k)
+                if ((static_cast<unsigned char>(testo[i + k]) & 0xc0) != 0x80)
+                    lunghezza = 0;
+        }
+        if (lunghezza > 1) {
+            r.append(testo.substr(i, lunghezza));
+            i += lunghezza;
+        } else {
+            if (c == '\n')
+                r += "\\n";
+            else if (c == '\r')
+                r += "\\r";
+            else if (c == '\t')
+                r += "\\t";
+            else if (c < 0x20 || c >= 0x7f) {
+                char esc[8];
+                std::snprintf(esc, sizeof esc, "\\x%02x", c);
+                r += esc;
+            } else
+                r += static_cast<char>(c);
+            ++i;
+        }
+        ++caratteri;
     }
     return r + "\"";
+}
+
+// Why a text is not a number the run can take.
+std::string Motivo(std::string_view testo, const char* atteso)
+{
+    double v = 0;
+    if (LeggiNumero(testo, v) == TLetturaNumero::FuoriIntervallo)
+        return " (fuori intervallo: il numero è troppo grande o troppo vicino a zero per un double)";
+    return std::string(" (") + atteso + ")";
 }
 
 [[noreturn]] void Rifiuta(const std::string& messaggio)
@@ -171,21 +212,28 @@ void ApplicaValore(const Opzione& o, std::string_view valore, TOpzioniSim& risul
         double v = 0;
         if (!LeggiNumeroFinito(valore, v))
             Rifiuta("valore non valido per " + nome + ": " + Citato(valore)
-                    + " (serve un numero finito, con il punto come separatore decimale)");
+                    + Motivo(valore, "serve un numero finito, con il punto come separatore decimale"));
         risultato.Valori[o.campo] = v;
+        risultato.Testi[o.campo] = std::string(SenzaSpazi(valore));
         break;
     }
     case Tipo::Vettore: {
         const auto virgola = valore.find(',');
         double intensita = 0;
         double angolo = 0;
-        if (virgola == std::string_view::npos || !LeggiNumeroFinito(valore.substr(0, virgola), intensita)
-            || !LeggiNumeroFinito(valore.substr(virgola + 1), angolo))
-            Rifiuta("valore non valido per " + nome + ": " + Citato(valore)
-                    + " (serve INTENSITA,ANGOLO: due numeri finiti separati da una virgola, con il punto come"
-                      " separatore decimale)");
+        const char* atteso = "serve INTENSITA,ANGOLO: due numeri finiti separati da una virgola, con il punto come"
+                             " separatore decimale";
+        if (virgola == std::string_view::npos)
+            Rifiuta("valore non valido per " + nome + ": " + Citato(valore) + " (" + atteso + ")");
+        for (const std::string_view parte : {valore.substr(0, virgola), valore.substr(virgola + 1)})
+            if (double v = 0; !LeggiNumeroFinito(parte, v))
+                Rifiuta("valore non valido per " + nome + ": " + Citato(valore) + Motivo(parte, atteso));
+        LeggiNumeroFinito(valore.substr(0, virgola), intensita);
+        LeggiNumeroFinito(valore.substr(virgola + 1), angolo);
         risultato.Valori[o.campo] = intensita;
         risultato.Valori[o.campoAngolo] = angolo;
+        risultato.Testi[o.campo] = std::string(SenzaSpazi(valore.substr(0, virgola)));
+        risultato.Testi[o.campoAngolo] = std::string(SenzaSpazi(valore.substr(virgola + 1)));
         break;
     }
     case Tipo::Secondi: {
@@ -240,20 +288,40 @@ void ApplicaValore(const Opzione& o, std::string_view valore, TOpzioniSim& risul
 
 } // namespace
 
-bool LeggiNumeroFinito(std::string_view testo, double& valore)
+TLetturaNumero LeggiNumero(std::string_view testo, double& valore)
 {
     testo = SenzaSpazi(testo);
     // A leading plus is accepted, but only before a digit or the point.
     if (testo.size() > 1 && testo[0] == '+' && (std::isdigit(static_cast<unsigned char>(testo[1])) || testo[1] == '.'))
         testo.remove_prefix(1);
     if (testo.empty())
-        return false;
+        return TLetturaNumero::NonNumero;
     double v = 0;
     const auto r = std::from_chars(testo.data(), testo.data() + testo.size(), v, std::chars_format::general);
-    if (r.ec != std::errc() || r.ptr != testo.data() + testo.size() || !std::isfinite(v))
-        return false;
+    if (r.ptr != testo.data() + testo.size())
+        return TLetturaNumero::NonNumero;
+    // A number written in full that a double cannot hold: 1e400, or 2e-324,
+    // which would round to zero.
+    if (r.ec == std::errc::result_out_of_range)
+        return TLetturaNumero::FuoriIntervallo;
+    if (r.ec != std::errc() || !std::isfinite(v))
+        return TLetturaNumero::NonNumero;
     valore = v;
-    return true;
+    return TLetturaNumero::Letto;
+}
+
+bool LeggiNumeroFinito(std::string_view testo, double& valore)
+{
+    return LeggiNumero(testo, valore) == TLetturaNumero::Letto;
+}
+
+std::string MessaggioValoreNonValido(const TOpzioniSim& opzioni, TCampo campo, const std::string& atteso)
+{
+    const auto testo = opzioni.Testi.find(campo);
+    const std::string citato =
+        testo != opzioni.Testi.end() ? Citato(testo->second) : Citato(TestoNumero(opzioni.Valori[campo]));
+    return "tarvelo-sim: valore non valido per " + std::string(OpzioneDelCampo(campo)) + ": " + citato + " (" + atteso
+           + ")";
 }
 
 std::string_view OpzioneDelCampo(TCampo campo)
@@ -364,8 +432,23 @@ std::string TestoAiuto()
     }
     testo +=
         "\n"
-        "Stato di uscita: 0 se la corsa è riuscita; 2 se un'opzione o uno scenario non\n"
-        "è valido (nessun CSV); 1 se il CSV o lo scenario non si è potuto scrivere.\n";
+        "Stato di uscita: 0 se la corsa è riuscita; 2 se un'opzione, uno scenario o un\n"
+        "valore non è valido (nessun CSV); 1 se il CSV o lo scenario non si è potuto\n"
+        "scrivere; 3 se la corsa si è fermata prima della fine perché un passo avrebbe\n"
+        "portato i valori oltre ciò che si può calcolare (le righe fin lì restano).\n"
+        "\n"
+        "Colonne del CSV (m è l'unità di massa scelta):\n";
+    for (const TColonnaCsv& c : ColonneCsv()) {
+        std::string riga = "  " + std::string(c.Nome);
+        riga.resize(14, ' ');
+        std::string unita = std::string(c.Unita);
+        riga += unita;
+        // The unit may hold multi-byte characters: pad by what is shown.
+        const auto mostrati = static_cast<std::size_t>(std::count_if(unita.begin(), unita.end(),
+                                                                     [](char ch) { return (ch & 0xc0) != 0x80; }));
+        riga += std::string(mostrati < 11 ? 11 - mostrati : 1, ' ');
+        testo += riga + std::string(c.Descrizione) + "\n";
+    }
     return testo;
 }
 

@@ -3,6 +3,7 @@
 #include "core/campi.h"
 
 #include <cstdint>
+#include <map>
 #include <span>
 #include <stdexcept>
 #include <string>
@@ -28,6 +29,7 @@ struct TOpzioniSim {
     std::string Titolo;                                 // of the scenario read, or --titolo (UTF-8)
     std::string Descrizione;                            // likewise
     std::string SalvaScenario;                          // --salva-scenario: write here and run nothing
+    std::map<TCampo, std::string> Testi;                // the fields' texts as the options gave them
 };
 
 // Reads the arguments after the program's name. Options take their value as
@@ -48,5 +50,14 @@ std::string TestoAiuto();
 // A decimal number with "." as separator, blanks around it allowed; nothing
 // for any other text, and for NaN and the infinities.
 bool LeggiNumeroFinito(std::string_view testo, double& valore);
+
+// The same, telling a text that is no number from a number that a double
+// cannot hold (it overflows, or underflows to zero).
+enum class TLetturaNumero { Letto, NonNumero, FuoriIntervallo };
+TLetturaNumero LeggiNumero(std::string_view testo, double& valore);
+
+// The one line for a settings value a run cannot take: the option, the text
+// as given (or the value, when it came from a scenario) and what is expected.
+std::string MessaggioValoreNonValido(const TOpzioniSim& opzioni, TCampo campo, const std::string& atteso);
 
 } // namespace tarvelo::sim

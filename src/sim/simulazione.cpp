@@ -23,7 +23,7 @@ TOsservazione TSimulazione::Periodo()
     return sistema_.TickVisualizzazione();
 }
 
-bool EseguiSimulazione(const TOpzioniSim& opzioni, std::ostream& uscita)
+int EseguiSimulazione(const TOpzioniSim& opzioni, std::ostream& uscita, std::ostream& errori)
 {
     TSimulazione simulazione;
     TSorgenteValori sorgente(opzioni.Valori);
@@ -31,10 +31,21 @@ bool EseguiSimulazione(const TOpzioniSim& opzioni, std::ostream& uscita)
 
     TScrittoreCsv csv(uscita);
     csv.ScriviIntestazione();
-    for (std::uint64_t tick = 0; tick < opzioni.TickVisualizzazione && uscita; ++tick)
-        csv.ScriviRiga(simulazione.Periodo());
+    try {
+        for (std::uint64_t tick = 0; tick < opzioni.TickVisualizzazione && uscita; ++tick)
+            csv.ScriviRiga(simulazione.Periodo());
+    } catch (const ECorsaInterrotta& e) {
+        // The rows so far stay; the run says why it ends early.
+        uscita.flush();
+        errori << "tarvelo-sim: " << e.what() << '\n';
+        return uscita ? 3 : 1;
+    }
     uscita.flush();
-    return static_cast<bool>(uscita);
+    if (!uscita) {
+        errori << "tarvelo-sim: non è stato possibile scrivere il CSV su standard output\n";
+        return 1;
+    }
+    return 0;
 }
 
 std::string TestoElencoEsempi()
@@ -53,8 +64,8 @@ int SalvaImpostazioni(const TOpzioniSim& opzioni, std::ostream& errori)
     // A value that a run would refuse came from an option: the scenarios
     // read were checked whole.
     if (const auto errato = ControllaValori(opzioni.Valori)) {
-        errori << "tarvelo-sim: valore non valido per " << OpzioneDelCampo(errato->Campo) << ": " << errato->Atteso
-               << " (lo scenario non è stato salvato)\n";
+        errori << MessaggioValoreNonValido(opzioni, errato->Campo, errato->Atteso + "; lo scenario non è stato salvato")
+               << '\n';
         return 2;
     }
     TScenario scenario;
@@ -91,11 +102,12 @@ int ProgrammaSim(std::span<const std::string_view> argomenti, std::ostream& usci
     }
     if (!opzioni.SalvaScenario.empty())
         return SalvaImpostazioni(opzioni, errori);
-    if (!EseguiSimulazione(opzioni, uscita)) {
-        errori << "tarvelo-sim: non è stato possibile scrivere il CSV su standard output\n";
-        return 1;
+    // The same checks as the program's: a run that cannot start writes no CSV.
+    if (const auto errato = ControllaValori(opzioni.Valori)) {
+        errori << MessaggioValoreNonValido(opzioni, errato->Campo, errato->Atteso) << '\n';
+        return 2;
     }
-    return 0;
+    return EseguiSimulazione(opzioni, uscita, errori);
 }
 
 } // namespace tarvelo::sim

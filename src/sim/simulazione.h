@@ -34,9 +34,11 @@ private:
 };
 
 // The whole run: loads the settings, writes the CSV's header and then one row
-// per display tick as the virtual clock goes on. Returns false when the
-// stream could not take the CSV.
-bool EseguiSimulazione(const TOpzioniSim& opzioni, std::ostream& uscita);
+// per display tick as the virtual clock goes on. Returns the exit status: 0,
+// 1 when the stream could not take the CSV, 3 when the system stopped the run
+// because a step would have gone past what a double holds (the rows so far
+// stay, and the reason goes to errori).
+int EseguiSimulazione(const TOpzioniSim& opzioni, std::ostream& uscita, std::ostream& errori);
 
 // What --elenco-esempi prints: one line per example, its name and its title.
 std::string TestoElencoEsempi();
@@ -48,7 +50,8 @@ int SalvaImpostazioni(const TOpzioniSim& opzioni, std::ostream& errori);
 
 // The program: parses the arguments (after the program's name), writes the
 // usage or the CSV to uscita and any error as one line to errori, and returns
-// the exit status (0, 1 when the CSV could not be written, 2 for the options).
+// the exit status (0, 1 when the CSV could not be written, 2 for the options
+// or a value a run cannot take, 3 for a run stopped before its end).
 int ProgrammaSim(std::span<const std::string_view> argomenti, std::ostream& uscita, std::ostream& errori);
 
 } // namespace tarvelo::sim

@@ -134,6 +134,19 @@ TEST(OpzioniSim, ErrorsTable)
         {"list-with-value", {"--elenco-esempi=1"}, {"--elenco-esempi", "non vuole un valore"}},
         {"title-on-two-lines", {"--titolo", "a\nb"}, {"--titolo", "\"a\\nb\"", "una riga sola"}},
         {"bell-in-the-description", {"--descrizione", "a\a"}, {"--descrizione", "controllo"}},
+        // The checks a run makes of its values, with what is expected.
+        {"mass-zero", {"--massa2", "0"}, {"--massa2", "\"0\"", "serve una massa maggiore di 0"}},
+        {"radius-past-the-box", {"--raggio1", "200"}, {"--raggio1", "\"200\"", "minore di 200 px"}},
+        {"elastic-above-one", {"--elastico2", "1.5"}, {"--elastico2", "\"1.5\"", "da 0 a 1"}},
+        {"negative-friction", {"--attrito1", "-0.1"}, {"--attrito1", "\"-0.1\"", "maggiore o uguale a 0"}},
+        {"stiff-spring", {"--molla", "--costante-molla", "1e9"}, {"--costante-molla", "minore di 250000"}},
+        {"energy-past-a-double", {"--massa1", "1e300", "--velocita1", "1e200,0"}, {"--velocita1", "\"1e200\"", "fuori intervallo"}},
+        {"underflow", {"--massa1", "2e-324"}, {"--massa1", "\"2e-324\"", "fuori intervallo"}},
+        {"overflow-in-a-vector", {"--posizione1", "1,1e999"}, {"--posizione1", "fuori intervallo"}},
+        // A long or unprintable value is quoted short, escaped, on one line.
+        {"long-value-cut-at-forty", {"--massa1", "x123456789012345678901234567890123456789012345"},
+         {"\"x123456789012345678901234567890123456789…\""}},
+        {"bytes-escaped", {"--massa1", "a\x1b\xff\xc3\xa8"}, {"\"a\\x1b\\xffè\""}},
     };
     for (const auto& c : casi) {
         SCOPED_TRACE(c.nome);

@@ -108,8 +108,8 @@ TEST_F(ScenariSim, SavingRefusesWhatARunWouldRefuseAndSaysWhyAFileCannotBeWritte
 {
     const Esito valore = Programma({"--elastico2", "1.5", "--salva-scenario", Percorso("x.tarvelo")});
     EXPECT_EQ(valore.stato, 2);
-    EXPECT_EQ(valore.errori, "tarvelo-sim: valore non valido per --elastico2: serve un coefficiente da 0 a 1 (lo scenario "
-                             "non è stato salvato)\n");
+    EXPECT_EQ(valore.errori, "tarvelo-sim: valore non valido per --elastico2: \"1.5\" (serve un coefficiente da 0 a 1; "
+                             "lo scenario non è stato salvato)\n");
     EXPECT_FALSE(QFile::exists(cartella.filePath("x.tarvelo")));
 
     const Esito cartellaMancante = Programma({"--salva-scenario", Percorso("manca/x.tarvelo")});

@@ -260,6 +260,24 @@ TEST(Simulazione, NumbersReadBackToTheSameDouble)
     }
 }
 
+// A run whose step would overflow keeps the rows so far, says why on one line
+// and exits with status 3; no value written is NaN or infinite.
+TEST(Simulazione, ARunStoppedByTheGuardKeepsItsRowsAndExitsWithThree)
+{
+    std::ostringstream uscita;
+    std::ostringstream errori;
+    const std::vector<std::string_view> argomenti = {"--massa1", "1e20", "--acc-verso2", "1e296", "--secondi", "2"};
+    EXPECT_EQ(ProgrammaSim(argomenti, uscita, errori), 3);
+    const Tabella t = LeggiCsv(uscita.str());
+    EXPECT_TRUE(t.intestazione.starts_with("tempo,"));
+    EXPECT_LT(t.righe.size(), 20u);
+    for (const Riga& r : t.righe)
+        for (const double v : r)
+            EXPECT_TRUE(std::isfinite(v));
+    EXPECT_TRUE(errori.str().starts_with("tarvelo-sim: La simulazione si è fermata dopo ")) << errori.str();
+    EXPECT_EQ(std::count(errori.str().begin(), errori.str().end(), '\n'), 1);
+}
+
 // A stream that takes nothing: the failure is reported, not hidden.
 TEST(Simulazione, AnOutputThatCannotBeWrittenIsAnError)
 {
