@@ -274,8 +274,9 @@ TEST(Simulazione, ARunStoppedByTheGuardKeepsItsRowsAndExitsWithThree)
     for (const Riga& r : t.righe)
         for (const double v : r)
             EXPECT_TRUE(std::isfinite(v));
-    EXPECT_TRUE(errori.str().starts_with("tarvelo-sim: La simulazione si è fermata dopo ")) << errori.str();
-    EXPECT_EQ(std::count(errori.str().begin(), errori.str().end(), '\n'), 1);
+    const std::string messaggio = errori.str();
+    EXPECT_TRUE(messaggio.starts_with("tarvelo-sim: La simulazione si è fermata dopo ")) << messaggio;
+    EXPECT_EQ(std::count(messaggio.begin(), messaggio.end(), '\n'), 1);
 }
 
 // A stream that takes nothing: the failure is reported, not hidden.
