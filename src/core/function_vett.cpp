@@ -19,11 +19,10 @@ struct Componenti {
     Esteso y;
 };
 
-// Only the intensity and the angle of an operand are read, never its points.
-Componenti ComponentiDi(const TVettore& v)
+Componenti ComponentiDi(const TPolare& v)
 {
-    const TCosenoSeno cs = CosenoSenoGradi(v.Angolo());
-    return {cs.coseno * v.Intensita(), cs.seno * v.Intensita()};
+    const TCosenoSeno cs = CosenoSenoGradi(v.angolo);
+    return {cs.coseno * v.intensita, cs.seno * v.intensita};
 }
 
 // The bits of an extended real: the 64-bit mantissa, then the sign with the
@@ -60,11 +59,6 @@ struct TChiaveComponenti {
     bool operator==(const TChiaveComponenti&) const = default;
 };
 
-struct TPolare {
-    double intensita;
-    double angolo;
-};
-
 // A square root and an arc tangent for every sum and difference, and the same
 // components come back within a tick: the separation of the two bodies is
 // formed when the interaction is added, when it is taken away and for the
@@ -78,7 +72,7 @@ struct TMemoPolari {
 
     struct Posto {
         TChiaveComponenti chiave;
-        TPolare polare{0.0, 0.0}; // the polar form of +0, +0
+        TPolare polare; // the polar form of +0, +0
     };
     struct Insieme {
         Posto recente;
@@ -107,35 +101,60 @@ TPolare PolareDi(Esteso sx, Esteso sy)
         insieme.recente = insieme.precedente;
     } else {
         insieme.recente.chiave = chiave;
+        // What a new vector stores when written with this polar form.
         insieme.recente.polare = {static_cast<double>(std::sqrt(sx * sx + sy * sy)),
-                                  static_cast<double>(std::atan2(sy, sx) * RadInGradi)};
+                                  TVettore::RegolaAngolo(static_cast<double>(std::atan2(sy, sx) * RadInGradi))};
     }
     insieme.precedente = scalzato;
     return insieme.recente.polare;
 }
 
-std::unique_ptr<TVettore> DaComponenti(Esteso sx, Esteso sy)
+TPolare SommaDi(const TPolare& a, const TPolare& b)
 {
-    const TPolare p = PolareDi(sx, sy);
+    const Componenti ca = ComponentiDi(a);
+    const Componenti cb = ComponentiDi(b);
+    return PolareDi(ca.x + cb.x, ca.y + cb.y);
+}
+
+TPolare DifferenzaDi(const TPolare& a, const TPolare& b)
+{
+    const Componenti ca = ComponentiDi(a);
+    const Componenti cb = ComponentiDi(b);
+    return PolareDi(ca.x - cb.x, ca.y - cb.y);
+}
+
+std::unique_ptr<TVettore> Nuovo(TPolare p)
+{
     auto r = std::make_unique<TVettore>();
-    r->ImpostaPolare(p.intensita, p.angolo);
+    r->AssegnaPolare(p);
     return r;
 }
 
 } // namespace
 
+TPolare TFunctionVett::Somma(TPolare a, TPolare b)
+{
+    return SommaDi(a, b);
+}
+
+TPolare TFunctionVett::Differenza(TPolare a, TPolare b)
+{
+    return DifferenzaDi(a, b);
+}
+
+TPolare TFunctionVett::MoltiplicaScalare(TPolare v, double k)
+{
+    return {static_cast<double>(Esteso(v.intensita) * k), TVettore::RegolaAngolo(v.angolo)};
+}
+
 std::unique_ptr<TVettore> TFunctionVett::Somma(const TVettore& a, const TVettore& b)
 {
-    const Componenti ca = ComponentiDi(a);
-    const Componenti cb = ComponentiDi(b);
-    return DaComponenti(ca.x + cb.x, ca.y + cb.y);
+    return Nuovo(Somma(a.Polare(), b.Polare()));
 }
 
 std::unique_ptr<TVettore> TFunctionVett::Differenza(const TVettore& a, const TVettore& b)
 {
-    const Componenti ca = ComponentiDi(a);
-    const Componenti cb = ComponentiDi(b);
-    return DaComponenti(ca.x - cb.x, ca.y - cb.y);
+    return Nuovo(Differenza(a.Polare(), b.Polare()));
 }
 
 double TFunctionVett::ProdottoScalare(const TVettore& a, const TVettore& b)
@@ -147,9 +166,7 @@ double TFunctionVett::ProdottoScalare(const TVettore& a, const TVettore& b)
 
 std::unique_ptr<TVettore> TFunctionVett::MoltiplicaScalare(const TVettore& v, double k)
 {
-    auto r = std::make_unique<TVettore>();
-    r->ImpostaPolare(static_cast<double>(Esteso(v.Intensita()) * k), v.Angolo());
-    return r;
+    return Nuovo(MoltiplicaScalare(v.Polare(), k));
 }
 
 } // namespace tarvelo

@@ -27,13 +27,13 @@ void TVettAniCtrls::Evolution(TVettore& spostamento)
 
     // Contact is tested on the current positions, before this tick's move;
     // touching exactly counts as contact.
-    const auto separazione = TFunctionVett::Differenza(*partner->Posizione(), *Posizione());
-    const bool contatto = !(Esteso(separazione->Intensita()) > Esteso(partner->Raggio()) + Raggio());
+    const TPolare separazione = TFunctionVett::Differenza(partner->Posizione()->Polare(), Posizione()->Polare());
+    const bool contatto = !(Esteso(separazione.intensita) > Esteso(partner->Raggio()) + Raggio());
     if (contatto) {
         UrtoElastico(*partner->Velocita(), *Velocita(), partner->Massa(), Massa());
         return;
     }
-    CopiaInVettore(*Posizione(), TFunctionVett::Somma(*Posizione(), spostamento));
+    CopiaInVettore(*Posizione(), TFunctionVett::Somma(Posizione()->Polare(), spostamento.Polare()));
     ImpostaVelocitaDaSpostamento(spostamento);
 }
 

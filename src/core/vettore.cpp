@@ -130,17 +130,19 @@ void TVettore::SetVertice(const TRealPoint* point)
 
 void TVettore::Assign(const TPersistent* source)
 {
-    if (const auto* v = dynamic_cast<const TVettore*>(source)) {
-        intensita_ = v->intensita_;
-        angolo_ = v->angolo_;
-        verticeValido_ = false;
-    }
+    if (const auto* v = dynamic_cast<const TVettore*>(source))
+        AssegnaPolare(v->Polare());
 }
 
 void CopiaInVettore(TVettore& destinazione, std::unique_ptr<TVettore> calcolato)
 {
-    destinazione.SetIntensita(calcolato->Intensita());
-    destinazione.SetAngolo(calcolato->Angolo());
+    CopiaInVettore(destinazione, calcolato->Polare());
+}
+
+void CopiaInVettore(TVettore& destinazione, TPolare calcolato)
+{
+    destinazione.SetIntensita(calcolato.intensita);
+    destinazione.SetAngolo(calcolato.angolo);
 }
 
 } // namespace tarvelo

@@ -223,4 +223,49 @@ TEST(FunctionVett, RisultatiRipetutiUgualiAQuelliDiUnThreadNuovo)
     }
 }
 
+// The operations on polar forms give exactly what the vectors returned by the
+// operations on vectors store, and a polar form copied into a vector goes in
+// as a computed vector does (the angle rule applied again).
+TEST(FunctionVett, FormePolariComeIVettori)
+{
+    const Polare operandi[] = {{3, 0}, {4, 90}, {-5, 30}, {2.5, -40}, {7, 540}, {1e-300, 359.99}, {0, 123}};
+    for (const Polare& pa : operandi)
+        for (const Polare& pb : operandi) {
+            TVettore a;
+            a.AssegnaPolare({pa.intensita, pa.angolo}); // as stored, -40 included
+            TVettore b;
+            Scrivi(b, pb.intensita, pb.angolo);
+            const auto uguali = [&](const std::unique_ptr<TVettore>& v, TPolare p, const char* operazione) {
+                EXPECT_EQ(std::bit_cast<std::uint64_t>(v->Intensita()), std::bit_cast<std::uint64_t>(p.intensita))
+                    << operazione << " (" << pa.intensita << ", " << pa.angolo << ") (" << pb.intensita << ", "
+                    << pb.angolo << ")";
+                EXPECT_EQ(std::bit_cast<std::uint64_t>(v->Angolo()), std::bit_cast<std::uint64_t>(p.angolo))
+                    << operazione << " (" << pa.intensita << ", " << pa.angolo << ") (" << pb.intensita << ", "
+                    << pb.angolo << ")";
+
+                TVettore daVettore;
+                CopiaInVettore(daVettore, TFunctionVett::MoltiplicaScalare(*v, 1.0));
+                TVettore daPolare;
+                CopiaInVettore(daPolare, TFunctionVett::MoltiplicaScalare(p, 1.0));
+                EXPECT_EQ(daPolare.Angolo(), daVettore.Angolo()) << operazione;
+                EXPECT_EQ(daPolare.Vertice()->X(), daVettore.Vertice()->X()) << operazione;
+            };
+            uguali(TFunctionVett::Somma(a, b), TFunctionVett::Somma(a.Polare(), b.Polare()), "sum");
+            uguali(TFunctionVett::Differenza(a, b), TFunctionVett::Differenza(a.Polare(), b.Polare()), "difference");
+            uguali(TFunctionVett::MoltiplicaScalare(a, pb.intensita),
+                   TFunctionVett::MoltiplicaScalare(a.Polare(), pb.intensita), "multiple");
+        }
+
+    // -40 as stored: a multiple turns it into 320 (the rule, applied once
+    // more), and so does copying a polar form that holds it.
+    TVettore v;
+    v.AssegnaPolare({2.0, -40.0});
+    EXPECT_EQ(v.Angolo(), -40.0);
+    EXPECT_EQ(TFunctionVett::MoltiplicaScalare(v.Polare(), 3.0).angolo, 320.0);
+    TVettore copia;
+    CopiaInVettore(copia, v.Polare());
+    EXPECT_EQ(copia.Angolo(), 320.0);
+    EXPECT_EQ(copia.Intensita(), 2.0);
+}
+
 } // namespace
