@@ -33,9 +33,11 @@ void ImpostaNudo(VettoreNudo& v, long double intensita, long double angolo);
 // One tick of an interacting body that meets no partner, written out plainly:
 // the same tip recomputations, arc tangents, square roots and wall tests as
 // TVettAniCtrls::TimerOnTimer, with a fresh sine and cosine at every tip and
-// every operand (23 pairs a tick). The objects reuse a pair while the angle
-// is unchanged and so compute only 5 of them, with the same results. Returns
-// false when the tick found a contact (which this kernel does not resolve).
+// every operand (23 pairs a tick). The objects work out a tip only when it is
+// read and remember pairs and whole results by their exact inputs, and so
+// compute about one pair and two arc tangents a tick, with the same results.
+// Returns false when the tick found a contact (which this kernel does not
+// resolve).
 bool PassoNudo(CorpoNudo& corpo);
 
 } // namespace tarvelo::banco

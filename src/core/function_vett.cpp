@@ -4,11 +4,11 @@
 #include "seno_coseno.h"
 #include "vettore.h"
 
+#include <bit>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
-#include <limits>
+#include <optional>
 
 namespace tarvelo {
 
@@ -19,66 +19,105 @@ struct Componenti {
     Esteso y;
 };
 
-// Only the intensity and the angle of an operand are read, never its points.
-Componenti ComponentiDi(const TVettore& v)
+// The cosine and the sine of an angle in degrees, each replaced by 1 with its
+// sign, when that sign is beyond doubt: the angle lies at least a hundredth
+// of a degree from both axes, and is small enough that turning it to radians
+// moves it by far less than that. The true values are then at least 1e-4
+// away from zero, where no correctly working sine or cosine errs in the sign.
+std::optional<TCosenoSeno> SegniCerti(double gradi)
 {
-    const TCosenoSeno cs = CosenoSenoGradi(v.Angolo());
-    return {cs.coseno * v.Intensita(), cs.seno * v.Intensita()};
-}
-
-// The bits of an extended real: the 64-bit mantissa, then the sign with the
-// exponent. The other bytes of its storage are padding, with any content.
-static_assert(std::numeric_limits<Esteso>::digits == 64, "an x87 extended real is assumed");
-
-struct TBitEsteso {
-    std::uint64_t mantissa;
-    std::uint16_t segnoEsponente;
-};
-
-TBitEsteso BitDi(Esteso x)
-{
-    TBitEsteso b;
-    std::memcpy(&b.mantissa, &x, sizeof b.mantissa);
-    std::memcpy(&b.segnoEsponente, reinterpret_cast<const unsigned char*>(&x) + sizeof b.mantissa,
-                sizeof b.segnoEsponente);
-    return b;
-}
-
-// Two components by their bits; all zero is +0, +0.
-struct TChiaveComponenti {
-    std::uint64_t mantissaX = 0;
-    std::uint64_t mantissaY = 0;
-    std::uint32_t segniEsponenti = 0;
-
-    static TChiaveComponenti Di(Esteso sx, Esteso sy)
-    {
-        const TBitEsteso x = BitDi(sx);
-        const TBitEsteso y = BitDi(sy);
-        return {x.mantissa, y.mantissa, x.segnoEsponente | std::uint32_t{y.segnoEsponente} << 16};
+    if (!(std::fabs(gradi) <= 1e6))
+        return std::nullopt; // also NaN
+    // Exact: the remainder by 360, and (Sterbenz) the distance from the start of the quadrant.
+    double r = gradi;
+    if (!(r >= 0.0 && r < 360.0)) {
+        r = std::fmod(r, 360.0);
+        if (r < 0.0)
+            r += 360.0; // may round to 360, which the margin below refuses
     }
+    const int quadrante = static_cast<int>(r / 90.0);
+    const double nelQuadrante = r - 90.0 * quadrante;
+    constexpr double margine = 0.01;
+    if (!(nelQuadrante >= margine && nelQuadrante <= 90.0 - margine))
+        return std::nullopt;
+    return TCosenoSeno{quadrante == 0 || quadrante == 3 ? 1.0L : -1.0L, quadrante < 2 ? 1.0L : -1.0L};
+}
 
-    bool operator==(const TChiaveComponenti&) const = default;
+Componenti ComponentiDi(const TPolare& v)
+{
+    // A zero intensity gives zero components with the signs of the cosine and
+    // the sine, which often need not be worked out: the interaction term
+    // along the line of centres is zero whenever the bodies do not attract
+    // each other, and so is the acceleration of a body left alone.
+    if (v.intensita == 0.0)
+        if (const auto segni = SegniCerti(v.angolo))
+            return {segni->coseno * v.intensita, segni->seno * v.intensita};
+    const TCosenoSeno cs = CosenoSenoGradi(v.angolo);
+    return {cs.coseno * v.intensita, cs.seno * v.intensita};
+}
+
+// What a new vector stores when written with the polar form of (sx, sy).
+TPolare PolareDi(Esteso sx, Esteso sy)
+{
+    return {static_cast<double>(std::sqrt(sx * sx + sy * sy)),
+            TVettore::RegolaAngolo(static_cast<double>(std::atan2(sy, sx) * RadInGradi))};
+}
+
+enum class TOperazione : std::uint64_t { Somma, Differenza };
+
+TPolare Calcola(TOperazione operazione, const TPolare& a, const TPolare& b)
+{
+    const Componenti ca = ComponentiDi(a);
+    const Componenti cb = ComponentiDi(b);
+    if (operazione == TOperazione::Somma)
+        return PolareDi(ca.x + cb.x, ca.y + cb.y);
+    return PolareDi(ca.x - cb.x, ca.y - cb.y);
+}
+
+// The result of two zero vectors: zero components (unless an angle is not
+// finite), whose polar form is +0 at one of the few angles that the signs of
+// the zeros decide, worked out once by the same arc tangent.
+TPolare DiZeri(TOperazione operazione, const TPolare& a, const TPolare& b)
+{
+    static const double angoli[2][2] = {
+        {PolareDi(+0.0L, +0.0L).angolo, PolareDi(-0.0L, +0.0L).angolo},
+        {PolareDi(+0.0L, -0.0L).angolo, PolareDi(-0.0L, -0.0L).angolo},
+    };
+    const Componenti ca = ComponentiDi(a);
+    const Componenti cb = ComponentiDi(b);
+    const Esteso sx = operazione == TOperazione::Somma ? ca.x + cb.x : ca.x - cb.x;
+    const Esteso sy = operazione == TOperazione::Somma ? ca.y + cb.y : ca.y - cb.y;
+    if (sx == 0.0L && sy == 0.0L)
+        return {0.0, angoli[std::signbit(sy)][std::signbit(sx)]};
+    return PolareDi(sx, sy);
+}
+
+// An operation by the exact bits of its operands' intensities and angles, all
+// that its result depends on. All zero: the sum of two +0 vectors at +0
+// degrees, whose result is +0 at +0 degrees.
+struct TChiaveOperazione {
+    TOperazione operazione = TOperazione::Somma;
+    std::uint64_t intensitaA = 0;
+    std::uint64_t angoloA = 0;
+    std::uint64_t intensitaB = 0;
+    std::uint64_t angoloB = 0;
+
+    bool operator==(const TChiaveOperazione&) const = default;
 };
 
-struct TPolare {
-    double intensita;
-    double angolo;
-};
-
-// A square root and an arc tangent for every sum and difference, and the same
-// components come back within a tick: the separation of the two bodies is
-// formed when the interaction is added, when it is taken away and for the
-// contact test; the tentative position is formed again as the final one; a
-// zero term added to a zero vector gives +0, +0 again and again. Results are
-// kept by the exact bits of the components, so a repeated operation gives the
-// same polar form without working it out again. Two results to a set, the
-// more recent first, as for the sine and cosine.
-struct TMemoPolari {
+// A square root and an extended-precision arc tangent for every sum and
+// difference, and the same operation comes back within a tick: the separation
+// of the two bodies is formed when the interaction is added, when it is taken
+// away and for the contact test; the tentative position is formed again as
+// the final one; a velocity that does not change gives the same terms tick
+// after tick. Results are kept by the bits of the operands, two to a set, the
+// more recent first.
+struct TMemoOperazioni {
     static constexpr unsigned BitIndice = 5;
 
     struct Posto {
-        TChiaveComponenti chiave;
-        TPolare polare{0.0, 0.0}; // the polar form of +0, +0
+        TChiaveOperazione chiave;
+        TPolare polare;
     };
     struct Insieme {
         Posto recente;
@@ -86,56 +125,72 @@ struct TMemoPolari {
     };
     Insieme insiemi[std::size_t{1} << BitIndice];
 
-    Insieme& Di(const TChiaveComponenti& c)
+    Insieme& Di(const TChiaveOperazione& c)
     {
-        const std::uint64_t h = c.mantissaX * 0x9E3779B97F4A7C15ull + c.mantissaY * 0xC2B2AE3D27D4EB4Full
-                                + c.segniEsponenti * 0x165667B19E3779F9ull;
-        return insiemi[h >> (64 - BitIndice)];
+        const std::uint64_t h = (c.intensitaA * 0x9E3779B97F4A7C15ull) ^ (c.angoloA * 0xC2B2AE3D27D4EB4Full)
+                                ^ (c.intensitaB * 0x165667B19E3779F9ull) ^ (c.angoloB * 0xD6E8FEB86659FD93ull)
+                                ^ static_cast<std::uint64_t>(c.operazione);
+        return insiemi[(h * 0x9E3779B97F4A7C15ull) >> (64 - BitIndice)];
     }
 };
 
-constinit thread_local TMemoPolari memoPolari;
+constinit thread_local TMemoOperazioni memoOperazioni;
 
-TPolare PolareDi(Esteso sx, Esteso sy)
+TPolare Risultato(TOperazione operazione, const TPolare& a, const TPolare& b)
 {
-    const TChiaveComponenti chiave = TChiaveComponenti::Di(sx, sy);
-    TMemoPolari::Insieme& insieme = memoPolari.Di(chiave);
+    // Kept, results of zero vectors would only push out the others.
+    if (a.intensita == 0.0 && b.intensita == 0.0)
+        return DiZeri(operazione, a, b);
+
+    const TChiaveOperazione chiave{operazione, std::bit_cast<std::uint64_t>(a.intensita),
+                                   std::bit_cast<std::uint64_t>(a.angolo), std::bit_cast<std::uint64_t>(b.intensita),
+                                   std::bit_cast<std::uint64_t>(b.angolo)};
+    TMemoOperazioni::Insieme& insieme = memoOperazioni.Di(chiave);
     if (insieme.recente.chiave == chiave)
         return insieme.recente.polare;
-    const TMemoPolari::Posto scalzato = insieme.recente;
+    const TMemoOperazioni::Posto scalzato = insieme.recente;
     if (insieme.precedente.chiave == chiave) {
         insieme.recente = insieme.precedente;
     } else {
         insieme.recente.chiave = chiave;
-        insieme.recente.polare = {static_cast<double>(std::sqrt(sx * sx + sy * sy)),
-                                  static_cast<double>(std::atan2(sy, sx) * RadInGradi)};
+        insieme.recente.polare = Calcola(operazione, a, b);
     }
     insieme.precedente = scalzato;
     return insieme.recente.polare;
 }
 
-std::unique_ptr<TVettore> DaComponenti(Esteso sx, Esteso sy)
+std::unique_ptr<TVettore> Nuovo(TPolare p)
 {
-    const TPolare p = PolareDi(sx, sy);
     auto r = std::make_unique<TVettore>();
-    r->ImpostaPolare(p.intensita, p.angolo);
+    r->AssegnaPolare(p);
     return r;
 }
 
 } // namespace
 
+TPolare TFunctionVett::Somma(TPolare a, TPolare b)
+{
+    return Risultato(TOperazione::Somma, a, b);
+}
+
+TPolare TFunctionVett::Differenza(TPolare a, TPolare b)
+{
+    return Risultato(TOperazione::Differenza, a, b);
+}
+
+TPolare TFunctionVett::MoltiplicaScalare(TPolare v, double k)
+{
+    return {static_cast<double>(Esteso(v.intensita) * k), TVettore::RegolaAngolo(v.angolo)};
+}
+
 std::unique_ptr<TVettore> TFunctionVett::Somma(const TVettore& a, const TVettore& b)
 {
-    const Componenti ca = ComponentiDi(a);
-    const Componenti cb = ComponentiDi(b);
-    return DaComponenti(ca.x + cb.x, ca.y + cb.y);
+    return Nuovo(Somma(a.Polare(), b.Polare()));
 }
 
 std::unique_ptr<TVettore> TFunctionVett::Differenza(const TVettore& a, const TVettore& b)
 {
-    const Componenti ca = ComponentiDi(a);
-    const Componenti cb = ComponentiDi(b);
-    return DaComponenti(ca.x - cb.x, ca.y - cb.y);
+    return Nuovo(Differenza(a.Polare(), b.Polare()));
 }
 
 double TFunctionVett::ProdottoScalare(const TVettore& a, const TVettore& b)
@@ -147,9 +202,7 @@ double TFunctionVett::ProdottoScalare(const TVettore& a, const TVettore& b)
 
 std::unique_ptr<TVettore> TFunctionVett::MoltiplicaScalare(const TVettore& v, double k)
 {
-    auto r = std::make_unique<TVettore>();
-    r->ImpostaPolare(static_cast<double>(Esteso(v.Intensita()) * k), v.Angolo());
-    return r;
+    return Nuovo(MoltiplicaScalare(v.Polare(), k));
 }
 
 } // namespace tarvelo

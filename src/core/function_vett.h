@@ -8,6 +8,7 @@
 namespace tarvelo {
 
 class TVettore;
+struct TPolare;
 
 // The operations that combine vectors. It has no state: every operation can be
 // called without an instance, and every vector it returns belongs to the caller.
@@ -23,6 +24,12 @@ public:
     static double ProdottoScalare(const TVettore& a, const TVettore& b);
     // v scaled by k with its angle unchanged; a negative k gives a negative intensity.
     static std::unique_ptr<TVettore> MoltiplicaScalare(const TVettore& v, double k);
+
+    // The same operations on polar forms, for work that needs no vector
+    // objects: each result is what the vector returned above would store.
+    static TPolare Somma(TPolare a, TPolare b);
+    static TPolare Differenza(TPolare a, TPolare b);
+    static TPolare MoltiplicaScalare(TPolare v, double k);
 
     // Draws v as an arrow from the world origin (the centre of the image) to
     // v's tip, with its head along v's angle. Sets the pen to colore.

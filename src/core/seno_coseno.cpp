@@ -17,9 +17,10 @@ namespace {
 // Keyed by bits, not values: -0 and +0 have sines of opposite sign, and a NaN
 // is not equal to itself as a value.
 //
-// Each set keeps two angles, the more recent first: with one angle to a slot,
-// the same room gave a third more evaluations over a long run, the few
-// directions of a tick evicting one another.
+// Each set keeps two angles, the more recent first. With one angle to a
+// slot, the few directions of a tick evict one another: over a long run 64
+// slots gave a third more evaluations than 32 sets of two, and even 1024
+// slots a few more than the 64 sets of two used here.
 struct TMemo {
     static constexpr unsigned BitIndice = 6;
     static constexpr std::size_t Insiemi = std::size_t{1} << BitIndice;

@@ -29,13 +29,13 @@ void TVettAniCtrls::Evolution(TVettore& spostamento)
     // is strict: discs that exactly touch move on. Were touching contact, an
     // overlap of 0 would move neither body and a response run at every tick
     // would undo itself, locking the pair.
-    const auto separazione = TFunctionVett::Differenza(*partner->Posizione(), *Posizione());
-    const bool contatto = Esteso(separazione->Intensita()) < Esteso(partner->Raggio()) + Raggio();
+    const TPolare separazione = TFunctionVett::Differenza(partner->Posizione()->Polare(), Posizione()->Polare());
+    const bool contatto = Esteso(separazione.intensita) < Esteso(partner->Raggio()) + Raggio();
     if (contatto) {
         UrtoElastico(*partner->Velocita(), *Velocita(), partner->Massa(), Massa());
         return;
     }
-    CopiaInVettore(*Posizione(), TFunctionVett::Somma(*Posizione(), spostamento));
+    CopiaInVettore(*Posizione(), TFunctionVett::Somma(Posizione()->Polare(), spostamento.Polare()));
     ImpostaVelocitaDaSpostamento(spostamento);
     TrattieniNellaScatola();
 }

@@ -28,6 +28,12 @@ private:
     double y_ = 0.0;
 };
 
+// A vector's polar form alone, as a vector stores it.
+struct TPolare {
+    double intensita = 0.0;
+    double angolo = 0.0; // degrees
+};
+
 // A plane vector in polar form: a signed intensity and an angle in degrees,
 // measured from +x toward +y. The tail (Origine) and the tip (Vertice) are kept
 // consistent with it: Vertice = Origine + Intensita * (cos, sin)(Angolo).
@@ -48,6 +54,7 @@ public:
 
     double Intensita() const { return intensita_; }
     double Angolo() const { return angolo_; }
+    TPolare Polare() const { return {intensita_, angolo_}; }
 
     // Stores the intensity as it comes (negative included) and moves the tip.
     void SetIntensita(double value);
@@ -56,6 +63,14 @@ public:
 
     // The same as SetIntensita followed by SetAngolo.
     void ImpostaPolare(double intensita, double angolo);
+    // Takes the intensity and the angle as they come, as Assign does from a
+    // vector that holds them; the tip is recomputed.
+    void AssegnaPolare(TPolare polare)
+    {
+        intensita_ = polare.intensita;
+        angolo_ = polare.angolo;
+        verticeValido_ = false;
+    }
 
     // The vector's own points; callers read them and never write their coordinates.
     const TRealPoint* Origine() const { return &origine_; }
@@ -104,5 +119,7 @@ private:
 // second, and destroys the computed vector. Components never replace a vector
 // object that they hold; they change it this way.
 void CopiaInVettore(TVettore& destinazione, std::unique_ptr<TVettore> calcolato);
+// The same for a computed polar form, without a vector to hold it.
+void CopiaInVettore(TVettore& destinazione, TPolare calcolato);
 
 } // namespace tarvelo

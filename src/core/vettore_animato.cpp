@@ -68,27 +68,31 @@ void TVettoreAnimato::TimerOnTimer(TComponent* /*sender*/)
 
     // Displacement of one tick: velocity, the acceleration at full strength
     // (a semi-implicit step: the velocity, displacement / dt, gains a × dt),
-    // and viscous friction.
+    // and viscous friction. The terms are polar forms only: no tick needs
+    // them as vectors.
     PrimaIncrementoVelocita(this);
     const Esteso dt = Dt();
-    auto terminoVelocita = TFunctionVett::MoltiplicaScalare(*velocita_, static_cast<double>(dt));
+    const TPolare terminoVelocita = TFunctionVett::MoltiplicaScalare(velocita_->Polare(), static_cast<double>(dt));
 
     PrimaIncrementoAccelerazione(this);
-    auto terminoAccelerazione = TFunctionVett::MoltiplicaScalare(*accelerazione_, static_cast<double>(dt * dt));
+    const TPolare terminoAccelerazione =
+        TFunctionVett::MoltiplicaScalare(accelerazione_->Polare(), static_cast<double>(dt * dt));
     DopoIncrementoAccelerazione(this);
 
     PrimaIncrementoViscoso(this);
     // The friction takes a fixed share of the velocity per tick, whatever the interval.
-    auto terminoViscoso = TFunctionVett::MoltiplicaScalare(*velocita_, static_cast<double>(-coeffAttritoViscoso_ / 1000.0L));
+    const TPolare terminoViscoso =
+        TFunctionVett::MoltiplicaScalare(velocita_->Polare(), static_cast<double>(-coeffAttritoViscoso_ / 1000.0L));
 
-    auto parziale = TFunctionVett::Somma(*terminoVelocita, *terminoAccelerazione);
-    auto spostamento = TFunctionVett::Somma(*parziale, *terminoViscoso);
+    const TPolare parziale = TFunctionVett::Somma(terminoVelocita, terminoAccelerazione);
+    TVettore spostamento;
+    spostamento.AssegnaPolare(TFunctionVett::Somma(parziale, terminoViscoso));
 
     // Friction that outweighs the motion stops the body where it is.
-    if (-terminoViscoso->Intensita() > parziale->Intensita())
+    if (-terminoViscoso.intensita > parziale.intensita)
         SetStart(false);
     else
-        Evolution(*spostamento);
+        Evolution(spostamento);
 }
 
 void TVettoreAnimato::Evolution(TVettore& spostamento)
@@ -101,7 +105,7 @@ void TVettoreAnimato::Evolution(TVettore& spostamento)
     GestionePareti(spostamento, true);
 
     PrimaEvoluzioneFinalePosizione(this);
-    CopiaInVettore(*posizione_, TFunctionVett::Somma(*posizione_, spostamento));
+    CopiaInVettore(*posizione_, TFunctionVett::Somma(posizione_->Polare(), spostamento.Polare()));
     PrimaEvoluzioneFinaleVelocita(this);
     ImpostaVelocitaDaSpostamento(spostamento);
     TrattieniNellaScatola();
@@ -110,9 +114,10 @@ void TVettoreAnimato::Evolution(TVettore& spostamento)
 void TVettoreAnimato::GestionePareti(TVettore& spostamento, bool conEventi)
 {
     // Both wall tests use the tentative position, before any correction.
-    const auto tentativa = TFunctionVett::Somma(*posizione_, spostamento);
-    const Esteso oltreY = std::fabs(Esteso(tentativa->Vertice()->Y())) + raggio_;
-    const Esteso oltreX = std::fabs(Esteso(tentativa->Vertice()->X())) + raggio_;
+    TVettore tentativa;
+    tentativa.AssegnaPolare(TFunctionVett::Somma(posizione_->Polare(), spostamento.Polare()));
+    const Esteso oltreY = std::fabs(Esteso(tentativa.Vertice()->Y())) + raggio_;
+    const Esteso oltreX = std::fabs(Esteso(tentativa.Vertice()->X())) + raggio_;
 
     // Top and bottom walls: a body that exactly touches a wall meets it. The
     // velocity is reflected, the body is moved back by as much as it would pass
@@ -127,7 +132,7 @@ void TVettoreAnimato::GestionePareti(TVettore& spostamento, bool conEventi)
         correzione.SetIntensita(static_cast<double>(h - oltreY));
         const double ap = posizione_->Angolo();
         correzione.SetAngolo(0.0 < ap && ap < 180.0 ? 90.0 : -90.0);
-        CopiaInVettore(*posizione_, TFunctionVett::Somma(*posizione_, correzione));
+        CopiaInVettore(*posizione_, TFunctionVett::Somma(posizione_->Polare(), correzione.Polare()));
     }
 
     // Left and right walls; the angle 540 - a is deliberately not reduced.
@@ -141,7 +146,7 @@ void TVettoreAnimato::GestionePareti(TVettore& spostamento, bool conEventi)
         correzione.SetIntensita(static_cast<double>(w - oltreX));
         const double ap = posizione_->Angolo();
         correzione.SetAngolo(90.0 < ap && ap < 270.0 ? 180.0 : 0.0);
-        CopiaInVettore(*posizione_, TFunctionVett::Somma(*posizione_, correzione));
+        CopiaInVettore(*posizione_, TFunctionVett::Somma(posizione_->Polare(), correzione.Polare()));
     }
 }
 
@@ -164,7 +169,8 @@ void TVettoreAnimato::TrattieniNellaScatola()
 
 void TVettoreAnimato::ImpostaVelocitaDaSpostamento(const TVettore& spostamento)
 {
-    CopiaInVettore(*velocita_, TFunctionVett::MoltiplicaScalare(spostamento, static_cast<double>(1000.0L / timer_->Interval())));
+    CopiaInVettore(*velocita_, TFunctionVett::MoltiplicaScalare(spostamento.Polare(),
+                                                                static_cast<double>(1000.0L / timer_->Interval())));
 }
 
 } // namespace tarvelo

@@ -1,6 +1,7 @@
 #include "aiuti.h"
 
 #include "core/function_vett.h"
+#include "core/numeri.h"
 #include "core/vettore.h"
 
 #include <gtest/gtest.h>
@@ -11,6 +12,7 @@
 #include <cmath>
 #include <cstdint>
 #include <iterator>
+#include <limits>
 #include <memory>
 #include <set>
 #include <thread>
@@ -179,8 +181,23 @@ TEST(FunctionVett, RisultatiRipetutiUgualiAQuelliDiUnThreadNuovo)
             casi.push_back({Operazione::Differenza, a, b});
         }
     for (double scala : {1.0, 2.0, 0.5, -1.0, -2.0})
-        for (double angolo : {45.0, 135.0, 300.0})
+        for (double angolo : {45.0, 135.0, 300.0}) {
             casi.push_back({Operazione::Somma, {scala, angolo}, {scala, angolo}});
+            casi.push_back({Operazione::Differenza, {scala, angolo}, {-scala, angolo}});
+        }
+    // The same operands, summed and subtracted; enough pairs that some share
+    // a place in any small table.
+    for (int i = 1; i <= 100; ++i) {
+        const Polare a{3.0, 10.0};
+        const Polare b{i * 0.37 - 20.0, i * 7.1};
+        casi.push_back({Operazione::Somma, a, b});
+        casi.push_back({Operazione::Differenza, a, b});
+    }
+    // Equal vectors but for the sign of a zero angle: the difference is zero
+    // with a sign of its own.
+    for (double angoloA : {0.0, -0.0})
+        for (double angoloB : {0.0, -0.0})
+            casi.push_back({Operazione::Differenza, {5.0, angoloA}, {5.0, angoloB}});
 
     struct Risultato {
         std::uint64_t intensita;
@@ -221,6 +238,108 @@ TEST(FunctionVett, RisultatiRipetutiUgualiAQuelliDiUnThreadNuovo)
         verifica(i, "mixed");
         verifica((i * 37) % casi.size(), "scattered");
     }
+}
+
+// The sum of two zero vectors has zero components, with the signs of the
+// cosines and sines times the signs of the intensities, and those signs
+// decide the angle of the result. Far from the axes the signs are known
+// without working out the pair; near them, for huge angles and for angles
+// that are not numbers they must still come out as the pair gives them.
+TEST(FunctionVett, SommeDiVettoriNulliComeLeDannoSenoECoseno)
+{
+    std::vector<double> angoli = {0.0, -0.0, 90.0, 180.0, 270.0, 360.0, 450.0, -90.0, -180.0, -270.0, -360.0,
+                                  5e-324, 1e6, -1e6, 1e6 + 45.5, 1e300, -1e300,
+                                  std::numeric_limits<double>::infinity(), std::numeric_limits<double>::quiet_NaN()};
+    // Angles so large that degrees and radians no longer agree on the quadrant.
+    for (double grande = 1e7 + 45.0; grande < 1e300; grande *= 7.3e9)
+        for (double verso : {-1.0, 1.0})
+            angoli.push_back(verso * grande);
+    // Around every axis from -720 to 1080, just inside and outside a hundredth of a degree.
+    for (int asse = -8; asse <= 12; ++asse)
+        for (double scarto : {0.0099999, 0.01, 0.0100001, 1e-9, 45.0})
+            for (double verso : {-1.0, 1.0})
+                angoli.push_back(asse * 90.0 + verso * scarto);
+
+    struct Atteso {
+        double intensita;
+        std::uint64_t angolo;
+    };
+    // The result as the two operands' pairs make it.
+    const auto atteso = [](TPolare a, TPolare b, bool somma) {
+        const Esteso ta = GradiInRad(a.angolo);
+        const Esteso tb = GradiInRad(b.angolo);
+        const Esteso ax = std::cos(ta) * a.intensita;
+        const Esteso ay = std::sin(ta) * a.intensita;
+        const Esteso bx = std::cos(tb) * b.intensita;
+        const Esteso by = std::sin(tb) * b.intensita;
+        const Esteso x = somma ? ax + bx : ax - bx;
+        const Esteso y = somma ? ay + by : ay - by;
+        return Atteso{static_cast<double>(std::sqrt(x * x + y * y)),
+                      std::bit_cast<std::uint64_t>(
+                          TVettore::RegolaAngolo(static_cast<double>(std::atan2(y, x) * RadInGradi)))};
+    };
+    for (double angolo : angoli)
+        for (double intensita : {0.0, -0.0})
+            for (const Polare altro : {Polare{0.0, 0.0}, Polare{-0.0, 200.0}, Polare{intensita, angolo}})
+                for (bool somma : {true, false}) {
+                    TVettore a;
+                    Scrivi(a, intensita, angolo);
+                    TVettore b;
+                    Scrivi(b, altro.intensita, altro.angolo);
+                    const auto r = somma ? TFunctionVett::Somma(a, b) : TFunctionVett::Differenza(a, b);
+                    const Atteso e = atteso(a.Polare(), b.Polare(), somma);
+                    const auto detto = ::testing::Message() << (somma ? "sum" : "difference") << " of (" << intensita
+                                                            << ", " << angolo << ") and (" << altro.intensita << ", "
+                                                            << altro.angolo << ")";
+                    EXPECT_EQ(std::bit_cast<std::uint64_t>(r->Intensita()), std::bit_cast<std::uint64_t>(e.intensita))
+                        << detto;
+                    EXPECT_EQ(std::bit_cast<std::uint64_t>(r->Angolo()), e.angolo) << detto;
+                }
+}
+
+// The operations on polar forms give exactly what the vectors returned by the
+// operations on vectors store, and a polar form copied into a vector goes in
+// as a computed vector does (the angle rule applied again).
+TEST(FunctionVett, FormePolariComeIVettori)
+{
+    const Polare operandi[] = {{3, 0}, {4, 90}, {-5, 30}, {2.5, -40}, {7, 540}, {1e-300, 359.99}, {0, 123}};
+    for (const Polare& pa : operandi)
+        for (const Polare& pb : operandi) {
+            TVettore a;
+            a.AssegnaPolare({pa.intensita, pa.angolo}); // as stored, -40 included
+            TVettore b;
+            Scrivi(b, pb.intensita, pb.angolo);
+            const auto uguali = [&](const std::unique_ptr<TVettore>& v, TPolare p, const char* operazione) {
+                EXPECT_EQ(std::bit_cast<std::uint64_t>(v->Intensita()), std::bit_cast<std::uint64_t>(p.intensita))
+                    << operazione << " (" << pa.intensita << ", " << pa.angolo << ") (" << pb.intensita << ", "
+                    << pb.angolo << ")";
+                EXPECT_EQ(std::bit_cast<std::uint64_t>(v->Angolo()), std::bit_cast<std::uint64_t>(p.angolo))
+                    << operazione << " (" << pa.intensita << ", " << pa.angolo << ") (" << pb.intensita << ", "
+                    << pb.angolo << ")";
+
+                TVettore daVettore;
+                CopiaInVettore(daVettore, TFunctionVett::MoltiplicaScalare(*v, 1.0));
+                TVettore daPolare;
+                CopiaInVettore(daPolare, TFunctionVett::MoltiplicaScalare(p, 1.0));
+                EXPECT_EQ(daPolare.Angolo(), daVettore.Angolo()) << operazione;
+                EXPECT_EQ(daPolare.Vertice()->X(), daVettore.Vertice()->X()) << operazione;
+            };
+            uguali(TFunctionVett::Somma(a, b), TFunctionVett::Somma(a.Polare(), b.Polare()), "sum");
+            uguali(TFunctionVett::Differenza(a, b), TFunctionVett::Differenza(a.Polare(), b.Polare()), "difference");
+            uguali(TFunctionVett::MoltiplicaScalare(a, pb.intensita),
+                   TFunctionVett::MoltiplicaScalare(a.Polare(), pb.intensita), "multiple");
+        }
+
+    // -40 as stored: a multiple turns it into 320 (the rule, applied once
+    // more), and so does copying a polar form that holds it.
+    TVettore v;
+    v.AssegnaPolare({2.0, -40.0});
+    EXPECT_EQ(v.Angolo(), -40.0);
+    EXPECT_EQ(TFunctionVett::MoltiplicaScalare(v.Polare(), 3.0).angolo, 320.0);
+    TVettore copia;
+    CopiaInVettore(copia, v.Polare());
+    EXPECT_EQ(copia.Angolo(), 320.0);
+    EXPECT_EQ(copia.Intensita(), 2.0);
 }
 
 } // namespace
