@@ -1,0 +1,117 @@
+#include "vista_widget.h"
+
+#include "canvas_painter.h"
+
+#include <QPainter>
+#include <QScreen>
+
+#include <algorithm>
+#include <cmath>
+
+namespace tarvelo {
+
+TVistaWidget::TVistaWidget(QWidget* parent) : QWidget(parent)
+{
+    // Every pixel is painted at each frame; nothing beneath needs drawing.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    fotogrammi_.setTimerType(Qt::PreciseTimer);
+    connect(&fotogrammi_, &QTimer::timeout, this, &TVistaWidget::Fotogramma);
+}
+
+void TVistaWidget::SetDisegno(TDisegno fondo, TDisegno primoPiano, std::function<int()> chiaveFondo)
+{
+    fondo_ = std::move(fondo);
+    primoPiano_ = std::move(primoPiano);
+    chiaveFondo_ = std::move(chiaveFondo);
+    fondoCache_ = QImage();
+    setAttribute(Qt::WA_OpaquePaintEvent, static_cast<bool>(primoPiano_));
+    update();
+}
+
+const QImage& TVistaWidget::Fondo(QSize dispositivo, double rapporto, double larghezza, double altezza) const
+{
+    const int chiave = chiaveFondo_ ? chiaveFondo_() : 0;
+    if (fondoCache_.size() != dispositivo || rapportoCache_ != rapporto || chiaveCache_ != chiave) {
+        // The background is opaque: an image without alpha copies faster.
+        fondoCache_ = QImage(dispositivo, QImage::Format_RGB32);
+        fondoCache_.fill(palette().color(QPalette::Window));
+        QPainter painter(&fondoCache_);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setRenderHint(QPainter::TextAntialiasing);
+        TCanvasPainter canvas(painter, palette().color(QPalette::Window));
+        if (fondo_)
+            fondo_(canvas, larghezza, altezza, rapporto);
+        rapportoCache_ = rapporto;
+        chiaveCache_ = chiave;
+    }
+    return fondoCache_;
+}
+
+QImage TVistaWidget::Immagine() const
+{
+    return Immagine(size(), devicePixelRatioF());
+}
+
+QImage TVistaWidget::Immagine(QSize dimensione, double rapporto) const
+{
+    if (!primoPiano_ || dimensione.isEmpty())
+        return {};
+    const QSize dispositivo(static_cast<int>(std::ceil(dimensione.width() * rapporto)),
+                            static_cast<int>(std::ceil(dimensione.height() * rapporto)));
+    QImage immagine = Fondo(dispositivo, rapporto, dimensione.width(), dimensione.height());
+    immagine.detach();
+    QPainter painter(&immagine);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    TCanvasPainter canvas(painter, palette().color(QPalette::Window));
+    primoPiano_(canvas, dimensione.width(), dimensione.height(), rapporto);
+    return immagine;
+}
+
+void TVistaWidget::Anima(std::function<bool()> continua)
+{
+    continua_ = std::move(continua);
+    // While the frames run, the next one paints the change.
+    if (fotogrammi_.isActive())
+        return;
+    update();
+    if (isVisible())
+        fotogrammi_.start(PeriodoFotogramma());
+}
+
+int TVistaWidget::PeriodoFotogramma() const
+{
+    const QScreen* schermo = screen();
+    const double frequenza = schermo != nullptr ? schermo->refreshRate() : 60.0;
+    return static_cast<int>(std::floor(1000.0 / std::clamp(frequenza, 50.0, 240.0)));
+}
+
+void TVistaWidget::Fotogramma()
+{
+    if (!isVisible() || !continua_ || !continua_()) {
+        fotogrammi_.stop();
+        update();
+        return;
+    }
+    update();
+}
+
+void TVistaWidget::paintEvent(QPaintEvent*)
+{
+    if (!primoPiano_)
+        return;
+    QPainter painter(this);
+    // Device pixels from here on: the picture is drawn at the screen's own
+    // resolution, never scaled from a smaller bitmap.
+    const double rapporto = devicePixelRatioF();
+    painter.scale(1.0 / rapporto, 1.0 / rapporto);
+    const QSize dispositivo(static_cast<int>(std::ceil(width() * rapporto)),
+                            static_cast<int>(std::ceil(height() * rapporto)));
+    painter.drawImage(QPointF(0, 0), Fondo(dispositivo, rapporto, width(), height()));
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    TCanvasPainter canvas(painter, palette().color(QPalette::Window));
+    primoPiano_(canvas, width(), height(), rapporto);
+}
+
+} // namespace tarvelo
