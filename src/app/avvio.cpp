@@ -1,9 +1,15 @@
 #include "avvio.h"
 
+#include "app/azioni_lezione.h"
 #include "app/form_anteprima.h"
 #include "app/form_dati.h"
 #include "app/form_imposta.h"
 #include "platform/gui/application.h"
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QMenuBar>
+#include <QScreen>
 
 #include <string_view>
 #include <vector>
@@ -62,10 +68,44 @@ bool SchermoDisponibile(const std::function<std::string(const char* name)>& gete
 void CreaFinestre(TApplication& application)
 {
     application.SetTitle(QStringLiteral("Tarvelo"));
+    // Where the windows' sizes and places are remembered.
+    QCoreApplication::setOrganizationName(QStringLiteral("Tarvelo"));
     application.CreateForm(FormImposta);
     FormImposta->Show();
     application.CreateForm(FormAnteprima);
     application.CreateForm(FormDati);
+    InstallaMenu();
+}
+
+void InstallaMenu()
+{
+    auto* azioni = new TAzioniLezione(*FormImposta, *FormAnteprima, *FormDati, FormAnteprima);
+    FormImposta->LayoutImposta->setMenuBar(azioni->CreaBarra(FormImposta));
+    // The menu bar sits above the client area, which keeps its size.
+    QMenuBar* barra = azioni->CreaBarra(FormAnteprima);
+    FormAnteprima->LayoutAnteprima->setMenuBar(barra);
+    FormAnteprima->resize(FormAnteprima->AreaCliente->width(),
+                          FormAnteprima->AreaCliente->height() + barra->sizeHint().height());
+}
+
+std::optional<QPoint> AccantoA(const QWidget& finestra, QSize cornice)
+{
+    if (!finestra.isVisible())
+        return std::nullopt;
+    const QScreen* schermo = finestra.screen();
+    if (schermo == nullptr)
+        return std::nullopt;
+    const QRect area = schermo->availableGeometry();
+    const QRect accanto = finestra.frameGeometry();
+    constexpr int Spazio = 8;
+    const QPoint destra(accanto.right() + 1 + Spazio, accanto.top());
+    const QPoint sinistra(accanto.left() - Spazio - cornice.width(), accanto.top());
+    const QPoint sotto(accanto.left(), accanto.bottom() + 1 + Spazio);
+    for (const QPoint& p : {destra, sinistra, sotto})
+        if (area.contains(QRect(p, cornice)))
+            return p;
+    // No room anywhere: as far right as the screen allows, still beside it.
+    return QPoint(std::max(area.left(), area.right() + 1 - cornice.width()), accanto.top());
 }
 
 } // namespace tarvelo

@@ -1,7 +1,13 @@
 #pragma once
 
+#include <QPoint>
+#include <QSize>
+
 #include <functional>
+#include <optional>
 #include <string>
+
+class QWidget;
 
 namespace tarvelo {
 
@@ -18,5 +24,14 @@ bool SchermoDisponibile(const std::function<std::string(const char* name)>& gete
 // graphical, data) with their application-wide references set; only the
 // settings window is shown.
 void CreaFinestre(TApplication& application);
+
+// The lesson's menus on the settings and the graphical windows; the last
+// step of CreaFinestre.
+void InstallaMenu();
+
+// Where a window whose frame is cornice big goes beside finestra without
+// covering it: to its right, else to its left, else below it, on the screen's
+// free area. Nothing when finestra is not shown.
+std::optional<QPoint> AccantoA(const QWidget& finestra, QSize cornice);
 
 } // namespace tarvelo
