@@ -53,15 +53,20 @@ std::vector<TPuntoGrafico> Decima(const std::vector<double>& tempi, const std::v
         const std::size_t fine = std::min(n - 1, (c + 1) * n / colonne);
         if (inizio >= fine)
             continue;
-        std::size_t basso = inizio;
-        std::size_t alto = inizio;
-        for (std::size_t i = inizio + 1; i < fine; ++i) {
-            // NaN compares false both ways, so it never becomes an extreme.
-            if (valori[i] < valori[basso])
+        // Extremes among the real values: NaN compares false both ways, so
+        // it must never be the one the others are compared with.
+        std::size_t basso = fine;
+        std::size_t alto = fine;
+        for (std::size_t i = inizio; i < fine; ++i) {
+            if (std::isnan(valori[i]))
+                continue;
+            if (basso == fine || valori[i] < valori[basso])
                 basso = i;
-            if (valori[i] > valori[alto])
+            if (alto == fine || valori[i] > valori[alto])
                 alto = i;
         }
+        if (basso == fine)
+            continue;
         const std::size_t primo = std::min(basso, alto);
         const std::size_t secondo = std::max(basso, alto);
         punti.push_back({tempi[primo], valori[primo]});
