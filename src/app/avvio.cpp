@@ -11,6 +11,7 @@
 #include <QMenuBar>
 #include <QScreen>
 
+#include <algorithm>
 #include <string_view>
 #include <vector>
 
@@ -90,22 +91,37 @@ void InstallaMenu()
 
 std::optional<QPoint> AccantoA(const QWidget& finestra, QSize cornice)
 {
-    if (!finestra.isVisible())
-        return std::nullopt;
     const QScreen* schermo = finestra.screen();
-    if (schermo == nullptr)
+    if (!finestra.isVisible() || schermo == nullptr)
         return std::nullopt;
-    const QRect area = schermo->availableGeometry();
-    const QRect accanto = finestra.frameGeometry();
+    return Accanto(finestra.frameGeometry(), cornice, schermo->availableGeometry());
+}
+
+QPoint Accanto(const QRect& finestra, QSize cornice, const QRect& area)
+{
     constexpr int Spazio = 8;
-    const QPoint destra(accanto.right() + 1 + Spazio, accanto.top());
-    const QPoint sinistra(accanto.left() - Spazio - cornice.width(), accanto.top());
-    const QPoint sotto(accanto.left(), accanto.bottom() + 1 + Spazio);
-    for (const QPoint& p : {destra, sinistra, sotto})
+    const QPoint candidati[] = {
+        {finestra.right() + 1 + Spazio, finestra.top()},
+        {finestra.left() - Spazio - cornice.width(), finestra.top()},
+        {finestra.left(), finestra.bottom() + 1 + Spazio},
+    };
+    for (const QPoint& p : candidati)
         if (area.contains(QRect(p, cornice)))
             return p;
-    // No room anywhere: as far right as the screen allows, still beside it.
-    return QPoint(std::max(area.left(), area.right() + 1 - cornice.width()), accanto.top());
+    // No room anywhere: the place, kept on the screen, that covers the least.
+    QPoint migliore = candidati[0];
+    qint64 coperto = -1;
+    for (QPoint p : candidati) {
+        p.setX(std::clamp(p.x(), area.left(), std::max(area.left(), area.right() + 1 - cornice.width())));
+        p.setY(std::clamp(p.y(), area.top(), std::max(area.top(), area.bottom() + 1 - cornice.height())));
+        const QRect comune = QRect(p, cornice).intersected(finestra);
+        const qint64 area2 = comune.isEmpty() ? 0 : qint64(comune.width()) * comune.height();
+        if (coperto < 0 || area2 < coperto) {
+            coperto = area2;
+            migliore = p;
+        }
+    }
+    return migliore;
 }
 
 } // namespace tarvelo

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QPoint>
+#include <QRect>
 #include <QSize>
 
 #include <functional>
@@ -29,9 +30,12 @@ void CreaFinestre(TApplication& application);
 // step of CreaFinestre.
 void InstallaMenu();
 
-// Where a window whose frame is cornice big goes beside finestra without
-// covering it: to its right, else to its left, else below it, on the screen's
-// free area. Nothing when finestra is not shown.
+// Where a window whose frame is cornice big goes beside the frame finestra
+// without covering it: to its right, else to its left, else below it, within
+// area (the screen's free area). With no room anywhere, the place on the
+// screen that covers the least of it.
+QPoint Accanto(const QRect& finestra, QSize cornice, const QRect& area);
+// The same beside a window on its screen; nothing when it is not shown.
 std::optional<QPoint> AccantoA(const QWidget& finestra, QSize cornice);
 
 } // namespace tarvelo

@@ -189,6 +189,10 @@ void TAzioniLezione::GraficiToggled(bool mostra)
 
 void TAzioniLezione::SchermoInteroToggled(bool intero)
 {
+    // Shown first as it opens (placed, laid out): placing a window takes it
+    // out of full screen.
+    if (!anteprima_.isVisible())
+        anteprima_.Show();
     if (intero)
         anteprima_.showFullScreen();
     else

@@ -28,6 +28,9 @@ public:
     // fits the value axes to what the shown series hold.
     virtual void ImpostaTempo(double inizio, double fine) = 0;
 
+    // How many points a series draws now.
+    virtual int PuntiDisegnati(TSerie serie) const = 0;
+
     virtual bool SerieVisibile(TSerie serie) const = 0;
     virtual void SetSerieVisibile(TSerie serie, bool visibile) = 0;
 

@@ -151,6 +151,11 @@ public:
             RiscalaValori(g, false);
     }
 
+    int PuntiDisegnati(TSerie serie) const override
+    {
+        return static_cast<int>(serie_[static_cast<std::size_t>(serie)]->count());
+    }
+
     bool SerieVisibile(TSerie serie) const override { return serie_[static_cast<std::size_t>(serie)]->isVisible(); }
 
     void SetSerieVisibile(TSerie serie, bool visibile) override
