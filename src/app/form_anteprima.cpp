@@ -185,8 +185,9 @@ void TFormAnteprima::MostraScena()
 {
     if (!Image1->HaDisegno()) {
         Image1->SetDisegno(
-            [](TCanvasReale& canvas, double larghezza, double altezza, double rapporto) {
-                DisegnaFondoVista(canvas, TVista(larghezza, altezza, rapporto), GuideVisibili);
+            [this](TCanvasReale& canvas, double larghezza, double altezza, double rapporto) {
+                DisegnaFondoVista(canvas, TVista(larghezza, altezza, rapporto), GuideVisibili,
+                                  scieVisibili_ ? &scie_ : nullptr);
             },
             [this](TCanvasReale& canvas, double larghezza, double altezza, double rapporto) {
                 TScenaVista scena = ScenaDelSistema(*sistema_);
@@ -196,7 +197,11 @@ void TFormAnteprima::MostraScena()
                 scena.Velocita = regia_->VelocitaAttuale();
                 DisegnaPrimoPianoVista(canvas, TVista(larghezza, altezza, rapporto), scena);
             },
-            [] { return GuideVisibili ? 1 : 0; });
+            // The background changes with the guides' legend and with the
+            // trails, which grow at the display ticks.
+            [this] {
+                return (quint64(scie_.Versione()) << 2) | (scieVisibili_ ? 2u : 0u) | (GuideVisibili ? 1u : 0u);
+            });
     }
     Image1->Anima([this] { return Timer1->IsRunning(); });
 }

@@ -65,7 +65,7 @@ public:
     {
         setWindowTitle(QStringLiteral("Grafici"));
         setObjectName(QStringLiteral("FormGrafici"));
-        resize(640, 720);
+        resize(680, 760);
 
         auto* layout = new QVBoxLayout(this);
         auto* comandi = new QHBoxLayout;
@@ -87,6 +87,12 @@ public:
             tempo->setLabelFormat(QStringLiteral("%.1f"));
             auto* valore = new QValueAxis;
             valore->setTitleText(QString::fromUtf8(Grafici[g].asse));
+            // Small titles, so that the units fit beside a plot of any height.
+            QFont carattere = valore->titleFont();
+            carattere.setPixelSize(11);
+            carattere.setBold(false);
+            tempo->setTitleFont(carattere);
+            valore->setTitleFont(carattere);
             chart->addAxis(tempo, Qt::AlignBottom);
             chart->addAxis(valore, Qt::AlignLeft);
             assiTempo_[g] = tempo;

@@ -19,6 +19,8 @@ namespace tarvelo {
 
 namespace {
 
+constexpr double OpacitaScie = 0.6;
+
 TCorpoVista CorpoVista(const TSistema& sistema, const TVettAniCtrls& corpo)
 {
     TCorpoVista c;
@@ -234,37 +236,41 @@ void DisegnaFrecciaVista(TCanvasReale& canvas, const TVista& v, double x1, doubl
     }
 }
 
-void DisegnaSciaVista(TCanvasReale& canvas, const TVista& v, const TScia& scia, double xOra, double yOra,
-                      TColor colore, double opacitaMassima)
+void DisegnaSciaVista(TCanvasReale& canvas, const TVista& v, const TScia& scia, TColor colore,
+                      double opacitaMassima)
 {
     const auto& punti = scia.Punti();
-    if (punti.empty() || !(std::isfinite(xOra) && std::isfinite(yOra)))
+    if (punti.empty())
         return;
-    // Each segment fades with the age of its newer end; the last one reaches
-    // where the body is now, between two display ticks. Separate segments
+    // Each segment fades with the age of its newer end. Separate segments
     // cost far less to stroke than one translucent polyline, whose overlaps
     // the painter must work out.
     const double ultimo = punti.back().Tempo;
     const double durata = scia.Durata() > 0 ? scia.Durata() : 1.0;
-    const auto opacita = [&](double tempo) {
-        const double eta = std::clamp((ultimo - tempo) / durata, 0.0, 1.0);
-        return opacitaMassima * (1.0 - eta);
-    };
     for (std::size_t i = 1; i < punti.size(); ++i) {
-        canvas.Penna(colore, v.Lunghezza(SpessoreScia), TTratto::Continuo, opacita(punti[i].Tempo));
+        const double eta = std::clamp((ultimo - punti[i].Tempo) / durata, 0.0, 1.0);
+        canvas.Penna(colore, v.Lunghezza(SpessoreScia), TTratto::Continuo, opacitaMassima * (1.0 - eta));
         canvas.Linea(v.X(punti[i - 1].X), v.Y(punti[i - 1].Y), v.X(punti[i].X), v.Y(punti[i].Y));
     }
+}
+
+void DisegnaCodaScia(TCanvasReale& canvas, const TVista& v, const TScia& scia, double xOra, double yOra,
+                     TColor colore, double opacitaMassima)
+{
+    const auto& punti = scia.Punti();
+    if (punti.empty() || !(std::isfinite(xOra) && std::isfinite(yOra)))
+        return;
     canvas.Penna(colore, v.Lunghezza(SpessoreScia), TTratto::Continuo, opacitaMassima);
     canvas.Linea(v.X(punti.back().X), v.Y(punti.back().Y), v.X(xOra), v.Y(yOra));
 }
 
 void DisegnaScenaVista(TCanvasReale& canvas, const TVista& v, const TScenaVista& scena)
 {
-    DisegnaFondoVista(canvas, v, scena.Guide);
+    DisegnaFondoVista(canvas, v, scena.Guide, scena.Scie);
     DisegnaPrimoPianoVista(canvas, v, scena);
 }
 
-void DisegnaFondoVista(TCanvasReale& canvas, const TVista& v, bool guide)
+void DisegnaFondoVista(TCanvasReale& canvas, const TVista& v, bool guide, const TScie* scie)
 {
     // The whole view, then the box's edge drawn inside the box.
     canvas.Penna(ColoreSfondo, 0);
@@ -280,6 +286,11 @@ void DisegnaFondoVista(TCanvasReale& canvas, const TVista& v, bool guide)
     DisegnaScala(canvas, v);
     if (guide)
         DisegnaLegenda(canvas, v);
+    if (scie != nullptr) {
+        DisegnaSciaVista(canvas, v, scie->Corpo1(), ColoreOggetto1, OpacitaScie);
+        DisegnaSciaVista(canvas, v, scie->Corpo2(), ColoreOggetto2, OpacitaScie);
+        DisegnaSciaVista(canvas, v, scie->CentroDiMassa(), ColoreCentroMassa, OpacitaScie);
+    }
 }
 
 void DisegnaPrimoPianoVista(TCanvasReale& canvas, const TVista& v, const TScenaVista& scena)
@@ -287,12 +298,12 @@ void DisegnaPrimoPianoVista(TCanvasReale& canvas, const TVista& v, const TScenaV
     if (!(v.Scala() > 0))
         return;
 
-    // Under the bodies: the trails, then the spring.
+    // Under the bodies: the trails' last stretch, then the spring.
     if (scena.Scie != nullptr) {
-        constexpr double Opacita = 0.6;
-        DisegnaSciaVista(canvas, v, scena.Scie->Corpo1(), scena.Corpo1.X, scena.Corpo1.Y, ColoreOggetto1, Opacita);
-        DisegnaSciaVista(canvas, v, scena.Scie->Corpo2(), scena.Corpo2.X, scena.Corpo2.Y, ColoreOggetto2, Opacita);
-        DisegnaSciaVista(canvas, v, scena.Scie->CentroDiMassa(), scena.CmX, scena.CmY, ColoreCentroMassa, Opacita);
+        const TScie& s = *scena.Scie;
+        DisegnaCodaScia(canvas, v, s.Corpo1(), scena.Corpo1.X, scena.Corpo1.Y, ColoreOggetto1, OpacitaScie);
+        DisegnaCodaScia(canvas, v, s.Corpo2(), scena.Corpo2.X, scena.Corpo2.Y, ColoreOggetto2, OpacitaScie);
+        DisegnaCodaScia(canvas, v, s.CentroDiMassa(), scena.CmX, scena.CmY, ColoreCentroMassa, OpacitaScie);
     }
     if (scena.Molla)
         DisegnaMolla(canvas, v, scena.Corpo1, scena.Corpo2);

@@ -58,17 +58,18 @@ inline constexpr TColor ColoreFondoNote = ColoreRGB(255, 255, 255);
 // Draws the frame in the view: DisegnaFondoVista, then DisegnaPrimoPianoVista.
 void DisegnaScenaVista(TCanvasReale& canvas, const TVista& vista, const TScenaVista& scena);
 
-// What stays still while the system moves: the background, the box's edge,
-// the 100 px scale bar with the directions of 0° and 90°, and with the guides
-// on their legend. A view may keep it and draw it again only when the size or
-// the guides change.
-void DisegnaFondoVista(TCanvasReale& canvas, const TVista& vista, bool guide);
+// What changes only at the display ticks: the background, the box's edge, the
+// 100 px scale bar with the directions of 0° and 90°, with the guides on
+// their legend, and the trails up to their last tick (fading, oldest
+// faintest; none when scie is null). A view may keep it and draw it again
+// only when the size, the guides or the trails change.
+void DisegnaFondoVista(TCanvasReale& canvas, const TVista& vista, bool guide, const TScie* scie);
 
-// What moves, over the background: the trails (fading, oldest faintest), the
-// spring, the bodies over them, with the guides on the arrows (velocity solid,
-// acceleration dashed, position dotted; each body's in its colour, the pair's
-// in maroon, the centre of mass's in red), and a note of a pause or of a
-// speed other than real time.
+// What moves between ticks, over the background: the trails' last stretch to
+// where each body is now, the spring, the bodies, with the guides on the
+// arrows (velocity solid, acceleration dashed, position dotted; each body's in
+// its colour, the pair's in maroon, the centre of mass's in red), and a note
+// of a pause or of a speed other than real time.
 void DisegnaPrimoPianoVista(TCanvasReale& canvas, const TVista& vista, const TScenaVista& scena);
 
 // An arrow from (x1, y1) to (x2, y2), world units: the shaft in the given
@@ -78,9 +79,12 @@ void DisegnaPrimoPianoVista(TCanvasReale& canvas, const TVista& vista, const TSc
 void DisegnaFrecciaVista(TCanvasReale& canvas, const TVista& vista, double x1, double y1, double x2, double y2,
                          TColor colore, TTratto tratto);
 
-// A trail, fading from transparent (oldest) to opacitaMassima (newest), up to
-// the point (xOra, yOra) where its owner is now. Uses colore and SpessoreScia.
-void DisegnaSciaVista(TCanvasReale& canvas, const TVista& vista, const TScia& scia, double xOra, double yOra,
-                      TColor colore, double opacitaMassima);
+// A trail up to its last tick, fading from transparent (oldest) to
+// opacitaMassima (newest). Uses colore and SpessoreScia.
+void DisegnaSciaVista(TCanvasReale& canvas, const TVista& vista, const TScia& scia, TColor colore,
+                      double opacitaMassima);
+// Its last stretch, from its last tick to (xOra, yOra), where its owner is now.
+void DisegnaCodaScia(TCanvasReale& canvas, const TVista& vista, const TScia& scia, double xOra, double yOra,
+                     TColor colore, double opacitaMassima);
 
 } // namespace tarvelo

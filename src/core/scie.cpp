@@ -11,6 +11,7 @@ void TScie::AvvioCorsa()
     corpo1_.Svuota();
     corpo2_.Svuota();
     centro_.Svuota();
+    ++versione_;
 }
 
 void TScie::Osservazione(const TOsservazione& o)
@@ -18,6 +19,7 @@ void TScie::Osservazione(const TOsservazione& o)
     corpo1_.Aggiungi(o.Tempo, o.Corpo1.X, o.Corpo1.Y);
     corpo2_.Aggiungi(o.Tempo, o.Corpo2.X, o.Corpo2.Y);
     centro_.Aggiungi(o.Tempo, o.CmX, o.CmY);
+    ++versione_;
 }
 
 } // namespace tarvelo

@@ -20,11 +20,15 @@ public:
     const TScia& Corpo1() const { return corpo1_; }
     const TScia& Corpo2() const { return corpo2_; }
     const TScia& CentroDiMassa() const { return centro_; }
+    // Changes whenever the trails do: a view may keep a picture of them
+    // until it changes.
+    unsigned long Versione() const { return versione_; }
 
 private:
     TScia corpo1_;
     TScia corpo2_;
     TScia centro_;
+    unsigned long versione_ = 0;
 };
 
 } // namespace tarvelo

@@ -18,7 +18,7 @@ TVistaWidget::TVistaWidget(QWidget* parent) : QWidget(parent)
     connect(&fotogrammi_, &QTimer::timeout, this, &TVistaWidget::Fotogramma);
 }
 
-void TVistaWidget::SetDisegno(TDisegno fondo, TDisegno primoPiano, std::function<int()> chiaveFondo)
+void TVistaWidget::SetDisegno(TDisegno fondo, TDisegno primoPiano, std::function<quint64()> chiaveFondo)
 {
     fondo_ = std::move(fondo);
     primoPiano_ = std::move(primoPiano);
@@ -30,7 +30,7 @@ void TVistaWidget::SetDisegno(TDisegno fondo, TDisegno primoPiano, std::function
 
 const QImage& TVistaWidget::Fondo(QSize dispositivo, double rapporto, double larghezza, double altezza) const
 {
-    const int chiave = chiaveFondo_ ? chiaveFondo_() : 0;
+    const quint64 chiave = chiaveFondo_ ? chiaveFondo_() : 0;
     if (fondoCache_.size() != dispositivo || rapportoCache_ != rapporto || chiaveCache_ != chiave) {
         // The background is opaque: an image without alpha copies faster.
         fondoCache_ = QImage(dispositivo, QImage::Format_RGB32);

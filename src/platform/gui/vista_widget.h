@@ -26,7 +26,7 @@ public:
     // picture is fondo, which is kept and drawn again only when the size, the
     // pixel ratio or chiaveFondo() changes, with primoPiano over it at every
     // repaint.
-    void SetDisegno(TDisegno fondo, TDisegno primoPiano, std::function<int()> chiaveFondo);
+    void SetDisegno(TDisegno fondo, TDisegno primoPiano, std::function<quint64()> chiaveFondo);
     bool HaDisegno() const { return static_cast<bool>(primoPiano_); }
 
     // The picture as a repaint would make it now, at the widget's size and
@@ -52,10 +52,10 @@ private:
 
     TDisegno fondo_;
     TDisegno primoPiano_;
-    std::function<int()> chiaveFondo_;
+    std::function<quint64()> chiaveFondo_;
     mutable QImage fondoCache_;
     mutable double rapportoCache_ = 0;
-    mutable int chiaveCache_ = 0;
+    mutable quint64 chiaveCache_ = 0;
     std::function<bool()> continua_;
     QTimer fotogrammi_;
 };
