@@ -1,7 +1,8 @@
 // Costs of the lesson view, offscreen, as median of many direct calls:
 //  - one frame of the picture at 1000 × 800 (pixel ratio 1 and 2), with the
 //    guides, the trails and the spring on, drawn into an image as a repaint
-//    draws it;
+//    draws it: between two display ticks (the kept background copied, what
+//    moves drawn over it), and right after one (the background drawn anew);
 //  - one update of the graphs with ten minutes of history (6000 points per
 //    series): the history thinned and handed to the charts, then the same
 //    followed by the window's repaint.
@@ -88,21 +89,27 @@ int main(int argc, char** argv)
     }
     std::printf("history                  %8zu points per series\n", FormAnteprima->Grafici().Storia().Punti());
 
+    // Each frame is painted into the same image, as a repaint paints into the
+    // same window.
     for (double rapporto : {1.0, 2.0}) {
-        const double us = MedianaUs(prove, [rapporto] {
-            const QImage immagine = FormAnteprima->Image1->Immagine(QSize(1000, 800), rapporto);
-            (void)immagine;
-        });
+        QImage schermo(QSize(static_cast<int>(1000 * rapporto), static_cast<int>(800 * rapporto)), QImage::Format_RGB32);
+        const double us = MedianaUs(prove, [&schermo, rapporto] { FormAnteprima->Image1->DisegnaSu(schermo, rapporto); });
         std::printf("frame 1000x800, ratio %.0f %8.1f us median  (goal <= 2000 us)\n", rapporto, us);
+        const double nuovo = MedianaUs(prove, [&schermo, rapporto] {
+            FormAnteprima->Image1->DimenticaFondo();
+            FormAnteprima->Image1->DisegnaSu(schermo, rapporto);
+        });
+        std::printf("  after a display tick   %8.1f us median\n", nuovo);
     }
-    const double us500 = MedianaUs(prove, [] { (void)FormAnteprima->Image1->Immagine(QSize(500, 400), 1.0); });
-    std::printf("frame 500x400, ratio 1   %8.1f us median\n", us500);
+    const auto scena500 = [] {
+        static QImage schermo(QSize(500, 400), QImage::Format_RGB32);
+        FormAnteprima->Image1->DisegnaSu(schermo, 1.0);
+    };
+    std::printf("frame 500x400, ratio 1   %8.1f us median\n", MedianaUs(prove, scena500));
     FormAnteprima->SetScieVisibili(false);
-    const double senzaScie = MedianaUs(prove, [] { (void)FormAnteprima->Image1->Immagine(QSize(500, 400), 1.0); });
-    std::printf("  the same, no trails    %8.1f us median\n", senzaScie);
+    std::printf("  the same, no trails    %8.1f us median\n", MedianaUs(prove, scena500));
     FormAnteprima->Button4->click();
-    const double nudo = MedianaUs(prove, [] { (void)FormAnteprima->Image1->Immagine(QSize(500, 400), 1.0); });
-    std::printf("  and no guides          %8.1f us median\n", nudo);
+    std::printf("  and no guides          %8.1f us median\n", MedianaUs(prove, scena500));
     FormAnteprima->Button4->click();
     FormAnteprima->SetScieVisibili(true);
 

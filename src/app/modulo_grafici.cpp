@@ -80,7 +80,11 @@ public:
         for (std::size_t g = 0; g < Grafici.size(); ++g) {
             auto* chart = new QChart;
             chart->setTitle(QString::fromUtf8(Grafici[g].titolo));
+            // A plain card: the default shadow and rounded corners cost more
+            // to paint than the plot itself, four times a second.
             chart->setAnimationOptions(QChart::NoAnimation);
+            chart->setDropShadowEnabled(false);
+            chart->setBackgroundRoundness(0);
             chart->legend()->setAlignment(Qt::AlignRight);
             auto* tempo = new QValueAxis;
             tempo->setTitleText(QStringLiteral("tempo (s)"));
@@ -111,8 +115,9 @@ public:
             auto* serie = new QLineSeries;
             serie->setName(QString::fromUtf8(d.nome));
             serie->setObjectName(QString::fromUtf8(d.nome));
-            QPen penna(d.colore, 2);
-            serie->setPen(penna);
+            // One pixel wide: wider lines go through the painter's general
+            // stroker, which costs twice as much at every redraw.
+            serie->setPen(QPen(d.colore, 1));
             QChart* chart = viste_[static_cast<std::size_t>(d.grafico)]->chart();
             chart->addSeries(serie);
             serie->attachAxis(assiTempo_[static_cast<std::size_t>(d.grafico)]);

@@ -2,6 +2,7 @@
 
 #include "canvas_painter.h"
 
+#include <QEvent>
 #include <QPainter>
 #include <QScreen>
 
@@ -23,7 +24,7 @@ void TVistaWidget::SetDisegno(TDisegno fondo, TDisegno primoPiano, std::function
     fondo_ = std::move(fondo);
     primoPiano_ = std::move(primoPiano);
     chiaveFondo_ = std::move(chiaveFondo);
-    fondoCache_ = QImage();
+    fondoValido_ = false;
     setAttribute(Qt::WA_OpaquePaintEvent, static_cast<bool>(primoPiano_));
     update();
 }
@@ -31,9 +32,11 @@ void TVistaWidget::SetDisegno(TDisegno fondo, TDisegno primoPiano, std::function
 const QImage& TVistaWidget::Fondo(QSize dispositivo, double rapporto, double larghezza, double altezza) const
 {
     const quint64 chiave = chiaveFondo_ ? chiaveFondo_() : 0;
-    if (fondoCache_.size() != dispositivo || rapportoCache_ != rapporto || chiaveCache_ != chiave) {
-        // The background is opaque: an image without alpha copies faster.
-        fondoCache_ = QImage(dispositivo, QImage::Format_RGB32);
+    if (!fondoValido_ || fondoCache_.size() != dispositivo || rapportoCache_ != rapporto || chiaveCache_ != chiave) {
+        // The background is opaque: an image without alpha copies faster. Its
+        // memory is kept from one drawing to the next while the size stays.
+        if (fondoCache_.size() != dispositivo)
+            fondoCache_ = QImage(dispositivo, QImage::Format_RGB32);
         fondoCache_.fill(palette().color(QPalette::Window));
         QPainter painter(&fondoCache_);
         painter.setRenderHint(QPainter::Antialiasing);
@@ -43,8 +46,23 @@ const QImage& TVistaWidget::Fondo(QSize dispositivo, double rapporto, double lar
             fondo_(canvas, larghezza, altezza, rapporto);
         rapportoCache_ = rapporto;
         chiaveCache_ = chiave;
+        fondoValido_ = true;
     }
     return fondoCache_;
+}
+
+void TVistaWidget::DimenticaFondo()
+{
+    fondoValido_ = false;
+    update();
+}
+
+void TVistaWidget::changeEvent(QEvent* event)
+{
+    // The background is painted in the window's colour.
+    if (event->type() == QEvent::PaletteChange)
+        DimenticaFondo();
+    QWidget::changeEvent(event);
 }
 
 QImage TVistaWidget::Immagine() const
@@ -56,16 +74,25 @@ QImage TVistaWidget::Immagine(QSize dimensione, double rapporto) const
 {
     if (!primoPiano_ || dimensione.isEmpty())
         return {};
-    const QSize dispositivo(static_cast<int>(std::ceil(dimensione.width() * rapporto)),
-                            static_cast<int>(std::ceil(dimensione.height() * rapporto)));
-    QImage immagine = Fondo(dispositivo, rapporto, dimensione.width(), dimensione.height());
-    immagine.detach();
-    QPainter painter(&immagine);
+    QImage immagine(QSize(static_cast<int>(std::ceil(dimensione.width() * rapporto)),
+                          static_cast<int>(std::ceil(dimensione.height() * rapporto))),
+                    QImage::Format_RGB32);
+    DisegnaSu(immagine, rapporto);
+    return immagine;
+}
+
+void TVistaWidget::DisegnaSu(QImage& destinazione, double rapporto) const
+{
+    if (!primoPiano_ || destinazione.isNull())
+        return;
+    const double larghezza = destinazione.width() / rapporto;
+    const double altezza = destinazione.height() / rapporto;
+    QPainter painter(&destinazione);
+    painter.drawImage(QPointF(0, 0), Fondo(destinazione.size(), rapporto, larghezza, altezza));
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
     TCanvasPainter canvas(painter, palette().color(QPalette::Window));
-    primoPiano_(canvas, dimensione.width(), dimensione.height(), rapporto);
-    return immagine;
+    primoPiano_(canvas, larghezza, altezza, rapporto);
 }
 
 void TVistaWidget::Anima(std::function<bool()> continua)

@@ -34,6 +34,12 @@ public:
     QImage Immagine() const;
     // The same at any size (logical pixels) and pixel ratio.
     QImage Immagine(QSize dimensione, double rapporto) const;
+    // Paints the picture into destinazione, whose size is in device pixels,
+    // as a repaint paints the screen.
+    void DisegnaSu(QImage& destinazione, double rapporto) const;
+
+    // Drops the kept background: the next repaint draws it again.
+    void DimenticaFondo();
 
     // Repaints at once and then at the screen's rate for as long as continua()
     // holds and the widget is visible; each frame asks again.
@@ -44,6 +50,7 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void Fotogramma();
@@ -54,6 +61,7 @@ private:
     TDisegno primoPiano_;
     std::function<quint64()> chiaveFondo_;
     mutable QImage fondoCache_;
+    mutable bool fondoValido_ = false;
     mutable double rapportoCache_ = 0;
     mutable quint64 chiaveCache_ = 0;
     std::function<bool()> continua_;
