@@ -9,14 +9,17 @@
 //  - the cost of one display tick with the guides on (median of direct calls),
 //    as a share of its 100 ms period; it includes the graphs' update.
 //
-//   tarvelo_bench_corsa [WALL] [DIR]   with DIR, also saves the graphical, data
-//                                      and graphs windows as PNG pictures at the end
+//   tarvelo_bench_corsa [WALL] [DIR] [SPEED]
+//       with DIR (or "-" for none), also saves the graphical, data and graphs
+//       windows as PNG pictures at the end; with SPEED (0.25, 0.5, 1, 2 or 4)
+//       the run goes at that speed, and the nominal figures scale with it
 #include "app/avvio.h"
 #include "app/form_anteprima.h"
 #include "app/form_dati.h"
 #include "app/form_imposta.h"
 #include "app/finestra_grafici.h"
 #include "app/grafici.h"
+#include "core/regia.h"
 #include "core/vett_ani_ctrls.h"
 #include "platform/gui/application.h"
 #include "platform/timer.h"
@@ -33,6 +36,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <vector>
 
@@ -84,6 +88,7 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     const double secondi = argc > 1 ? std::atof(argv[1]) : 10.0;
+    const double velocita = argc > 3 ? std::atof(argv[3]) : 1.0;
 
     QApplication app(argc, argv);
     // The windows' remembered places stay out of the user's settings.
@@ -108,6 +113,7 @@ int main(int argc, char** argv)
     FormAnteprima->VettAniCtrls2->PrimaIncrementoVelocita = [&tick2](TComponent*) { ++tick2; };
 
     FormImposta->BtnAvvia->click();
+    FormAnteprima->Regia().SetVelocita(velocita);
     // Half a second first: the first frames load the fonts and lay out the
     // windows, which no lesson sees twice; the figures are the steady state.
     // A loop of its own: the application's quit would close the windows.
@@ -138,7 +144,7 @@ int main(int argc, char** argv)
     });
     QApplication::exec();
     const double tickDisplay = simulato / 0.1;
-    if (argc > 2) {
+    if (argc > 2 && std::strcmp(argv[2], "-") != 0) {
         const QString cartella = QString::fromLocal8Bit(argv[2]);
         FormAnteprima->grab().save(cartella + QStringLiteral("/corsa_anteprima.png"));
         FormDati->grab().save(cartella + QStringLiteral("/corsa_dati.png"));
@@ -146,13 +152,17 @@ int main(int argc, char** argv)
     }
 
     std::printf("wall time                 %8.3f s\n", parete);
+    const double nominali = parete * velocita;
+    std::printf("speed                     %8.2fx\n", velocita);
     std::printf("body 1 ticks              %8ld  (%.2f%% of %.0f nominal)\n", tick1,
-                100.0 * static_cast<double>(tick1) / (parete * 100.0), parete * 100.0);
+                100.0 * static_cast<double>(tick1) / (nominali * 100.0), nominali * 100.0);
     std::printf("body 2 ticks              %8ld  (%.2f%% of %.0f nominal)\n", tick2,
-                100.0 * static_cast<double>(tick2) / (parete * 100.0), parete * 100.0);
+                100.0 * static_cast<double>(tick2) / (nominali * 100.0), nominali * 100.0);
     std::printf("display ticks             %8.0f  (%.2f%% of %.0f nominal)\n", tickDisplay,
-                100.0 * tickDisplay / (parete * 10.0), parete * 10.0);
-    std::printf("simulated / wall time     %8.4f\n", simulato / parete);
+                100.0 * tickDisplay / (nominali * 10.0), nominali * 10.0);
+    std::printf("simulated / wall time     %8.4f  (display clock, in steps of 0.1 s)\n", simulato / parete);
+    std::printf("                          %8.4f  (body clock, in steps of 0.01 s)\n",
+                static_cast<double>(tick1) * 0.01 / parete);
     std::printf("processor time            %8.3f s  (%.2f%% of one core)\n", cpu, 100.0 * cpu / parete);
     std::printf("picture frames            %8ld  (%.1f per second)\n", dipintiVisti,
                 static_cast<double>(dipintiVisti) / parete);

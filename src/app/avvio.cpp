@@ -7,7 +7,6 @@
 #include "platform/gui/application.h"
 
 #include <QCoreApplication>
-#include <QGuiApplication>
 #include <QMenuBar>
 #include <QScreen>
 

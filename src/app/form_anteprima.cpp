@@ -8,7 +8,6 @@
 #include "core/campi.h"
 #include "core/function_vett.h"
 #include "core/regia.h"
-#include "core/scena.h"
 #include "core/scena_vista.h"
 #include "core/testo_fisso.h"
 #include "core/vett_ani_ctrls.h"

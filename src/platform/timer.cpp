@@ -46,7 +46,7 @@ void TTimer::Tick()
 
 bool TTimer::IsRunning() const
 {
-    return qtimer_ && qtimer_->isActive();
+    return attivo_;
 }
 
 void TTimer::SetSospeso(bool value)
@@ -69,9 +69,9 @@ void TTimer::Aggiorna()
 {
     // A Qt timer with interval 0 fires at every pass of the event loop, so an
     // interval of 0 keeps the timer still, as does a missing event loop.
-    const bool run = enabled_ && !sospeso_ && interval_ > 0 && onTimer_.Assigned()
-                     && QCoreApplication::instance() != nullptr;
-    if (!run) {
+    attivo_ = enabled_ && !sospeso_ && interval_ > 0 && onTimer_.Assigned()
+              && QCoreApplication::instance() != nullptr;
+    if (!attivo_) {
         if (qtimer_)
             qtimer_->stop();
         return;
@@ -81,26 +81,15 @@ void TTimer::Aggiorna()
         // The physics counts each tick as exactly one interval, so the ticks
         // must come as close to the nominal period as the platform allows.
         qtimer_->setTimerType(Qt::PreciseTimer);
-        QObject::connect(qtimer_.get(), &QTimer::timeout, qtimer_.get(), [this] {
-            if (aScadenze_)
-                TickAScadenza();
-            else
-                Tick();
-        });
+        qtimer_->setSingleShot(true);
+        QObject::connect(qtimer_.get(), &QTimer::timeout, qtimer_.get(), [this] { TickAScadenza(); });
     }
-    // Qt counts whole milliseconds: a whole period keeps Qt's own periodic
-    // timer (no drift), any other one is paced here against the steady clock.
-    const double periodo = PeriodoReale();
-    aScadenze_ = periodo != std::floor(periodo);
-    if (!aScadenze_) {
-        qtimer_->setSingleShot(false);
-        qtimer_->start(static_cast<int>(periodo));
-        return;
-    }
-    qtimer_->setSingleShot(true);
+    // Each tick arms the next against the steady clock: the period need not
+    // be a whole number of milliseconds (a speed of 4 makes 2.5 ms), and a
+    // tick that came late does not push the later ones back.
     prossima_ = std::chrono::steady_clock::now()
                 + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
-                    std::chrono::duration<double, std::milli>(periodo));
+                    std::chrono::duration<double, std::milli>(PeriodoReale()));
     ArmaScadenza();
 }
 
@@ -116,15 +105,18 @@ void TTimer::TickAScadenza()
 {
     Tick();
     // The handler may have stopped, suspended or re-armed this timer.
-    if (!aScadenze_ || !enabled_ || sospeso_ || qtimer_->isActive())
+    if (!attivo_ || qtimer_->isActive())
         return;
     const auto periodo = std::chrono::duration_cast<std::chrono::steady_clock::duration>(
         std::chrono::duration<double, std::milli>(PeriodoReale()));
     prossima_ += periodo;
-    // A loop held up for longer than a period skips the ticks it missed, as
-    // Qt's own periodic timers do, instead of delivering them in a burst.
+    // A short hold-up (the process waited for the processor) is caught up at
+    // once, tick after tick, so no tick is lost; a long one (a modal dialog)
+    // is skipped, as Qt's own periodic timers skip, rather than delivered in
+    // a burst.
+    constexpr auto Recupero = std::chrono::milliseconds(100);
     const auto adesso = std::chrono::steady_clock::now();
-    if (prossima_ + periodo < adesso)
+    if (prossima_ + Recupero < adesso)
         prossima_ = adesso + periodo;
     ArmaScadenza();
 }

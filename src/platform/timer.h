@@ -53,8 +53,8 @@ public:
 
 private:
     void Aggiorna();
-    // A period that is no whole number of milliseconds: each tick arms a
-    // single shot for the next deadline, so the mean period is exact.
+    // Each tick arms a single shot for the next deadline, so that the mean
+    // period is exact whatever its length.
     void ArmaScadenza();
     void TickAScadenza();
 
@@ -62,7 +62,7 @@ private:
     bool enabled_ = true;
     bool sospeso_ = false;
     double fattoreVelocita_ = 1.0;
-    bool aScadenze_ = false;
+    bool attivo_ = false;
     std::chrono::steady_clock::time_point prossima_;
     TNotifyEvent onTimer_;
     std::unique_ptr<QTimer> qtimer_;
