@@ -75,11 +75,24 @@ void DisegnaMolla(TCanvasReale& canvas, const TVista& v, const TCorpoVista& a, c
     canvas.Linea(v.X(fx), v.Y(fy), v.X(b.X), v.Y(b.Y));
 }
 
+// A ring drawn as a disc in the colour with a disc of background inside:
+// filling costs the painter far less than stroking a curve, and the ring is
+// the same, SpessoreCorpo wide and centred on the radius.
+void DisegnaAnello(TCanvasReale& canvas, const TVista& v, double x, double y, double raggio, double spessore,
+                   TColor colore)
+{
+    canvas.Penna(colore, 0);
+    canvas.Pennello(colore);
+    const double esterno = v.Lunghezza(raggio + spessore / 2);
+    canvas.Ellisse(v.X(x), v.Y(y), esterno, esterno);
+    canvas.Pennello(ColoreSfondo);
+    const double interno = v.Lunghezza(std::max(0.0, raggio - spessore / 2));
+    canvas.Ellisse(v.X(x), v.Y(y), interno, interno);
+}
+
 void DisegnaCorpoVista(TCanvasReale& canvas, const TVista& v, const TCorpoVista& c, TColor colore)
 {
-    canvas.Penna(colore, v.Lunghezza(SpessoreCorpo));
-    canvas.Pennello(ColoreSfondo);
-    canvas.Ellisse(v.X(c.X), v.Y(c.Y), v.Lunghezza(c.Raggio), v.Lunghezza(c.Raggio));
+    DisegnaAnello(canvas, v, c.X, c.Y, c.Raggio, SpessoreCorpo, colore);
 }
 
 void DisegnaGuideCorpo(TCanvasReale& canvas, const TVista& v, const TCorpoVista& c, TColor colore)
@@ -319,10 +332,7 @@ void DisegnaPrimoPianoVista(TCanvasReale& canvas, const TVista& v, const TScenaV
         DisegnaFrecciaVista(canvas, v, a.X, a.Y, b.X, b.Y, ColoreTraOggetti, TTratto::Continuo);
         DisegnaFrecciaVista(canvas, v, b.X, b.Y, a.X, a.Y, ColoreTraOggetti, TTratto::Continuo);
         if (std::isfinite(scena.CmX) && std::isfinite(scena.CmY)) {
-            canvas.Penna(ColoreCentroMassa, v.Lunghezza(SpessoreFreccia));
-            canvas.Pennello(ColoreSfondo, 0);
-            canvas.Ellisse(v.X(scena.CmX), v.Y(scena.CmY), v.Lunghezza(RaggioMarcatoreCm),
-                           v.Lunghezza(RaggioMarcatoreCm));
+            DisegnaAnello(canvas, v, scena.CmX, scena.CmY, RaggioMarcatoreCm, SpessoreFreccia, ColoreCentroMassa);
             DisegnaFrecciaVista(canvas, v, scena.CmX, scena.CmY, scena.CmX + scena.CmVx, scena.CmY + scena.CmVy,
                                 ColoreCentroMassa, TTratto::Continuo);
         }

@@ -39,7 +39,9 @@ struct TScenaVista {
 // acceleration each last felt, the centre of mass and the spring.
 TScenaVista ScenaDelSistema(const TSistema& sistema);
 
-// Line widths and sizes, in world px (they scale with the box).
+// Line widths and sizes, in world px (they scale with the box). A body is a
+// ring SpessoreCorpo wide centred on its radius, hollow: what lies under it
+// is hidden.
 inline constexpr double SpessoreCorpo = 2.0;
 inline constexpr double SpessoreFreccia = 2.0;
 inline constexpr double SpessoreBordo = 2.0;

@@ -73,7 +73,8 @@ TEST_F(ScenaVista, WithoutGuidesOnlyTheBoxTheBodiesAndTheScale)
     EXPECT_DOUBLE_EQ(rettangoli[1].c, 500 - SpessoreBordo / 2);
     EXPECT_EQ(rettangoli[1].opacitaPennello, 0);
 
-    EXPECT_EQ(canvas.DiTipo(Tipo::Ellisse).size(), 2u);
+    // Two rings: a disc of colour and a disc of background each.
+    EXPECT_EQ(canvas.DiTipo(Tipo::Ellisse).size(), 4u);
     for (TColor guida : {ColoreTraOggetti, ColoreCentroMassa})
         EXPECT_TRUE(canvas.ConPenna(guida).empty());
     EXPECT_FALSE(HaTesto("velocità"));
@@ -140,7 +141,7 @@ TEST_F(ScenaVista, ACentreOfMassWithoutPlaceIsLeftOut)
     scena.CmX = std::numeric_limits<double>::quiet_NaN();
     Disegna();
     EXPECT_EQ(Linee(ColoreCentroMassa), 0u);
-    EXPECT_EQ(canvas.DiTipo(Tipo::Ellisse).size(), 2u);
+    EXPECT_EQ(canvas.DiTipo(Tipo::Ellisse).size(), 4u);
 }
 
 TEST_F(ScenaVista, TheSpringRunsBetweenTheCentresUnderTheBodies)

@@ -70,14 +70,20 @@ TEST_P(Vista, TheRecordedPictureFollowsTheMapping)
     DisegnaScenaVista(canvas, v, scena);
 
     const auto ellissi = canvas.DiTipo(ChiamataReale::Tipo::Ellisse);
-    ASSERT_GE(ellissi.size(), 2u);
+    ASSERT_GE(ellissi.size(), 4u);
+    // Body 1's ring: a disc in its colour, then one of background inside,
+    // SpessoreCorpo apart and centred on the radius.
     const ChiamataReale& corpo1 = ellissi[0];
-    EXPECT_EQ(corpo1.penna, ColoreOggetto1);
+    const ChiamataReale& dentro = ellissi[1];
+    EXPECT_EQ(corpo1.pennello, ColoreOggetto1);
+    EXPECT_EQ(dentro.pennello, ColoreSfondo);
     EXPECT_DOUBLE_EQ(corpo1.a, c.sinistra + (250 - 100) * c.scala);
     EXPECT_DOUBLE_EQ(corpo1.b, c.alto + (200 + 20) * c.scala);
-    EXPECT_DOUBLE_EQ(corpo1.c, 30 * c.scala);
-    EXPECT_DOUBLE_EQ(corpo1.d, 30 * c.scala);
-    EXPECT_DOUBLE_EQ(corpo1.spessore, SpessoreCorpo * c.scala);
+    EXPECT_DOUBLE_EQ(dentro.a, corpo1.a);
+    EXPECT_DOUBLE_EQ(dentro.b, corpo1.b);
+    EXPECT_DOUBLE_EQ(corpo1.c, (30 + SpessoreCorpo / 2) * c.scala);
+    EXPECT_DOUBLE_EQ(corpo1.d, corpo1.c);
+    EXPECT_DOUBLE_EQ(dentro.c, (30 - SpessoreCorpo / 2) * c.scala);
 
     // The velocity's shaft: the solid green line that leaves the body's centre
     // straight to the right (the position arrow's barbs leave it too, aslant).

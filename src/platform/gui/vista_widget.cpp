@@ -1,5 +1,6 @@
 #include "vista_widget.h"
 
+#include "canvas_ingombro.h"
 #include "canvas_painter.h"
 
 #include <QEvent>
@@ -113,6 +114,15 @@ int TVistaWidget::PeriodoFotogramma() const
     return static_cast<int>(std::floor(1000.0 / std::clamp(frequenza, 50.0, 240.0)));
 }
 
+QRect TVistaWidget::IngombroPrimoPiano() const
+{
+    const double rapporto = devicePixelRatioF();
+    TCanvasIngombro canvas;
+    primoPiano_(canvas, width(), height(), rapporto);
+    const QRectF box = canvas.Ingombro();
+    return QRectF(box.topLeft() / rapporto, box.bottomRight() / rapporto).toAlignedRect();
+}
+
 void TVistaWidget::Fotogramma()
 {
     if (!isVisible() || !continua_ || !continua_()) {
@@ -120,7 +130,16 @@ void TVistaWidget::Fotogramma()
         update();
         return;
     }
-    update();
+    // Between two display ticks only the bodies, their arrows and the trails'
+    // ends move: repainting just where they were and are saves most of the
+    // frame. A new background (a tick, the guides, the size) takes it all.
+    const quint64 chiave = chiaveFondo_ ? chiaveFondo_() : 0;
+    const QRect ora = IngombroPrimoPiano();
+    if (!fondoValido_ || chiave != chiaveCache_)
+        update();
+    else
+        update(QRegion(ora) + QRegion(ingombroPrecedente_));
+    ingombroPrecedente_ = ora;
 }
 
 void TVistaWidget::paintEvent(QPaintEvent*)

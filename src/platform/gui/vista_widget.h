@@ -42,7 +42,8 @@ public:
     void DimenticaFondo();
 
     // Repaints at once and then at the screen's rate for as long as continua()
-    // holds and the widget is visible; each frame asks again.
+    // holds and the widget is visible; each frame asks again. A frame repaints
+    // only where the moving part was and now is, unless the background changed.
     void Anima(std::function<bool()> continua);
     bool Animata() const { return fotogrammi_.isActive(); }
     // Milliseconds between frames: the screen's refresh rate, at least 50 Hz.
@@ -54,6 +55,8 @@ protected:
 
 private:
     void Fotogramma();
+    // The box the moving part covers now, in logical pixels.
+    QRect IngombroPrimoPiano() const;
     // The background at this size and ratio, drawn again only when needed.
     const QImage& Fondo(QSize dispositivo, double rapporto, double larghezza, double altezza) const;
 
@@ -64,6 +67,7 @@ private:
     mutable bool fondoValido_ = false;
     mutable double rapportoCache_ = 0;
     mutable quint64 chiaveCache_ = 0;
+    QRect ingombroPrecedente_;
     std::function<bool()> continua_;
     QTimer fotogrammi_;
 };
