@@ -1,29 +1,42 @@
-// The running program's figures, offscreen, with a moving system and the guides on:
-//  - real-time fidelity over WALL seconds of wall time (default 10): body ticks
+// The running program's figures, offscreen, with a moving system, the guides and
+// the trails on and the graphs window open (the lesson view as a class sees it):
+//  - real-time fidelity over WALL seconds of wall time (default 10, after half a
+//    second of warm-up): body ticks
 //    delivered against the nominal 100 per second per body, display ticks
 //    against 10 per second, and the elapsed simulated time against the wall time;
 //  - the processor time the whole program used meanwhile, as a share of one core;
+//  - the frames the picture painted meanwhile, per second of wall time;
 //  - the cost of one display tick with the guides on (median of direct calls),
-//    as a share of its 100 ms period.
+//    as a share of its 100 ms period; it includes the graphs' update.
 //
-//   tarvelo_bench_corsa [WALL] [DIR]   with DIR, also saves the graphical and
-//                                      data windows as PNG pictures at the end
+//   tarvelo_bench_corsa [WALL] [DIR] [SPEED]
+//       with DIR (or "-" for none), also saves the graphical, data and graphs
+//       windows as PNG pictures at the end; with SPEED (0.25, 0.5, 1, 2 or 4)
+//       the run goes at that speed, and the nominal figures scale with it
 #include "app/avvio.h"
 #include "app/form_anteprima.h"
 #include "app/form_dati.h"
 #include "app/form_imposta.h"
+#include "app/finestra_grafici.h"
+#include "app/grafici.h"
+#include "core/regia.h"
 #include "core/vett_ani_ctrls.h"
 #include "platform/gui/application.h"
 #include "platform/timer.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QEvent>
+#include <QEventLoop>
 #include <QLineEdit>
+#include <QSettings>
+#include <QTemporaryDir>
 #include <QTimer>
 
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <vector>
 
@@ -54,6 +67,20 @@ void ImpostaSistemaInMoto()
     Scrivi("EditAccVerso1", "20");
 }
 
+// Counts the paint events of one widget.
+class ContaDipinti : public QObject {
+public:
+    long dipinti = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++dipinti;
+        return false;
+    }
+};
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -61,12 +88,23 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     const double secondi = argc > 1 ? std::atof(argv[1]) : 10.0;
+    const double velocita = argc > 3 ? std::atof(argv[3]) : 1.0;
 
     QApplication app(argc, argv);
+    // The windows' remembered places stay out of the user's settings.
+    QTemporaryDir impostazioni;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, impostazioni.path());
     TApplication application;
     CreaFinestre(application);
     ImpostaSistemaInMoto();
     FormAnteprima->Button4->click(); // guides on
+    FormAnteprima->SetScieVisibili(true);
+    if (!FormAnteprima->Grafici().Mostra()) {
+        std::fprintf(stderr, "%s\n", FormAnteprima->Grafici().Errore().toLocal8Bit().constData());
+        return 1;
+    }
+    ContaDipinti dipinti;
+    FormAnteprima->Image1->installEventFilter(&dipinti);
 
     // The system never uses this event, so counting with it changes nothing.
     long tick1 = 0;
@@ -75,31 +113,59 @@ int main(int argc, char** argv)
     FormAnteprima->VettAniCtrls2->PrimaIncrementoVelocita = [&tick2](TComponent*) { ++tick2; };
 
     FormImposta->BtnAvvia->click();
+    FormAnteprima->Regia().SetVelocita(velocita);
+    // Half a second first: the first frames load the fonts and lay out the
+    // windows, which no lesson sees twice; the figures are the steady state.
+    // A loop of its own: the application's quit would close the windows.
+    {
+        QEventLoop riscaldamento;
+        QTimer::singleShot(500, Qt::PreciseTimer, &riscaldamento, &QEventLoop::quit);
+        riscaldamento.exec();
+    }
+    tick1 = 0;
+    tick2 = 0;
+    dipinti.dipinti = 0;
     const double tempoIniziale = FormAnteprima->Sistema().TempoTrascorso();
     const double cpuIniziale = CpuSecondi();
     QElapsedTimer orologio;
     orologio.start();
-    QTimer::singleShot(static_cast<int>(secondi * 1000), Qt::PreciseTimer, qApp, &QCoreApplication::quit);
+    // The figures are read the moment the time is up; the loop then ends
+    // without closing the windows, which is no part of the measurement.
+    double parete = 0;
+    double cpu = 0;
+    double simulato = 0;
+    long dipintiVisti = 0;
+    QTimer::singleShot(static_cast<int>(secondi * 1000), Qt::PreciseTimer, qApp, [&] {
+        parete = static_cast<double>(orologio.nsecsElapsed()) * 1e-9;
+        cpu = CpuSecondi() - cpuIniziale;
+        simulato = FormAnteprima->Sistema().TempoTrascorso() - tempoIniziale;
+        dipintiVisti = dipinti.dipinti;
+        QCoreApplication::exit(0);
+    });
     QApplication::exec();
-    const double parete = static_cast<double>(orologio.nsecsElapsed()) * 1e-9;
-    const double cpu = CpuSecondi() - cpuIniziale;
-    const double simulato = FormAnteprima->Sistema().TempoTrascorso() - tempoIniziale;
     const double tickDisplay = simulato / 0.1;
-    if (argc > 2) {
+    if (argc > 2 && std::strcmp(argv[2], "-") != 0) {
         const QString cartella = QString::fromLocal8Bit(argv[2]);
         FormAnteprima->grab().save(cartella + QStringLiteral("/corsa_anteprima.png"));
         FormDati->grab().save(cartella + QStringLiteral("/corsa_dati.png"));
+        FormAnteprima->Grafici().Finestra()->Finestra()->grab().save(cartella + QStringLiteral("/corsa_grafici.png"));
     }
 
     std::printf("wall time                 %8.3f s\n", parete);
+    const double nominali = parete * velocita;
+    std::printf("speed                     %8.2fx\n", velocita);
     std::printf("body 1 ticks              %8ld  (%.2f%% of %.0f nominal)\n", tick1,
-                100.0 * static_cast<double>(tick1) / (parete * 100.0), parete * 100.0);
+                100.0 * static_cast<double>(tick1) / (nominali * 100.0), nominali * 100.0);
     std::printf("body 2 ticks              %8ld  (%.2f%% of %.0f nominal)\n", tick2,
-                100.0 * static_cast<double>(tick2) / (parete * 100.0), parete * 100.0);
+                100.0 * static_cast<double>(tick2) / (nominali * 100.0), nominali * 100.0);
     std::printf("display ticks             %8.0f  (%.2f%% of %.0f nominal)\n", tickDisplay,
-                100.0 * tickDisplay / (parete * 10.0), parete * 10.0);
-    std::printf("simulated / wall time     %8.4f\n", simulato / parete);
+                100.0 * tickDisplay / (nominali * 10.0), nominali * 10.0);
+    std::printf("simulated / wall time     %8.4f  (display clock, in steps of 0.1 s)\n", simulato / parete);
+    std::printf("                          %8.4f  (body clock, in steps of 0.01 s)\n",
+                static_cast<double>(tick1) * 0.01 / parete);
     std::printf("processor time            %8.3f s  (%.2f%% of one core)\n", cpu, 100.0 * cpu / parete);
+    std::printf("picture frames            %8ld  (%.1f per second)\n", dipintiVisti,
+                static_cast<double>(dipintiVisti) / parete);
 
     // One display tick on its own, called directly, with the guides on.
     FormImposta->BtnAvvia->click(); // stop, so that no other tick interferes

@@ -4,15 +4,27 @@
 // Each run is a fresh process, so the figures include loading Qt and the fonts.
 //
 //   tarvelo_bench_gui [RUNS]          prints the figures (median of RUNS, default 15)
-//   tarvelo_bench_gui --schermate DIR  writes the three windows as PNG pictures
+//   tarvelo_bench_gui --schermate DIR  writes the windows as PNG pictures: as they
+//                                      open, then after three seconds of a lesson
+//                                      (spring, guides, trails, graphs)
 #include "app/avvio.h"
+#include "app/azioni_lezione.h"
+#include "app/finestra_grafici.h"
 #include "app/form_anteprima.h"
 #include "app/form_dati.h"
 #include "app/form_imposta.h"
 #include "platform/gui/application.h"
 
+#include "app/grafici.h"
+
 #include <QApplication>
+#include <QDialog>
 #include <QDir>
+#include <QEventLoop>
+#include <QLineEdit>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTimer>
 #include <QWindow>
 
 #include <algorithm>
@@ -59,6 +71,10 @@ void AttendiEsposta(QWidget& form)
 int Figlio(int argc, char** argv)
 {
     QApplication app(argc, argv);
+    // The windows' remembered places come from (and go to) settings of this
+    // measurement only.
+    QTemporaryDir impostazioni;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, impostazioni.path());
     tarvelo::TApplication application;
     tarvelo::CreaFinestre(application);
     AttendiEsposta(*tarvelo::FormImposta);
@@ -70,6 +86,8 @@ int Figlio(int argc, char** argv)
 int Schermate(int argc, char** argv, const QString& cartella)
 {
     QApplication app(argc, argv);
+    QTemporaryDir impostazioni;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, impostazioni.path());
     tarvelo::TApplication application;
     tarvelo::CreaFinestre(application);
     QDir().mkpath(cartella);
@@ -82,6 +100,36 @@ int Schermate(int argc, char** argv, const QString& cartella)
     tarvelo::FormImposta->Contenuto->grab().save(cartella + "/form_imposta_contenuto.png");
     tarvelo::FormAnteprima->grab().save(cartella + "/form_anteprima.png");
     tarvelo::FormDati->grab().save(cartella + "/form_dati.png");
+
+    // A lesson: two bodies on a spring, a pull, the guides and the trails on.
+    const auto scrivi = [](const char* campo, const char* testo) {
+        tarvelo::FormImposta->findChild<QLineEdit*>(QString::fromLatin1(campo))->setText(QString::fromLatin1(testo));
+    };
+    scrivi("EditIntVel1", "160");
+    scrivi("EditAngVel1", "70");
+    scrivi("EditIntVel2", "120");
+    scrivi("EditAngVel2", "200");
+    scrivi("EditMassa2", "80");
+    tarvelo::FormImposta->CheckMolla1->setChecked(true);
+    scrivi("EditConstMolla1", "40");
+    tarvelo::FormImposta->BtnAvvia->click();
+    tarvelo::FormAnteprima->Button4->click();
+    auto* azioni = tarvelo::FormAnteprima->findChild<tarvelo::TAzioniLezione*>();
+    azioni->Scie->trigger();
+    azioni->Grafici->trigger();
+    QEventLoop lezione;
+    QTimer::singleShot(3000, &lezione, &QEventLoop::quit);
+    lezione.exec();
+    azioni->Pausa->trigger();
+    QCoreApplication::processEvents();
+    tarvelo::FormAnteprima->grab().save(cartella + "/lezione_anteprima.png");
+    tarvelo::FormAnteprima->Grafici().Aggiorna();
+    tarvelo::FormAnteprima->Grafici().Finestra()->Finestra()->grab().save(cartella + "/lezione_grafici.png");
+    tarvelo::FormDati->grab().save(cartella + "/lezione_dati.png");
+    tarvelo::FormImposta->grab().save(cartella + "/lezione_imposta.png");
+    azioni->GuidaRapida->trigger();
+    AttendiEsposta(*azioni->FinestraGuida());
+    azioni->FinestraGuida()->grab().save(cartella + "/lezione_guida.png");
     return 0;
 }
 
@@ -155,9 +203,9 @@ int main(int argc, char** argv)
     std::sort(rss.begin(), rss.end());
     const std::size_t mezzo = misure.size() / 2;
     std::printf("runs: %d\n", prove);
-    std::printf("start-up to settings window shown: median %.1f ms (min %.1f, max %.1f); goal < 250 ms\n",
+    std::printf("start-up to settings window shown: median %.1f ms (min %.1f, max %.1f); goal < 150 ms\n",
                 misure[mezzo].millisecondi, misure.front().millisecondi, misure.back().millisecondi);
-    std::printf("resident memory, three windows created: median %.1f MB (max %.1f); goal < 60 MB\n",
+    std::printf("resident memory, three windows created: median %.1f MB (max %.1f); goal < 45 MB\n",
                 static_cast<double>(rss[mezzo]) / 1024.0, static_cast<double>(rss.back()) / 1024.0);
     return 0;
 }

@@ -1,10 +1,16 @@
 #include "avvio.h"
 
+#include "app/azioni_lezione.h"
 #include "app/form_anteprima.h"
 #include "app/form_dati.h"
 #include "app/form_imposta.h"
 #include "platform/gui/application.h"
 
+#include <QCoreApplication>
+#include <QMenuBar>
+#include <QScreen>
+
+#include <algorithm>
 #include <string_view>
 #include <vector>
 
@@ -62,10 +68,59 @@ bool SchermoDisponibile(const std::function<std::string(const char* name)>& gete
 void CreaFinestre(TApplication& application)
 {
     application.SetTitle(QStringLiteral("Tarvelo"));
+    // Where the windows' sizes and places are remembered.
+    QCoreApplication::setOrganizationName(QStringLiteral("Tarvelo"));
     application.CreateForm(FormImposta);
     FormImposta->Show();
     application.CreateForm(FormAnteprima);
     application.CreateForm(FormDati);
+    InstallaMenu();
+}
+
+void InstallaMenu()
+{
+    auto* azioni = new TAzioniLezione(*FormImposta, *FormAnteprima, *FormDati, FormAnteprima);
+    FormImposta->LayoutImposta->setMenuBar(azioni->CreaBarra(FormImposta));
+    // The menu bar sits above the client area, which keeps its size.
+    QMenuBar* barra = azioni->CreaBarra(FormAnteprima);
+    FormAnteprima->LayoutAnteprima->setMenuBar(barra);
+    FormAnteprima->resize(FormAnteprima->AreaCliente->width(),
+                          FormAnteprima->AreaCliente->height() + barra->sizeHint().height());
+}
+
+std::optional<QPoint> AccantoA(const QWidget& finestra, QSize cornice)
+{
+    const QScreen* schermo = finestra.screen();
+    if (!finestra.isVisible() || schermo == nullptr)
+        return std::nullopt;
+    return Accanto(finestra.frameGeometry(), cornice, schermo->availableGeometry());
+}
+
+QPoint Accanto(const QRect& finestra, QSize cornice, const QRect& area)
+{
+    constexpr int Spazio = 8;
+    const QPoint candidati[] = {
+        {finestra.right() + 1 + Spazio, finestra.top()},
+        {finestra.left() - Spazio - cornice.width(), finestra.top()},
+        {finestra.left(), finestra.bottom() + 1 + Spazio},
+    };
+    for (const QPoint& p : candidati)
+        if (area.contains(QRect(p, cornice)))
+            return p;
+    // No room anywhere: the place, kept on the screen, that covers the least.
+    QPoint migliore = candidati[0];
+    qint64 coperto = -1;
+    for (QPoint p : candidati) {
+        p.setX(std::clamp(p.x(), area.left(), std::max(area.left(), area.right() + 1 - cornice.width())));
+        p.setY(std::clamp(p.y(), area.top(), std::max(area.top(), area.bottom() + 1 - cornice.height())));
+        const QRect comune = QRect(p, cornice).intersected(finestra);
+        const qint64 area2 = comune.isEmpty() ? 0 : qint64(comune.width()) * comune.height();
+        if (coperto < 0 || area2 < coperto) {
+            coperto = area2;
+            migliore = p;
+        }
+    }
+    return migliore;
 }
 
 } // namespace tarvelo

@@ -1,7 +1,14 @@
 #pragma once
 
+#include <QPoint>
+#include <QRect>
+#include <QSize>
+
 #include <functional>
+#include <optional>
 #include <string>
+
+class QWidget;
 
 namespace tarvelo {
 
@@ -18,5 +25,17 @@ bool SchermoDisponibile(const std::function<std::string(const char* name)>& gete
 // graphical, data) with their application-wide references set; only the
 // settings window is shown.
 void CreaFinestre(TApplication& application);
+
+// The lesson's menus on the settings and the graphical windows; the last
+// step of CreaFinestre.
+void InstallaMenu();
+
+// Where a window whose frame is cornice big goes beside the frame finestra
+// without covering it: to its right, else to its left, else below it, within
+// area (the screen's free area). With no room anywhere, the place on the
+// screen that covers the least of it.
+QPoint Accanto(const QRect& finestra, QSize cornice, const QRect& area);
+// The same beside a window on its screen; nothing when it is not shown.
+std::optional<QPoint> AccantoA(const QWidget& finestra, QSize cornice);
 
 } // namespace tarvelo

@@ -58,6 +58,14 @@ void ImpostaTrePannelli(TCstmStatBarDgClock& bar, int larghezzaClient)
     energia->SetWidth(static_cast<int>(std::trunc((larghezzaClient - panels[0]->Width()) / 2.0)));
     energia->SetAlignment(TAlignment::taCenter);
     energia->SetText(QStringLiteral("Ek : 0"));
+
+    // The figures' units, which the texts themselves leave out.
+    const QString unitaTempo = QStringLiteral("Tempo simulato trascorso, in s");
+    tempo->setToolTip(unitaTempo);
+    tempo->setAccessibleDescription(unitaTempo);
+    const QString unitaEnergia = QStringLiteral("Energia cinetica totale dei due oggetti, in unità di massa · px²/s²");
+    energia->setToolTip(unitaEnergia);
+    energia->setAccessibleDescription(unitaEnergia);
 }
 
 } // namespace tarvelo

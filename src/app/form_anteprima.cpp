@@ -3,17 +3,21 @@
 #include "app/cstm_stat_bar_dg_clock.h"
 #include "app/form_dati.h"
 #include "app/form_imposta.h"
+#include "app/grafici.h"
 #include "core/caricamento.h"
 #include "core/campi.h"
 #include "core/function_vett.h"
-#include "core/scena.h"
+#include "core/regia.h"
+#include "core/scena_vista.h"
 #include "core/testo_fisso.h"
 #include "core/vett_ani_ctrls.h"
 #include "core/vettore.h"
+#include "core/vista.h"
 #include "platform/conversione.h"
 #include "platform/timer.h"
 
 #include <QCheckBox>
+#include <QEvent>
 #include <QLineEdit>
 #include <QLocale>
 
@@ -103,7 +107,13 @@ TFormAnteprima::TFormAnteprima(QWidget* parent) : TForm(parent)
     Timer1->SetInterval(100);
     Timer1->SetOnTimer(TNotifyEvent(this, &TFormAnteprima::Timer1Timer));
 
+    regia_ = std::make_unique<TRegia>(*sistema_, *Timer1);
+    sistema_->Iscrivi(&scie_);
+    grafici_ = std::make_unique<TGrafici>(*sistema_);
+
     setupUi(this);
+    AreaCliente->installEventFilter(this);
+    SetMemoriaGeometria(QStringLiteral("anteprima"));
 
     Collega(Button1, &QPushButton::clicked, &TFormAnteprima::Button1Click);
     Collega(Button2, &QPushButton::clicked, &TFormAnteprima::Button2Click);
@@ -116,6 +126,9 @@ TFormAnteprima::TFormAnteprima(QWidget* parent) : TForm(parent)
 
 TFormAnteprima::~TFormAnteprima()
 {
+    sistema_->Disiscrivi(&scie_);
+    // The graphs' window goes before the system it listens to.
+    grafici_.reset();
     // The bodies and the display timer go now, while the window is whole.
     DestroyComponents();
     if (FormAnteprima == this)
@@ -124,6 +137,8 @@ TFormAnteprima::~TFormAnteprima()
 
 void TFormAnteprima::Avvia()
 {
+    // A new run is never paused.
+    regia_->Riprendi();
     // The display goes on first; a field that is not a number then stops the
     // loading where it is, with the earlier values already in place.
     Timer1->SetEnabled(true);
@@ -142,10 +157,10 @@ void TFormAnteprima::Timer1Timer(TComponent*)
     const TVettAniCtrls& corpo2 = *VettAniCtrls2;
 
     // The figures first, then the picture: the two bodies and, when asked
-    // for, the guides.
+    // for, the guides. Between two ticks the picture follows the bodies on
+    // its own, at the screen's rate.
     const TOsservazione o = sistema_->TickVisualizzazione(Timer1->Interval());
-    const TCentroDiMassa& cm = sistema_->CentroDiMassa();
-    DisegnaScena(*Image1, corpo1, corpo2, *cm.Posizione, *cm.Velocita, GuideVisibili);
+    MostraScena();
 
     // The data window; the acceleration labels belong to the body ticks.
     TFormDati& dati = *FormDati;
@@ -180,6 +195,64 @@ void TFormAnteprima::Timer1Timer(TComponent*)
     for (TCstmStatBarDgClock* barra :
          {CstmStatBarDgClock1, FormImposta->CstmStatBarDgClock1, dati.CstmStatBarDgClock1})
         barra->Panels()[2]->SetText(energia);
+}
+
+void TFormAnteprima::MostraScena()
+{
+    if (!Image1->HaDisegno()) {
+        Image1->SetDisegno(
+            [this](TCanvasReale& canvas, double larghezza, double altezza, double rapporto) {
+                DisegnaFondoVista(canvas, TVista(larghezza, altezza, rapporto), GuideVisibili,
+                                  scieVisibili_ ? &scie_ : nullptr);
+            },
+            [this](TCanvasReale& canvas, double larghezza, double altezza, double rapporto) {
+                TScenaVista scena = ScenaDelSistema(*sistema_);
+                scena.Guide = GuideVisibili;
+                scena.Scie = scieVisibili_ ? &scie_ : nullptr;
+                scena.InPausa = regia_->InPausa();
+                scena.Velocita = regia_->VelocitaAttuale();
+                DisegnaPrimoPianoVista(canvas, TVista(larghezza, altezza, rapporto), scena);
+            },
+            // The background changes with the guides' legend and with the
+            // trails, which grow at the display ticks.
+            [this] {
+                return (quint64(scie_.Versione()) << 2) | (scieVisibili_ ? 2u : 0u) | (GuideVisibili ? 1u : 0u);
+            });
+    }
+    Image1->Anima([this] { return Timer1->IsRunning(); });
+}
+
+void TFormAnteprima::SetScieVisibili(bool value)
+{
+    scieVisibili_ = value;
+    Image1->update();
+}
+
+bool TFormAnteprima::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == AreaCliente && event->type() == QEvent::Resize)
+        DisponiAreaCliente();
+    return TForm::eventFilter(watched, event);
+}
+
+void TFormAnteprima::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::WindowStateChange)
+        emit SchermoInteroCambiato(isFullScreen());
+    TForm::changeEvent(event);
+}
+
+void TFormAnteprima::DisponiAreaCliente()
+{
+    // The layout's own offsets: the buttons' panel overlaps the picture by
+    // two pixels, and the status bar sits one pixel below the panel.
+    const int w = AreaCliente->width();
+    const int h = AreaCliente->height();
+    const int barra = CstmStatBarDgClock1->height();
+    const int pannello = Bottoni->height();
+    CstmStatBarDgClock1->setGeometry(0, h - barra, w, barra);
+    Bottoni->setGeometry(0, h - barra - 1 - pannello, w, pannello);
+    Image1->setGeometry(0, 0, w, h - barra - 1 - pannello + 2);
 }
 
 void TFormAnteprima::Button1Click(QObject*)

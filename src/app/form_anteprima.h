@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/scie.h"
 #include "core/sistema.h"
 #include "platform/gui/form.h"
 #include "ui_form_anteprima.h"
@@ -9,6 +10,8 @@
 namespace tarvelo {
 
 class TFunctionVett;
+class TGrafici;
+class TRegia;
 class TTimer;
 class TVettAniCtrls;
 
@@ -30,6 +33,20 @@ public:
     TSistema& Sistema() { return *sistema_; }
     const TSistema& Sistema() const { return *sistema_; }
 
+    // Pause, single step and speed of the run's real clock.
+    TRegia& Regia() { return *regia_; }
+    // The trails of the two bodies and of the centre of mass, always kept;
+    // drawn while ScieVisibili (off at program start).
+    const TScie& Scie() const { return scie_; }
+    bool ScieVisibili() const { return scieVisibili_; }
+    void SetScieVisibili(bool value);
+    // The graphs of the run, in their own window.
+    TGrafici& Grafici() { return *grafici_; }
+
+    // The picture of the system as it is now, repainted at once and then at
+    // the screen's rate for as long as the display timer counts.
+    void MostraScena();
+
     // Loads the system from the settings window's fields and starts it.
     void Avvia();
 
@@ -47,8 +64,24 @@ public:
     void VettAniCtrls1PrimaIncrementoAccelerazione(TComponent* Sender);
     void VettAniCtrls1DopoIncrementoAccelerazione(TComponent* Sender);
 
+signals:
+    // The window went into full screen or came out of it.
+    void SchermoInteroCambiato(bool schermoIntero);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
 private:
+    // The drawing area, the buttons and the status bar follow the client
+    // area's size: the picture takes all the room the others leave.
+    void DisponiAreaCliente();
+
     std::unique_ptr<TSistema> sistema_;
+    std::unique_ptr<TRegia> regia_;
+    std::unique_ptr<TGrafici> grafici_;
+    TScie scie_;
+    bool scieVisibili_ = false;
 };
 
 extern TFormAnteprima* FormAnteprima;

@@ -2,8 +2,12 @@
 
 #include "app/cstm_stat_bar_dg_clock.h"
 #include "app/form_anteprima.h"
+#include "app/avvio.h"
 #include "app/form_imposta.h"
+#include "app/unita.h"
 #include "core/scena.h"
+
+#include <QLabel>
 
 namespace tarvelo {
 
@@ -21,6 +25,11 @@ TFormDati::TFormDati(QWidget* parent) : TForm(parent)
     Collega(Button3, &QPushButton::clicked, &TFormDati::Button3Click);
     OnClose = [this](TComponent* sender, TCloseAction& action) { FormClose(sender, action); };
 
+    SetMemoriaGeometria(QStringLiteral("dati"));
+    // The first time, beside the graphical window rather than over it.
+    PosizioneIniziale = [](QSize cornice) {
+        return FormAnteprima != nullptr ? AccantoA(*FormAnteprima, cornice) : std::nullopt;
+    };
     EseguiGestore([this] { FormCreate(this); });
 }
 
@@ -38,6 +47,13 @@ void TFormDati::FormCreate(QObject*)
     Riempi(*Image3, ColoreCentroMassa);
 
     ImpostaTrePannelli(*CstmStatBarDgClock1, width());
+
+    for (const TLetturaDati& lettura : LettureDati()) {
+        if (auto* label = findChild<QLabel*>(QString::fromUtf8(lettura.Nome))) {
+            label->setToolTip(SuggerimentoLettura(lettura));
+            label->setAccessibleDescription(SuggerimentoLettura(lettura));
+        }
+    }
 }
 
 void TFormDati::Button1Click(QObject*)

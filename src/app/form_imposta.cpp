@@ -3,10 +3,16 @@
 #include "app/cstm_stat_bar_dg_clock.h"
 #include "app/form_anteprima.h"
 #include "app/form_dati.h"
+#include "app/unita.h"
+#include "core/campi.h"
 #include "core/caricamento.h"
+#include "core/regia.h"
 #include "core/scena.h"
 #include "core/vett_ani_ctrls.h"
 #include "platform/timer.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
 
 namespace tarvelo {
 
@@ -27,6 +33,7 @@ TFormImposta::TFormImposta(QWidget* parent) : TForm(parent)
     Collega(EditConstMolla2, &QLineEdit::textChanged, &TFormImposta::EditConstMolla2Change);
     Collega(EditLungMolla2, &QLineEdit::textChanged, &TFormImposta::EditConstMolla2Change);
 
+    SetMemoriaGeometria(QStringLiteral("imposta"));
     EseguiGestore([this] { FormCreate(this); });
 }
 
@@ -44,6 +51,16 @@ void TFormImposta::FormCreate(QObject*)
 
     // The bar lies in the scrolled content, whose width is the window's client width.
     ImpostaTrePannelli(*CstmStatBarDgClock1, Contenuto->width());
+
+    // Each field says what it is and its unit, to the eye and to assistive
+    // technology alike.
+    for (const TDescrizioneCampo& d : CampiImpostazione()) {
+        const QString nome = QString::fromUtf8(d.Nome.data(), static_cast<qsizetype>(d.Nome.size()));
+        if (auto* campo = findChild<QWidget*>(nome)) {
+            campo->setToolTip(SuggerimentoCampo(d.Campo));
+            campo->setAccessibleDescription(SuggerimentoCampo(d.Campo));
+        }
+    }
 }
 
 void TFormImposta::BtnAvviaClick(QObject* Sender)
@@ -54,6 +71,9 @@ void TFormImposta::BtnAvviaClick(QObject* Sender)
 
     // The caption is the whole state of the run control.
     if (button->text() == QStringLiteral("Arresta")) {
+        // A stopped run is not paused: each body must reach its next tick to
+        // switch its own timer off.
+        FormAnteprima->Regia().Riprendi();
         FormAnteprima->Hide();
         FormAnteprima->Timer1->SetEnabled(false);
         // Each body switches its own timer off at its next tick.

@@ -5,6 +5,9 @@
 #include <QCoreApplication>
 #include <QTimer>
 
+#include <algorithm>
+#include <cmath>
+
 namespace tarvelo {
 
 TTimer::TTimer(TComponent* owner) : TComponent(owner)
@@ -43,16 +46,32 @@ void TTimer::Tick()
 
 bool TTimer::IsRunning() const
 {
-    return qtimer_ && qtimer_->isActive();
+    return attivo_;
+}
+
+void TTimer::SetSospeso(bool value)
+{
+    if (value == sospeso_)
+        return;
+    sospeso_ = value;
+    Aggiorna();
+}
+
+void TTimer::SetFattoreVelocita(double value)
+{
+    if (!(std::isfinite(value) && value > 0) || value == fattoreVelocita_)
+        return;
+    fattoreVelocita_ = value;
+    Aggiorna();
 }
 
 void TTimer::Aggiorna()
 {
     // A Qt timer with interval 0 fires at every pass of the event loop, so an
     // interval of 0 keeps the timer still, as does a missing event loop.
-    const bool run = enabled_ && interval_ > 0 && onTimer_.Assigned()
-                     && QCoreApplication::instance() != nullptr;
-    if (!run) {
+    attivo_ = enabled_ && !sospeso_ && interval_ > 0 && onTimer_.Assigned()
+              && QCoreApplication::instance() != nullptr;
+    if (!attivo_) {
         if (qtimer_)
             qtimer_->stop();
         return;
@@ -62,9 +81,44 @@ void TTimer::Aggiorna()
         // The physics counts each tick as exactly one interval, so the ticks
         // must come as close to the nominal period as the platform allows.
         qtimer_->setTimerType(Qt::PreciseTimer);
-        QObject::connect(qtimer_.get(), &QTimer::timeout, qtimer_.get(), [this] { Tick(); });
+        qtimer_->setSingleShot(true);
+        QObject::connect(qtimer_.get(), &QTimer::timeout, qtimer_.get(), [this] { TickAScadenza(); });
     }
-    qtimer_->start(static_cast<int>(interval_));
+    // Each tick arms the next against the steady clock: the period need not
+    // be a whole number of milliseconds (a speed of 4 makes 2.5 ms), and a
+    // tick that came late does not push the later ones back.
+    prossima_ = std::chrono::steady_clock::now()
+                + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                    std::chrono::duration<double, std::milli>(PeriodoReale()));
+    ArmaScadenza();
+}
+
+void TTimer::ArmaScadenza()
+{
+    // Rounded down, so a tick may come a fraction of a millisecond early but
+    // the deadlines, and so the mean period, never drift.
+    const auto resta = std::chrono::duration<double, std::milli>(prossima_ - std::chrono::steady_clock::now());
+    qtimer_->start(static_cast<int>(std::max(0.0, std::floor(resta.count()))));
+}
+
+void TTimer::TickAScadenza()
+{
+    Tick();
+    // The handler may have stopped, suspended or re-armed this timer.
+    if (!attivo_ || qtimer_->isActive())
+        return;
+    const auto periodo = std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+        std::chrono::duration<double, std::milli>(PeriodoReale()));
+    prossima_ += periodo;
+    // A short hold-up (the process waited for the processor) is caught up at
+    // once, tick after tick, so no tick is lost; a long one (a modal dialog)
+    // is skipped, as Qt's own periodic timers skip, rather than delivered in
+    // a burst.
+    constexpr auto Recupero = std::chrono::milliseconds(100);
+    const auto adesso = std::chrono::steady_clock::now();
+    if (prossima_ + Recupero < adesso)
+        prossima_ = adesso + periodo;
+    ArmaScadenza();
 }
 
 } // namespace tarvelo

@@ -3,6 +3,7 @@
 #include "component.h"
 #include "notify_event.h"
 
+#include <chrono>
 #include <memory>
 
 class QTimer;
@@ -35,11 +36,34 @@ public:
     // True while a platform timer is really counting for this component.
     bool IsRunning() const;
 
+    // The host's hold on the clock, beside Enabled: while suspended no ticks
+    // come, but Enabled stays as the owner left it, so that lifting the hold
+    // brings back exactly the timers that were counting. Tick() still works.
+    bool Sospeso() const { return sospeso_; }
+    void SetSospeso(bool value);
+
+    // How much faster than nominal the ticks come: the real period is
+    // Interval / FattoreVelocita milliseconds, while Interval, the length the
+    // physics gives each tick, stays. Values that are not finite and above
+    // zero are refused (the factor stays).
+    double FattoreVelocita() const { return fattoreVelocita_; }
+    void SetFattoreVelocita(double value);
+    // Milliseconds of wall time between two ticks.
+    double PeriodoReale() const { return interval_ / fattoreVelocita_; }
+
 private:
     void Aggiorna();
+    // Each tick arms a single shot for the next deadline, so that the mean
+    // period is exact whatever its length.
+    void ArmaScadenza();
+    void TickAScadenza();
 
     unsigned interval_ = 1000;
     bool enabled_ = true;
+    bool sospeso_ = false;
+    double fattoreVelocita_ = 1.0;
+    bool attivo_ = false;
+    std::chrono::steady_clock::time_point prossima_;
     TNotifyEvent onTimer_;
     std::unique_ptr<QTimer> qtimer_;
 };

@@ -6,8 +6,10 @@
 #include "app/form_imposta.h"
 #include "platform/gui/application.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QObject>
+#include <QSettings>
 
 #include <gtest/gtest.h>
 
@@ -21,6 +23,10 @@ protected:
     void SetUp() override
     {
         tarvelo::GuideVisibili = false;
+        // No window remembers a place from an earlier test.
+        QCoreApplication::setOrganizationName(QStringLiteral("Tarvelo"));
+        QCoreApplication::setApplicationName(QStringLiteral("Tarvelo"));
+        QSettings().clear();
         application_ = std::make_unique<tarvelo::TApplication>();
         tarvelo::CreaFinestre(*application_);
     }

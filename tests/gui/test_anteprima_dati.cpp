@@ -59,8 +59,11 @@ TEST_F(Anteprima, ICorpiEITimerHannoLeImpostazioniDiProgetto)
 
 TEST_F(Anteprima, DisposizioneECatenaDelTab)
 {
-    EXPECT_EQ(FormAnteprima->size(), QSize(500, 461));
-    EXPECT_EQ(FormAnteprima->minimumSize(), FormAnteprima->maximumSize());
+    // The client area, below the menu bar, has the layout's size; it may
+    // grow (for a projector) but never shrink below it.
+    EXPECT_EQ(FormAnteprima->AreaCliente->size(), QSize(500, 461));
+    EXPECT_EQ(FormAnteprima->AreaCliente->minimumSize(), QSize(500, 461));
+    EXPECT_GT(FormAnteprima->maximumSize().width(), 500);
     EXPECT_EQ(FormAnteprima->Image1->geometry(), QRect(0, 0, 500, 400));
     EXPECT_EQ(FormAnteprima->Button3->text(), " Dati evoluzione");
     // Before any drawing the drawing area holds no picture.

@@ -6,6 +6,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <optional>
 
 namespace tarvelo {
 
@@ -46,6 +47,14 @@ public:
     // whose characters are 11 pixels high.
     static QFont CarattereFinestre();
 
+    // Remembers the window's size and place between sessions, in the user's
+    // settings under chiave: saved whenever it hides (or goes with the program
+    // while shown), given back the first time it is shown.
+    void SetMemoriaGeometria(const QString& chiave);
+    // Where the window goes the first time it is shown when nothing is
+    // remembered, given its frame's size; nothing: centred on the screen.
+    std::function<std::optional<QPoint>(QSize cornice)> PosizioneIniziale;
+
 signals:
     // The window was closed from its title bar (or by close()) and has gone.
     void Chiusa();
@@ -53,9 +62,14 @@ signals:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
+    void SalvaGeometria();
+    bool RipristinaGeometria();
+
     bool centrata_ = false;
+    QString chiaveGeometria_;
 };
 
 } // namespace tarvelo

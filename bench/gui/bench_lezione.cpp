@@ -1,0 +1,130 @@
+// Costs of the lesson view, offscreen, as median of many direct calls:
+//  - one frame of the picture at 1000 × 800 (pixel ratio 1 and 2), with the
+//    guides, the trails and the spring on, drawn into an image as a repaint
+//    draws it: between two display ticks (the kept background copied, what
+//    moves drawn over it), and right after one (the background drawn anew);
+//  - one update of the graphs with ten minutes of history (6000 points per
+//    series): the history thinned and handed to the charts, then the same
+//    followed by the window's repaint.
+//
+//   tarvelo_bench_lezione [RUNS]   (default 200)
+#include "app/avvio.h"
+#include "app/finestra_grafici.h"
+#include "app/form_anteprima.h"
+#include "app/form_imposta.h"
+#include "app/grafici.h"
+#include "core/sistema.h"
+#include "platform/gui/application.h"
+#include "platform/timer.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QWidget>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <vector>
+
+using namespace tarvelo;
+
+namespace {
+
+double MedianaUs(int prove, const std::function<void()>& passo)
+{
+    std::vector<double> tempi;
+    tempi.reserve(static_cast<std::size_t>(prove));
+    for (int i = 0; i < prove; ++i) {
+        QElapsedTimer t;
+        t.start();
+        passo();
+        tempi.push_back(static_cast<double>(t.nsecsElapsed()) * 1e-3);
+    }
+    std::sort(tempi.begin(), tempi.end());
+    return tempi[tempi.size() / 2];
+}
+
+void Scrivi(const char* campo, const char* testo)
+{
+    FormImposta->findChild<QLineEdit*>(QString::fromLatin1(campo))->setText(QString::fromLatin1(testo));
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    const int prove = argc > 1 ? std::max(1, std::atoi(argv[1])) : 200;
+
+    QApplication app(argc, argv);
+    QTemporaryDir impostazioni;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, impostazioni.path());
+    TApplication application;
+    CreaFinestre(application);
+
+    // A spring-bound pair that moves for the whole history.
+    Scrivi("EditIntVel1", "180");
+    Scrivi("EditAngVel1", "25");
+    Scrivi("EditIntVel2", "140");
+    Scrivi("EditAngVel2", "200");
+    FormImposta->CheckMolla1->setChecked(true);
+    FormImposta->BtnAvvia->click();
+    FormImposta->BtnAvvia->click(); // stopped: the ticks below are driven here
+    FormAnteprima->Avvia();
+    FormAnteprima->Button4->click();
+    FormAnteprima->SetScieVisibili(true);
+    FormAnteprima->Timer1->SetEnabled(false);
+
+    // Ten minutes of run, without the graphs window.
+    TSistema& sistema = FormAnteprima->Sistema();
+    for (int t = 0; t < 6000; ++t) {
+        for (unsigned i = 0; i < TSistema::PassiPerVisualizzazione; ++i)
+            sistema.PassoCorpi();
+        FormAnteprima->Timer1Timer(FormAnteprima->Timer1);
+    }
+    std::printf("history                  %8zu points per series\n", FormAnteprima->Grafici().Storia().Punti());
+
+    // Each frame is painted into the same image, as a repaint paints into the
+    // same window.
+    for (double rapporto : {1.0, 2.0}) {
+        QImage schermo(QSize(static_cast<int>(1000 * rapporto), static_cast<int>(800 * rapporto)), QImage::Format_RGB32);
+        const double us = MedianaUs(prove, [&schermo, rapporto] { FormAnteprima->Image1->DisegnaSu(schermo, rapporto); });
+        std::printf("frame 1000x800, ratio %.0f %8.1f us median  (goal <= 2000 us)\n", rapporto, us);
+        const double nuovo = MedianaUs(prove, [&schermo, rapporto] {
+            FormAnteprima->Image1->DimenticaFondo();
+            FormAnteprima->Image1->DisegnaSu(schermo, rapporto);
+        });
+        std::printf("  after a display tick   %8.1f us median\n", nuovo);
+    }
+    const auto scena500 = [] {
+        static QImage schermo(QSize(500, 400), QImage::Format_RGB32);
+        FormAnteprima->Image1->DisegnaSu(schermo, 1.0);
+    };
+    std::printf("frame 500x400, ratio 1   %8.1f us median\n", MedianaUs(prove, scena500));
+    FormAnteprima->SetScieVisibili(false);
+    std::printf("  the same, no trails    %8.1f us median\n", MedianaUs(prove, scena500));
+    FormAnteprima->Button4->click();
+    std::printf("  and no guides          %8.1f us median\n", MedianaUs(prove, scena500));
+    FormAnteprima->Button4->click();
+    FormAnteprima->SetScieVisibili(true);
+
+    TGrafici& grafici = FormAnteprima->Grafici();
+    if (!grafici.Mostra()) {
+        std::fprintf(stderr, "%s\n", grafici.Errore().toLocal8Bit().constData());
+        return 1;
+    }
+    QWidget* finestra = grafici.Finestra()->Finestra();
+    const double aggiorna = MedianaUs(prove, [&grafici] { grafici.Aggiorna(); });
+    std::printf("graphs update, 6000 pts  %8.1f us median  (goal <= 2000 us)\n", aggiorna);
+    const double conDisegno = MedianaUs(std::max(1, prove / 4), [&grafici, finestra] {
+        grafici.Aggiorna();
+        (void)finestra->grab();
+    });
+    std::printf("graphs update + repaint  %8.1f us median\n", conDisegno);
+    return 0;
+}

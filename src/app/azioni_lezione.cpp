@@ -1,0 +1,211 @@
+#include "azioni_lezione.h"
+
+#include "app/form_anteprima.h"
+#include "app/form_dati.h"
+#include "app/form_imposta.h"
+#include "app/grafici.h"
+#include "app/guida_rapida.h"
+#include "core/regia.h"
+#include "platform/errori.h"
+#include "platform/timer.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QDialog>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+
+namespace tarvelo {
+
+namespace {
+const char* const TestiVelocita[] = {"0,2&5×", "0,&5×", "&1×", "&2×", "&4×"};
+} // namespace
+
+TAzioniLezione::TAzioniLezione(TFormImposta& imposta, TFormAnteprima& anteprima, TFormDati& dati, QObject* parent)
+    : QObject(parent), imposta_(imposta), anteprima_(anteprima), dati_(dati)
+{
+    setObjectName(QStringLiteral("AzioniLezione"));
+
+    Avvia = Nuova(QStringLiteral("&Avvia"), QStringLiteral("AzioneAvvia"));
+    Avvia->setShortcut(Qt::Key_F5);
+    connect(Avvia, &QAction::triggered, this, [this] { imposta_.BtnAvvia->click(); });
+    // After the button's own handler, whoever pressed it.
+    connect(imposta_.BtnAvvia, &QPushButton::clicked, this, &TAzioniLezione::Aggiorna);
+
+    Pausa = Nuova(QStringLiteral("&Pausa"), QStringLiteral("AzionePausa"));
+    Pausa->setShortcut(Qt::Key_F6);
+    connect(Pausa, &QAction::triggered, this, &TAzioniLezione::PausaTriggered);
+
+    Passo = Nuova(QStringLiteral("Passo a&vanti"), QStringLiteral("AzionePasso"));
+    Passo->setShortcut(Qt::Key_F7);
+    connect(Passo, &QAction::triggered, this, [this] { EseguiGestore([this] { anteprima_.Regia().PassoAvanti(); }); });
+
+    gruppoVelocita_ = new QActionGroup(this);
+    gruppoVelocita_->setExclusive(true);
+    for (std::size_t i = 0; i < Velocita.size(); ++i) {
+        QAction* a = Nuova(QString::fromUtf8(TestiVelocita[i]), QStringLiteral("AzioneVelocita%1").arg(i));
+        a->setCheckable(true);
+        a->setChecked(TRegia::Velocita[i] == 1.0);
+        gruppoVelocita_->addAction(a);
+        const double v = TRegia::Velocita[i];
+        connect(a, &QAction::triggered, this, [this, v] {
+            anteprima_.Regia().SetVelocita(v);
+            anteprima_.Image1->update();
+        });
+        Velocita[i] = a;
+    }
+
+    Imposta = Nuova(QStringLiteral("&Imposta"), QStringLiteral("AzioneImposta"));
+    connect(Imposta, &QAction::triggered, this, [this] { Porta(imposta_); });
+    Anteprima = Nuova(QStringLiteral("Evoluzione &grafica"), QStringLiteral("AzioneAnteprima"));
+    connect(Anteprima, &QAction::triggered, this, [this] { Porta(anteprima_); });
+    Dati = Nuova(QStringLiteral("Evoluzione &dati"), QStringLiteral("AzioneDati"));
+    connect(Dati, &QAction::triggered, this, [this] { Porta(dati_); });
+
+    Grafici = Nuova(QStringLiteral("G&rafici"), QStringLiteral("AzioneGrafici"));
+    Grafici->setCheckable(true);
+    connect(Grafici, &QAction::toggled, this, &TAzioniLezione::GraficiToggled);
+    connect(&anteprima_.Grafici(), &TGrafici::VisibilitaCambiata, this, &TAzioniLezione::Aggiorna);
+
+    Guide = Nuova(QStringLiteral("G&uide"), QStringLiteral("AzioneGuide"));
+    Guide->setCheckable(true);
+    // The button's own handler keeps its caption and the switch together.
+    connect(Guide, &QAction::triggered, this, [this] { anteprima_.Button4->click(); });
+    connect(anteprima_.Button4, &QPushButton::clicked, this, &TAzioniLezione::Aggiorna);
+
+    Scie = Nuova(QStringLiteral("&Scie"), QStringLiteral("AzioneScie"));
+    Scie->setCheckable(true);
+    connect(Scie, &QAction::toggled, this, [this](bool on) { anteprima_.SetScieVisibili(on); });
+
+    SchermoIntero = Nuova(QStringLiteral("Schermo i&ntero"), QStringLiteral("AzioneSchermoIntero"));
+    SchermoIntero->setCheckable(true);
+    SchermoIntero->setShortcut(Qt::Key_F11);
+    connect(SchermoIntero, &QAction::toggled, this, &TAzioniLezione::SchermoInteroToggled);
+    connect(&anteprima_, &TFormAnteprima::SchermoInteroCambiato, this, &TAzioniLezione::Aggiorna);
+
+    GuidaRapida = Nuova(QStringLiteral("&Guida rapida"), QStringLiteral("AzioneGuidaRapida"));
+    GuidaRapida->setShortcut(Qt::Key_F1);
+    connect(GuidaRapida, &QAction::triggered, this, [this] {
+        if (!guida_)
+            guida_ = CreaGuidaRapida();
+        Porta(*guida_);
+    });
+    Informazioni = Nuova(QStringLiteral("&Informazioni"), QStringLiteral("AzioneInformazioni"));
+    connect(Informazioni, &QAction::triggered, this, [this] {
+        if (!informazioni_)
+            informazioni_ = CreaInformazioni();
+        Porta(*informazioni_);
+    });
+
+    Aggiorna();
+}
+
+TAzioniLezione::~TAzioniLezione() = default;
+
+QAction* TAzioniLezione::Nuova(const QString& testo, const QString& nome)
+{
+    auto* azione = new QAction(testo, this);
+    azione->setObjectName(nome);
+    // Shown beside the caption in the menus, whatever the desktop's habit.
+    azione->setShortcutVisibleInContextMenu(true);
+    return azione;
+}
+
+QMenuBar* TAzioniLezione::CreaBarra(QWidget* finestra)
+{
+    auto* barra = new QMenuBar(finestra);
+    barra->setObjectName(QStringLiteral("BarraMenu"));
+    barra->setAccessibleName(QStringLiteral("Barra dei menu"));
+
+    QMenu* simulazione = barra->addMenu(QStringLiteral("&Simulazione"));
+    simulazione->addAction(Avvia);
+    simulazione->addAction(Pausa);
+    simulazione->addAction(Passo);
+    simulazione->addSeparator();
+    QMenu* velocita = simulazione->addMenu(QStringLiteral("V&elocità"));
+    for (QAction* a : Velocita)
+        velocita->addAction(a);
+
+    QMenu* visualizza = barra->addMenu(QStringLiteral("&Visualizza"));
+    visualizza->addAction(Imposta);
+    visualizza->addAction(Anteprima);
+    visualizza->addAction(Dati);
+    visualizza->addSeparator();
+    visualizza->addAction(Grafici);
+    visualizza->addAction(Guide);
+    visualizza->addAction(Scie);
+    visualizza->addSeparator();
+    visualizza->addAction(SchermoIntero);
+
+    QMenu* aiuto = barra->addMenu(QStringLiteral("&Aiuto"));
+    aiuto->addAction(GuidaRapida);
+    aiuto->addAction(Informazioni);
+    return barra;
+}
+
+void TAzioniLezione::Aggiorna()
+{
+    const bool corsa = imposta_.BtnAvvia->text() == QStringLiteral("Arresta");
+    const bool inPausa = anteprima_.Regia().InPausa();
+    Avvia->setText(corsa ? QStringLiteral("A&rresta") : QStringLiteral("&Avvia"));
+    Pausa->setText(inPausa ? QStringLiteral("&Riprendi") : QStringLiteral("&Pausa"));
+    Pausa->setEnabled(corsa);
+    Passo->setEnabled(corsa && inPausa);
+
+    const QSignalBlocker bloccoGuide(Guide);
+    Guide->setChecked(GuideVisibili);
+    const QSignalBlocker bloccoGrafici(Grafici);
+    Grafici->setChecked(anteprima_.Grafici().Visibile());
+    const QSignalBlocker bloccoSchermo(SchermoIntero);
+    SchermoIntero->setChecked(anteprima_.isFullScreen());
+}
+
+void TAzioniLezione::PausaTriggered()
+{
+    TRegia& regia = anteprima_.Regia();
+    if (regia.InPausa())
+        regia.Riprendi();
+    else
+        regia.Pausa();
+    // The picture shows the pause, and moves again on resuming.
+    anteprima_.MostraScena();
+    Aggiorna();
+}
+
+void TAzioniLezione::GraficiToggled(bool mostra)
+{
+    TGrafici& grafici = anteprima_.Grafici();
+    if (!mostra) {
+        grafici.Nascondi();
+        return;
+    }
+    if (!grafici.Mostra()) {
+        const QSignalBlocker blocco(Grafici);
+        Grafici->setChecked(false);
+        SegnalaErrore(grafici.Errore().toStdString());
+    }
+}
+
+void TAzioniLezione::SchermoInteroToggled(bool intero)
+{
+    // Shown first as it opens (placed, laid out): placing a window takes it
+    // out of full screen.
+    if (!anteprima_.isVisible())
+        anteprima_.Show();
+    if (intero)
+        anteprima_.showFullScreen();
+    else
+        anteprima_.showNormal();
+    anteprima_.raise();
+    anteprima_.activateWindow();
+}
+
+void TAzioniLezione::Porta(QWidget& finestra)
+{
+    finestra.show();
+    finestra.raise();
+    finestra.activateWindow();
+}
+
+} // namespace tarvelo

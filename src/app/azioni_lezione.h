@@ -1,0 +1,71 @@
+#pragma once
+
+#include <QObject>
+
+#include <array>
+#include <memory>
+
+class QAction;
+class QActionGroup;
+class QDialog;
+class QMenuBar;
+class QMessageBox;
+class QWidget;
+
+namespace tarvelo {
+
+class TFormAnteprima;
+class TFormDati;
+class TFormImposta;
+
+// The lesson's commands, shared by the menu bars of the settings and the
+// graphical windows: run control, speed, what is shown, and help. Each one
+// does what the windows' own buttons do where there is one. Shortcuts are
+// function keys, so that none takes the keys of a focused button or field.
+class TAzioniLezione : public QObject {
+    Q_OBJECT
+public:
+    // The three windows must outlive the commands; parent owns them.
+    TAzioniLezione(TFormImposta& imposta, TFormAnteprima& anteprima, TFormDati& dati, QObject* parent);
+    ~TAzioniLezione() override;
+
+    // A menu bar with every command, for a window's layout.
+    QMenuBar* CreaBarra(QWidget* finestra);
+
+    // Captions, ticks and enabled states from the run's state.
+    void Aggiorna();
+
+    QAction* Avvia = nullptr;       // "Avvia"/"Arresta", F5: the settings window's button
+    QAction* Pausa = nullptr;       // "Pausa"/"Riprendi", F6
+    QAction* Passo = nullptr;       // "Passo avanti", F7, while paused
+    std::array<QAction*, 5> Velocita{}; // 0,25× to 4×, one checked
+    QAction* Imposta = nullptr;     // the three windows, brought forward
+    QAction* Anteprima = nullptr;
+    QAction* Dati = nullptr;
+    QAction* Grafici = nullptr;     // check items
+    QAction* Guide = nullptr;
+    QAction* Scie = nullptr;
+    QAction* SchermoIntero = nullptr; // F11, the graphical window
+    QAction* GuidaRapida = nullptr;   // F1
+    QAction* Informazioni = nullptr;
+
+    // Null until first asked for.
+    QDialog* FinestraGuida() const { return guida_.get(); }
+    QMessageBox* FinestraInformazioni() const { return informazioni_.get(); }
+
+private:
+    QAction* Nuova(const QString& testo, const QString& nome);
+    void PausaTriggered();
+    void GraficiToggled(bool mostra);
+    void SchermoInteroToggled(bool intero);
+    static void Porta(QWidget& finestra);
+
+    TFormImposta& imposta_;
+    TFormAnteprima& anteprima_;
+    TFormDati& dati_;
+    QActionGroup* gruppoVelocita_ = nullptr;
+    std::unique_ptr<QDialog> guida_;
+    std::unique_ptr<QMessageBox> informazioni_;
+};
+
+} // namespace tarvelo

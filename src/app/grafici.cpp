@@ -1,0 +1,148 @@
+#include "grafici.h"
+
+#include "app/finestra_grafici.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QEvent>
+#include <QFileInfo>
+#include <QLibrary>
+#include <QWidget>
+
+#include <algorithm>
+
+namespace tarvelo {
+
+namespace {
+
+// Where the module may be: beside the program, where an installation puts
+// it, and where this build made it.
+QStringList PercorsiModulo()
+{
+    const QString nome = QStringLiteral(TARVELO_MODULO_GRAFICI_NOME);
+    const QDir programma(QCoreApplication::applicationDirPath());
+    return {programma.filePath(nome),
+            programma.filePath(QStringLiteral("../" TARVELO_MODULI_INSTALLATI "/") + nome),
+            QStringLiteral(TARVELO_MODULO_GRAFICI_COMPILATO)};
+}
+
+} // namespace
+
+TGrafici::TGrafici(TSistema& sistema) : sistema_(sistema)
+{
+    sistema_.Iscrivi(this);
+    disegnoRinviato_.setSingleShot(true);
+    connect(&disegnoRinviato_, &QTimer::timeout, this, &TGrafici::Aggiorna);
+}
+
+TGrafici::~TGrafici()
+{
+    sistema_.Disiscrivi(this);
+    // The window hides as it goes; nobody is to hear of it any more.
+    if (finestra_)
+        finestra_->Finestra()->removeEventFilter(this);
+}
+
+bool TGrafici::CaricaModulo()
+{
+    if (finestra_)
+        return true;
+    QStringList motivi;
+    for (const QString& percorso : PercorsiModulo()) {
+        if (!QFileInfo::exists(percorso))
+            continue;
+        // Never unloaded: the window's code must outlive every window.
+        QLibrary modulo(percorso);
+        const auto crea = reinterpret_cast<TCreaFinestraGrafici>(modulo.resolve(NomeCreaFinestraGrafici));
+        if (crea == nullptr) {
+            motivi << modulo.errorString();
+            continue;
+        }
+        finestra_.reset(crea());
+        finestra_->Finestra()->installEventFilter(this);
+        return true;
+    }
+    errore_ = motivi.isEmpty() ? QStringLiteral("Il modulo dei grafici non è stato trovato.")
+                               : QStringLiteral("Il modulo dei grafici non si carica: ") + motivi.join(QStringLiteral("; "));
+    return false;
+}
+
+bool TGrafici::Mostra()
+{
+    if (!CaricaModulo())
+        return false;
+    QWidget* finestra = finestra_->Finestra();
+    finestra->show();
+    // Hidden, it was not kept up to date: it starts again from the history.
+    Aggiorna();
+    finestra->raise();
+    finestra->activateWindow();
+    return true;
+}
+
+void TGrafici::Nascondi()
+{
+    if (finestra_)
+        finestra_->Finestra()->hide();
+}
+
+bool TGrafici::Visibile() const
+{
+    return finestra_ && finestra_->Finestra()->isVisible();
+}
+
+void TGrafici::AggiornaAppena()
+{
+    if (!Visibile() || disegnoRinviato_.isActive())
+        return;
+    const qint64 passati = ultimoDisegno_.isValid() ? ultimoDisegno_.elapsed() : PeriodoDisegnoMs;
+    if (passati >= PeriodoDisegnoMs)
+        Aggiorna();
+    else
+        disegnoRinviato_.start(static_cast<int>(PeriodoDisegnoMs - passati));
+}
+
+void TGrafici::Aggiorna()
+{
+    disegnoRinviato_.stop();
+    if (!Visibile())
+        return;
+    ultimoDisegno_.start();
+    const std::vector<double>& tempi = storia_.Tempi();
+    for (std::size_t i = 0; i < NumeroSerie; ++i) {
+        const auto serie = static_cast<TSerie>(i);
+        const std::vector<TPuntoGrafico> punti = Decima(tempi, storia_.Valori(serie), ColonneDisegno);
+        QList<QPointF> qpunti;
+        qpunti.reserve(static_cast<qsizetype>(punti.size()));
+        for (const TPuntoGrafico& p : punti)
+            qpunti.append(QPointF(p.T, p.V));
+        finestra_->ImpostaSerie(serie, qpunti);
+    }
+    // The time axis runs from the start of the run to now, at least ten
+    // seconds wide so that a new run does not start with a blown-up axis.
+    const double inizio = tempi.empty() ? sistema_.TempoTrascorso() : tempi.front();
+    const double fine = tempi.empty() ? inizio : tempi.back();
+    finestra_->ImpostaTempo(inizio, std::max(fine, inizio + 10.0));
+}
+
+void TGrafici::AvvioCorsa()
+{
+    storia_.AvvioCorsa();
+    Aggiorna();
+}
+
+void TGrafici::Osservazione(const TOsservazione& osservazione)
+{
+    storia_.Osservazione(osservazione);
+    AggiornaAppena();
+}
+
+bool TGrafici::eventFilter(QObject* watched, QEvent* event)
+{
+    if (finestra_ && watched == finestra_->Finestra()
+        && (event->type() == QEvent::Show || event->type() == QEvent::Hide))
+        emit VisibilitaCambiata(event->type() == QEvent::Show);
+    return QObject::eventFilter(watched, event);
+}
+
+} // namespace tarvelo

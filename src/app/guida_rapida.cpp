@@ -1,0 +1,115 @@
+#include "guida_rapida.h"
+
+#include "app/unita.h"
+#include "core/campi.h"
+
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTextBrowser>
+#include <QVBoxLayout>
+
+namespace tarvelo {
+
+namespace {
+QString Qs(std::string_view testo)
+{
+    return QString::fromUtf8(testo.data(), static_cast<qsizetype>(testo.size())).toHtmlEscaped();
+}
+} // namespace
+
+QString TestoGuidaRapida()
+{
+    QString t;
+    t += QStringLiteral("<h2>Guida rapida</h2>");
+
+    t += QStringLiteral("<h3>Il riferimento</h3><ul>"
+                        "<li>Le lunghezze sono in <b>px</b> (pixel della scatola, 500 × 400 px); i tempi in secondi.</li>"
+                        "<li>L'origine è nel <b>centro della scatola</b>; x cresce verso destra, "
+                        "<b>y cresce verso il basso</b>.</li>"
+                        "<li>Gli angoli sono in <b>gradi</b>, misurati da +x in <b>senso orario</b> sullo schermo: "
+                        "0° verso destra, 90° verso il basso.</li>"
+                        "<li>Ogni vettore si imposta con intensità e angolo.</li></ul>");
+
+    t += QStringLiteral("<h3>Il modello</h3><ul>"
+                        "<li>Ogni corpo avanza a passi di 0,01 s (Eulero semi-implicito): prima la velocità "
+                        "cresce di accelerazione × 0,01 s, poi la posizione cresce di velocità × 0,01 s.</li>"
+                        "<li>L'attrito viscoso di coefficiente c toglie a ogni passo la frazione c/10 della velocità.</li>"
+                        "<li>Le pareti sono elastiche.</li>"
+                        "<li>I dischi si toccano quando la distanza fra i centri è minore della somma dei raggi; "
+                        "nell'urto il coefficiente di restituzione è la media dei due coefficienti elastici "
+                        "(1 elastico, 0 perfettamente anelastico).</li>"
+                        "<li>Attrazione: ciascun corpo ha un'accelerazione costante verso l'altro.</li>"
+                        "<li>Molla: su ciascun corpo agisce k × (distanza − lunghezza a riposo), divisa per la "
+                        "sua massa.</li></ul>");
+
+    t += QStringLiteral("<h3>I campi</h3><table cellpadding='3'>"
+                        "<tr><th align='left'>Campo</th><th align='left'>Significato</th>"
+                        "<th align='left'>Unità</th></tr>");
+    for (const TDescrizioneCampo& d : CampiImpostazione()) {
+        // Body 2's column repeats body 1's fields; the spring's copies too.
+        if (d.Corpo == 2 && d.Campo != TCampo::AccVerso1)
+            continue;
+        std::string_view etichetta = d.Etichetta;
+        if (etichetta.ends_with(':'))
+            etichetta.remove_suffix(1);
+        t += QStringLiteral("<tr><td>") + Qs(etichetta) + QStringLiteral("</td><td>")
+             + SignificatoCampo(d.Campo).toHtmlEscaped() + QStringLiteral("</td><td>")
+             + (d.Casella ? QString() : UnitaCampo(d.Campo).toHtmlEscaped()) + QStringLiteral("</td></tr>");
+    }
+    t += QStringLiteral("</table><p>I campi dell'Oggetto 2 hanno lo stesso significato per il secondo disco.</p>");
+
+    t += QStringLiteral("<h3>Durante la lezione</h3><ul>"
+                        "<li><b>Avvia/Arresta</b> (F5): parte dai valori dei campi / ferma la corsa.</li>"
+                        "<li><b>Pausa/Riprendi</b> (F6): ferma il tempo e lo riprende da dove era.</li>"
+                        "<li><b>Passo avanti</b> (F7, in pausa): avanza di 0,1 s esatti.</li>"
+                        "<li><b>Velocità</b>: da 0,25× a 4×; il passo della fisica resta 0,01 s.</li>"
+                        "<li><b>Guide</b>: frecce di posizione (punteggiata), velocità (continua) e "
+                        "accelerazione (tratteggiata) di ogni corpo, in verde e in blu; in rosso il centro di "
+                        "massa. La velocità è disegnata lunga quanto lo spazio percorso in 1 s.</li>"
+                        "<li><b>Scie</b>: il percorso degli ultimi secondi. <b>Grafici</b>: energie, quantità di "
+                        "moto e velocità nel tempo.</li>"
+                        "<li><b>Schermo intero</b> (F11): per il proiettore.</li></ul>");
+    return t;
+}
+
+std::unique_ptr<QDialog> CreaGuidaRapida()
+{
+    auto dialogo = std::make_unique<QDialog>();
+    dialogo->setObjectName(QStringLiteral("GuidaRapida"));
+    dialogo->setWindowTitle(QStringLiteral("Guida rapida"));
+    dialogo->setModal(false);
+    dialogo->resize(620, 640);
+    auto* layout = new QVBoxLayout(dialogo.get());
+    auto* testo = new QTextBrowser(dialogo.get());
+    testo->setObjectName(QStringLiteral("TestoGuida"));
+    testo->setHtml(TestoGuidaRapida());
+    testo->setAccessibleName(QStringLiteral("Guida rapida"));
+    layout->addWidget(testo);
+    auto* pulsanti = new QDialogButtonBox(QDialogButtonBox::Close, dialogo.get());
+    pulsanti->button(QDialogButtonBox::Close)->setText(QStringLiteral("Chiudi"));
+    QObject::connect(pulsanti, &QDialogButtonBox::rejected, dialogo.get(), &QDialog::hide);
+    layout->addWidget(pulsanti);
+    return dialogo;
+}
+
+std::unique_ptr<QMessageBox> CreaInformazioni()
+{
+    auto box = std::make_unique<QMessageBox>();
+    box->setObjectName(QStringLiteral("Informazioni"));
+    box->setWindowTitle(QStringLiteral("Informazioni su Tarvelo"));
+    box->setIcon(QMessageBox::Information);
+    box->setTextFormat(Qt::RichText);
+    box->setText(QStringLiteral("<b>Tarvelo</b> " TARVELO_VERSIONE));
+    box->setInformativeText(QStringLiteral(
+        "Simulazione in tempo reale di due dischi in una scatola: pareti, urti, attrito viscoso, "
+        "attrazione reciproca e molla, con le guide, le scie e i grafici delle energie e della "
+        "quantità di moto. Per studenti e insegnanti di fisica."));
+    box->setStandardButtons(QMessageBox::Close);
+    box->button(QMessageBox::Close)->setText(QStringLiteral("Chiudi"));
+    box->setModal(false);
+    return box;
+}
+
+} // namespace tarvelo

@@ -1,0 +1,92 @@
+#pragma once
+
+#include "platform/canvas_reale.h"
+
+namespace tarvelo {
+
+class TScia;
+class TScie;
+class TSistema;
+class TVista;
+
+// One body as the lesson view draws it, in world units.
+struct TCorpoVista {
+    double X = 0;  // centre, px from the centre of the box
+    double Y = 0;
+    double Raggio = 0;
+    double Vx = 0; // velocity, px/s
+    double Vy = 0;
+    double Ax = 0; // acceleration with the interaction, px/s²
+    double Ay = 0;
+};
+
+// What one frame of the lesson view shows.
+struct TScenaVista {
+    TCorpoVista Corpo1;
+    TCorpoVista Corpo2;
+    double CmX = 0;  // centre of mass, px
+    double CmY = 0;
+    double CmVx = 0; // its velocity, px/s
+    double CmVy = 0;
+    bool Molla = false;
+    bool Guide = false;
+    const TScie* Scie = nullptr; // null: no trails
+    bool InPausa = false;
+    double Velocita = 1.0;       // the speed of the real clock, shown when not 1
+};
+
+// The frame of the system as it is now: the bodies' current state, the
+// acceleration each last felt, the centre of mass and the spring.
+TScenaVista ScenaDelSistema(const TSistema& sistema);
+
+// Line widths and sizes, in world px (they scale with the box). A body is a
+// ring SpessoreCorpo wide centred on its radius, hollow: what lies under it
+// is hidden.
+inline constexpr double SpessoreCorpo = 2.0;
+inline constexpr double SpessoreFreccia = 2.0;
+inline constexpr double SpessoreBordo = 2.0;
+inline constexpr double SpessoreScia = 2.0;
+inline constexpr double BarbaFreccia = 10.0;
+inline constexpr double RaggioMarcatoreCm = 3.0;
+inline constexpr double AltezzaTesto = 11.0;
+inline constexpr double LunghezzaBarraScala = 100.0;
+
+// The colours the view adds to the picture's own.
+inline constexpr TColor ColoreBordo = ColoreRGB(96, 96, 96);
+inline constexpr TColor ColoreMolla = ColoreRGB(90, 90, 90);
+inline constexpr TColor ColoreNote = ColoreRGB(40, 40, 40);   // scale bar, legend, notes
+inline constexpr TColor ColoreFondoNote = ColoreRGB(255, 255, 255);
+
+// Draws the frame in the view: DisegnaFondoVista, then DisegnaPrimoPianoVista.
+void DisegnaScenaVista(TCanvasReale& canvas, const TVista& vista, const TScenaVista& scena);
+
+// What changes only at the display ticks: the background, the box's edge, the
+// 100 px scale bar with the directions of 0° and 90°, with the guides on
+// their legend, and the trails up to their last tick (fading, oldest
+// faintest; none when scie is null). A view may keep it and draw it again
+// only when the size, the guides or the trails change.
+void DisegnaFondoVista(TCanvasReale& canvas, const TVista& vista, bool guide, const TScie* scie);
+
+// What moves between ticks, over the background: the trails' last stretch to
+// where each body is now, the spring, the bodies, with the guides on the
+// arrows (velocity solid, acceleration dashed, position dotted; each body's in
+// its colour, the pair's in maroon, the centre of mass's in red), and a note
+// of a pause or of a speed other than real time.
+void DisegnaPrimoPianoVista(TCanvasReale& canvas, const TVista& vista, const TScenaVista& scena);
+
+// An arrow from (x1, y1) to (x2, y2), world units: the shaft in the given
+// line style, then two solid barbs of BarbaFreccia at 30 degrees either side.
+// An arrow shorter than half a world pixel has no direction to show and is
+// left out.
+void DisegnaFrecciaVista(TCanvasReale& canvas, const TVista& vista, double x1, double y1, double x2, double y2,
+                         TColor colore, TTratto tratto);
+
+// A trail up to its last tick, fading from transparent (oldest) to
+// opacitaMassima (newest). Uses colore and SpessoreScia.
+void DisegnaSciaVista(TCanvasReale& canvas, const TVista& vista, const TScia& scia, TColor colore,
+                      double opacitaMassima);
+// Its last stretch, from its last tick to (xOra, yOra), where its owner is now.
+void DisegnaCodaScia(TCanvasReale& canvas, const TVista& vista, const TScia& scia, double xOra, double yOra,
+                     TColor colore, double opacitaMassima);
+
+} // namespace tarvelo

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "platform/canvas_reale.h"
+
+#include <QColor>
+
+class QPainter;
+
+namespace tarvelo {
+
+// The real-coordinate canvas over a painter whose units are device pixels.
+// Theme colours (clBtnFace) become coloreTema.
+class TCanvasPainter : public TCanvasReale {
+public:
+    TCanvasPainter(QPainter& painter, QColor coloreTema);
+
+    void Penna(TColor colore, double spessore, TTratto tratto, double opacita) override;
+    void Pennello(TColor colore, double opacita) override;
+    void Rettangolo(double sinistra, double alto, double destra, double basso) override;
+    void Ellisse(double cx, double cy, double raggioX, double raggioY) override;
+    void Linea(double x1, double y1, double x2, double y2) override;
+    void Arco(double cx, double cy, double raggio, double inizio, double ampiezza) override;
+    void Testo(double x, double y, std::string_view testo, double altezza, TAllineamentoTesto allineamento) override;
+    double LarghezzaTesto(std::string_view testo, double altezza) override;
+
+    QColor Colore(TColor colore, double opacita) const;
+
+private:
+    void ImpostaCarattere(double altezza);
+
+    QPainter& painter_;
+    QColor coloreTema_;
+    QColor coloreTesto_;
+};
+
+} // namespace tarvelo
