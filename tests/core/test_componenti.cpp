@@ -29,7 +29,7 @@ private:
     std::vector<std::string>& distrutti_;
 };
 
-TEST(Componente, IlProprietarioDistruggeCioChePossiedeDalPiuRecente)
+TEST(Component, OwnerDestroysWhatItOwnsNewestFirst)
 {
     std::vector<std::string> distrutti;
     auto proprietario = std::make_unique<Sonda>(nullptr, "proprietario", distrutti);
@@ -48,7 +48,7 @@ TEST(Componente, IlProprietarioDistruggeCioChePossiedeDalPiuRecente)
     EXPECT_EQ(distrutti, attesi);
 }
 
-TEST(Componente, UnComponenteLiberatoPrimaLasciaLaListaDelProprietario)
+TEST(Component, AComponentFreedFirstLeavesItsOwnersList)
 {
     std::vector<std::string> distrutti;
     {
@@ -67,7 +67,7 @@ TEST(Componente, UnComponenteLiberatoPrimaLasciaLaListaDelProprietario)
     EXPECT_EQ(distrutti, attesi);
 }
 
-TEST(Componente, UnCorpoPossiedeVettoriTimerEAritmetica)
+TEST(Component, ABodyOwnsItsVectorsTimerAndArithmetic)
 {
     auto corpo = std::make_unique<TVettAniCtrls>();
     ASSERT_EQ(corpo->ComponentCount(), 5);
@@ -85,7 +85,7 @@ TEST(Componente, UnCorpoPossiedeVettoriTimerEAritmetica)
     EXPECT_EQ(finestra.ComponentCount(), 0);
 }
 
-TEST(NotifyEvent, ChiamatoSoloSeAssegnato)
+TEST(NotifyEvent, CalledOnlyWhenAssigned)
 {
     TNotifyEvent vuoto;
     EXPECT_FALSE(vuoto.Assigned());
@@ -109,7 +109,7 @@ TEST(NotifyEvent, ChiamatoSoloSeAssegnato)
     EXPECT_EQ(ricevuti.size(), 1u);
 }
 
-TEST(NotifyEvent, MetodoDiUnOggetto)
+TEST(NotifyEvent, MethodOfAnObject)
 {
     struct Ricevitore {
         TComponent* ultimo = nullptr;

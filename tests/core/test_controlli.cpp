@@ -38,7 +38,7 @@ TEST_P(Controlli, AcceptsOrRefusesAtTheBoundary)
 
 // With masses 50 and 50 and a 10 ms step the bound is 1 / (0.0001 × 0.04) = 250000.
 INSTANTIATE_TEST_SUITE_P(
-    Campi, Controlli,
+    Fields, Controlli,
     ::testing::Values(CasoControllo{"mass_zero", TCampo::Massa1, 0, false},
                       CasoControllo{"mass_negative", TCampo::Massa2, -3, false},
                       CasoControllo{"mass_tiny", TCampo::Massa2, 1e-300, true},

@@ -52,7 +52,7 @@ bool DentroLaScatola(const TOsservazioneCorpo& c, double raggio)
 
 // A light disc on a heavy one at rest, head-on: they part with the velocities
 // of an elastic collision, 10 → -81.82 and 100 → +18.18, and never lock.
-TEST(Fisica, LightOnHeavyHeadOnSeparates)
+TEST(Physics, LightOnHeavyHeadOnSeparates)
 {
     Banco b([](TValoriImpostazioni& v) {
         v[TCampo::Massa1] = 10;
@@ -71,7 +71,7 @@ TEST(Fisica, LightOnHeavyHeadOnSeparates)
 
 // Equal masses at several speeds used to lock together at contact: the first
 // body stops, the second carries the whole velocity away.
-TEST(Fisica, EqualMassesExchangeVelocitiesAtAnySpeed)
+TEST(Physics, EqualMassesExchangeVelocitiesAtAnySpeed)
 {
     for (const double velocita : {50.0, 100.0, 200.0}) {
         SCOPED_TRACE(velocita);
@@ -85,7 +85,7 @@ TEST(Fisica, EqualMassesExchangeVelocitiesAtAnySpeed)
 
 // Coefficients 0: the pair leaves the collision with one common velocity, the
 // centre of mass's, and moves on together.
-TEST(Fisica, PerfectlyInelasticPairMovesOnTogether)
+TEST(Physics, PerfectlyInelasticPairMovesOnTogether)
 {
     Banco b([](TValoriImpostazioni& v) {
         v[TCampo::Massa1] = 30;
@@ -104,7 +104,7 @@ TEST(Fisica, PerfectlyInelasticPairMovesOnTogether)
 
 // A 1000 px step (100000 px/s) would leave the box: the body is put back
 // against the wall and stays inside for good.
-TEST(Fisica, AThousandPixelStepStaysInTheBox)
+TEST(Physics, AThousandPixelStepStaysInTheBox)
 {
     Banco b([](TValoriImpostazioni& v) {
         v[TCampo::IntVel1] = 100000;
@@ -122,7 +122,7 @@ TEST(Fisica, AThousandPixelStepStaysInTheBox)
 // A frictionless spring alone for a minute: no wall and no collision is met,
 // so the mechanical energy stays within 2 % of its first value and the total
 // momentum stays zero.
-TEST(Fisica, SpringAloneKeepsEnergyAndMomentum)
+TEST(Physics, SpringAloneKeepsEnergyAndMomentum)
 {
     Banco b([](TValoriImpostazioni& v) { v.SetMolla(true); });
     const TOsservazione primo = b.Avanza(0.1);
@@ -140,7 +140,7 @@ TEST(Fisica, SpringAloneKeepsEnergyAndMomentum)
 
 // With an elastic pair and no friction, bouncing around the box for a while
 // keeps the kinetic energy; the momentum changes only at the walls.
-TEST(Fisica, ElasticCollisionsKeepTheKineticEnergy)
+TEST(Physics, ElasticCollisionsKeepTheKineticEnergy)
 {
     Banco b([](TValoriImpostazioni& v) {
         v[TCampo::Massa1] = 30;
@@ -164,7 +164,7 @@ TEST(Fisica, ElasticCollisionsKeepTheKineticEnergy)
 // last finite state with a message, and nothing not finite is ever observed.
 // A pull of 1e300 px/s² gives 1e296 px/s after a step, whose energy with a
 // mass of 1e20 passes what a double holds.
-TEST(Fisica, ARunThatWouldOverflowStopsAtItsLastFiniteState)
+TEST(Physics, ARunThatWouldOverflowStopsAtItsLastFiniteState)
 {
     Banco b([](TValoriImpostazioni& v) {
         v[TCampo::Massa1] = 1e20;

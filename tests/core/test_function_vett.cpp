@@ -42,9 +42,9 @@ struct CasoVettoriale {
 
 void PrintTo(const CasoVettoriale& c, std::ostream* os) { *os << c.nome; }
 
-class OperazioniVettoriali : public ::testing::TestWithParam<CasoVettoriale> {};
+class VectorOperations : public ::testing::TestWithParam<CasoVettoriale> {};
 
-TEST_P(OperazioniVettoriali, Risultato)
+TEST_P(VectorOperations, Result)
 {
     const CasoVettoriale& c = GetParam();
     TVettore a;
@@ -77,23 +77,23 @@ TEST_P(OperazioniVettoriali, Risultato)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    FunctionVett, OperazioniVettoriali,
+    FunctionVett, VectorOperations,
     ::testing::Values(
-        CasoVettoriale{"somma-3-4", Operazione::Somma, {3, 0}, {4, 90}, 0, {5, 53.13}, 0.005},
-        CasoVettoriale{"somma-opposti", Operazione::Somma, {5, 0}, {-5, 0}, 0, {0, 0}, 0},
-        CasoVettoriale{"somma-negativo-e-zero", Operazione::Somma, {-5, 0}, {0, 0}, 0, {5, 180}, 1e-12},
-        CasoVettoriale{"somma-negativo-30", Operazione::Somma, {-5, 30}, {0, 0}, 0, {5, 210}, 1e-12},
+        CasoVettoriale{"sum-3-4", Operazione::Somma, {3, 0}, {4, 90}, 0, {5, 53.13}, 0.005},
+        CasoVettoriale{"sum-of-opposites", Operazione::Somma, {5, 0}, {-5, 0}, 0, {0, 0}, 0},
+        CasoVettoriale{"sum-negative-and-zero", Operazione::Somma, {-5, 0}, {0, 0}, 0, {5, 180}, 1e-12},
+        CasoVettoriale{"sum-negative-30", Operazione::Somma, {-5, 30}, {0, 0}, 0, {5, 210}, 1e-12},
         // A sum pointing below the x axis comes out between 180 and 360, not negative.
-        CasoVettoriale{"somma-verso-l-alto", Operazione::Somma, {1, 0}, {1, 270}, 0, {M_SQRT2, 315}, 1e-12},
-        CasoVettoriale{"differenza-opposta", Operazione::Differenza, {3, 0}, {4, 90}, 0, {5, 306.87}, 0.005},
-        CasoVettoriale{"differenza-uguali", Operazione::Differenza, {7, 123}, {7, 123}, 0, {0, 0}, 0},
-        CasoVettoriale{"multipla-negativa", Operazione::Multipla, {2, 45}, {0, 0}, -3, {-6, 45}, 0},
-        CasoVettoriale{"multipla-zero", Operazione::Multipla, {7, 123}, {0, 0}, 0, {0, 123}, 0},
+        CasoVettoriale{"sum-pointing-up", Operazione::Somma, {1, 0}, {1, 270}, 0, {M_SQRT2, 315}, 1e-12},
+        CasoVettoriale{"opposite-difference", Operazione::Differenza, {3, 0}, {4, 90}, 0, {5, 306.87}, 0.005},
+        CasoVettoriale{"difference-of-equals", Operazione::Differenza, {7, 123}, {7, 123}, 0, {0, 0}, 0},
+        CasoVettoriale{"negative-multiple", Operazione::Multipla, {2, 45}, {0, 0}, -3, {-6, 45}, 0},
+        CasoVettoriale{"zero-multiple", Operazione::Multipla, {7, 123}, {0, 0}, 0, {0, 123}, 0},
         // The angle is kept as stored, even beyond 360.
-        CasoVettoriale{"multipla-540", Operazione::Multipla, {2, 540}, {0, 0}, 100, {200, 540}, 0}),
+        CasoVettoriale{"multiple-540", Operazione::Multipla, {2, 540}, {0, 0}, 100, {200, 540}, 0}),
     [](const auto& info) { return NomeCaso(info.param.nome); });
 
-TEST(FunctionVett, DifferenzaDiUnVettoreConSeStessoEZero)
+TEST(FunctionVett, DifferenceOfAVectorWithItselfIsZero)
 {
     TVettore v;
     Scrivi(v, 7.0, 123.0);
@@ -108,7 +108,7 @@ TEST(FunctionVett, DifferenzaDiUnVettoreConSeStessoEZero)
     EXPECT_NEAR(doppio->Angolo(), 123.0, 1e-12);
 }
 
-TEST(FunctionVett, DifferenzeInversePuntanoAMezzoGiro)
+TEST(FunctionVett, ReversedDifferencesPointHalfATurnApart)
 {
     const Polare coppie[][2] = {{{3, 0}, {4, 90}}, {{10, 200}, {-2, 17}}, {{1, 359}, {1, 1}}};
     for (const auto& coppia : coppie) {
@@ -123,7 +123,7 @@ TEST(FunctionVett, DifferenzeInversePuntanoAMezzoGiro)
     }
 }
 
-TEST(FunctionVett, MoltiplicaScalareNegativaPuntaAlLatoOpposto)
+TEST(FunctionVett, NegativeScalarMultiplePointsToTheOppositeSide)
 {
     TVettore v;
     Scrivi(v, 2.0, 45.0);
@@ -139,7 +139,7 @@ struct CasoProdotto {
     double atteso;
 };
 
-TEST(FunctionVett, ProdottoScalare)
+TEST(FunctionVett, DotProduct)
 {
     const CasoProdotto casi[] = {
         {{3, 30}, {4, 90}, 6.0},
@@ -166,7 +166,7 @@ TEST(FunctionVett, ProdottoScalare)
 // came before, a result must be the one a thread with nothing remembered
 // gets: zero components of every sign (whose arc tangents differ), and
 // components that differ only in the exponent or only in the sign.
-TEST(FunctionVett, RisultatiRipetutiUgualiAQuelliDiUnThreadNuovo)
+TEST(FunctionVett, RepeatedResultsEqualThoseOfAFreshThread)
 {
     struct Caso {
         Operazione operazione;
@@ -245,7 +245,7 @@ TEST(FunctionVett, RisultatiRipetutiUgualiAQuelliDiUnThreadNuovo)
 // decide the angle of the result. Far from the axes the signs are known
 // without working out the pair; near them, for huge angles and for angles
 // that are not numbers they must still come out as the pair gives them.
-TEST(FunctionVett, SommeDiVettoriNulliComeLeDannoSenoECoseno)
+TEST(FunctionVett, SumsOfZeroVectorsAsTheSineAndCosineGiveThem)
 {
     std::vector<double> angoli = {0.0, -0.0, 90.0, 180.0, 270.0, 360.0, 450.0, -90.0, -180.0, -270.0, -360.0,
                                   5e-324, 1e6, -1e6, 1e6 + 45.5, 1e300, -1e300,
@@ -300,7 +300,7 @@ TEST(FunctionVett, SommeDiVettoriNulliComeLeDannoSenoECoseno)
 // The operations on polar forms give exactly what the vectors returned by the
 // operations on vectors store, and a polar form copied into a vector goes in
 // as a computed vector does (the angle rule applied again).
-TEST(FunctionVett, FormePolariComeIVettori)
+TEST(FunctionVett, PolarFormsAsTheVectors)
 {
     const Polare operandi[] = {{3, 0}, {4, 90}, {-5, 30}, {2.5, -40}, {7, 540}, {1e-300, 359.99}, {0, 123}};
     for (const Polare& pa : operandi)

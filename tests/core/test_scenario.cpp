@@ -226,12 +226,12 @@ QByteArray TroncatoDopo(const char* segno)
 
 const QByteArray Inizio = "{\n    \"formato\": \"tarvelo-scenario\",\n    \"versione\": 1,\n";
 
-class FileErrato : public ::testing::TestWithParam<CasoRifiuto> {};
+class BadFile : public ::testing::TestWithParam<CasoRifiuto> {};
 
 } // namespace
 
 // Every refusal is one line that names the file and says where and what.
-TEST_P(FileErrato, IsRefusedWithOneLineNamingTheFileAndThePlace)
+TEST_P(BadFile, IsRefusedWithOneLineNamingTheFileAndThePlace)
 {
     const CasoRifiuto& c = GetParam();
     const std::string messaggio = Rifiuto(c.testo);
@@ -242,7 +242,7 @@ TEST_P(FileErrato, IsRefusedWithOneLineNamingTheFileAndThePlace)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Scenario, FileErrato,
+    Scenario, BadFile,
     ::testing::Values(
         CasoRifiuto{"empty", "", {"il file è vuoto"}},
         CasoRifiuto{"only-blanks", " \n\t\n", {"il file è vuoto"}},
@@ -396,7 +396,7 @@ void PrintTo(const CasoSalvataggio& c, std::ostream* os)
 }
 
 // The folder holds an old lesson, and every case must leave it as it was.
-class SalvataggioFallito : public ::testing::TestWithParam<CasoSalvataggio> {};
+class FailedSave : public ::testing::TestWithParam<CasoSalvataggio> {};
 
 bool Root()
 {
@@ -405,7 +405,7 @@ bool Root()
 
 } // namespace
 
-TEST_P(SalvataggioFallito, SaysWhyAndLosesNothing)
+TEST_P(FailedSave, SaysWhyAndLosesNothing)
 {
     const CasoSalvataggio& c = GetParam();
     QTemporaryDir cartella;
@@ -439,7 +439,7 @@ TEST_P(SalvataggioFallito, SaysWhyAndLosesNothing)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Scenario, SalvataggioFallito,
+    Scenario, FailedSave,
     ::testing::Values(
         CasoSalvataggio{"missing-folder",
                         [](const QTemporaryDir& d, TScenario&) { return Situazione{d.filePath("nuova/lezione.tarvelo")}; },

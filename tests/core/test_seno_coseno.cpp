@@ -36,7 +36,7 @@ bool StessiBit(Esteso a, Esteso b)
                                          << static_cast<double>(coseno) << ", " << static_cast<double>(seno) << ")";
 }
 
-TEST(SenoCoseno, UgualeAlleFunzioniAncheNeiCasiLimite)
+TEST(SenoCoseno, SameAsTheFunctionsEvenInTheEdgeCases)
 {
     const double angoli[] = {
         0.0, -0.0, 30.0, 45.0, 90.0, 180.0, 270.0, 360.0, 540.0, -40.0, 123.456,
@@ -58,7 +58,7 @@ TEST(SenoCoseno, UgualeAlleFunzioniAncheNeiCasiLimite)
 // Far more angles than the memo has room for, many a single bit apart, asked
 // for again in other orders: every answer must still be the pair of the angle
 // asked for, never that of an angle that shared or took its place.
-TEST(SenoCoseno, MoltiAngoliInOrdiniDiversi)
+TEST(SenoCoseno, ManyAnglesInDifferentOrders)
 {
     std::vector<double> angoli;
     for (int i = 0; i < 400; ++i) {

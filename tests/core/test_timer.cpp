@@ -44,7 +44,7 @@ void GiraPer(int ms)
     GiraFinche([] { return false; }, ms);
 }
 
-TEST(TimerReale, UnCorpoSuUnTimerDi10msAvanzaAdOgniTick)
+TEST(RealTimer, ABodyOnA10msTimerMovesOnAtEveryTick)
 {
     ASSERT_NE(QCoreApplication::instance(), nullptr);
     TVettoreAnimato corpo;
@@ -61,7 +61,7 @@ TEST(TimerReale, UnCorpoSuUnTimerDi10msAvanzaAdOgniTick)
     EXPECT_NEAR(corpo.Velocita()->Intensita(), 100, 1e-9);
 }
 
-TEST(TimerReale, StartFalseSpegneIlTimerAlTickSuccessivo)
+TEST(RealTimer, StartFalseStopsTheTimerAtTheNextTick)
 {
     TVettoreAnimato corpo;
     int chiamate = 0;
@@ -87,7 +87,7 @@ TEST(TimerReale, StartFalseSpegneIlTimerAlTickSuccessivo)
     EXPECT_EQ(corpo.Posizione()->Vertice()->X(), x);
 }
 
-TEST(TimerReale, IntervalloZeroNonDaTick)
+TEST(RealTimer, ZeroIntervalGivesNoTicks)
 {
     TVettAniCtrls corpo;
     int tick = 0;
@@ -105,7 +105,7 @@ TEST(TimerReale, IntervalloZeroNonDaTick)
     EXPECT_TRUE(GiraFinche([&] { return tick >= 1; }));
 }
 
-TEST(TimerReale, UnErroreNelGestoreVieneSegnalatoEIlTimerContinua)
+TEST(RealTimer, AnErrorInTheHandlerIsReportedAndTheTimerGoesOn)
 {
     std::vector<std::string> segnalati;
     const TInstallaGestoreErrori cattura([&](const std::string& m) { segnalati.push_back(m); });
@@ -125,7 +125,7 @@ TEST(TimerReale, UnErroreNelGestoreVieneSegnalatoEIlTimerContinua)
     EXPECT_EQ(mittenti[0], &timer);
 }
 
-TEST(TimerReale, UnCorpoDistruttoDalProprietarioNonRiceveAltriTick)
+TEST(RealTimer, ABodyDestroyedByItsOwnerGetsNoMoreTicks)
 {
     TComponent finestra;
     auto* corpo = new TVettAniCtrls(&finestra);

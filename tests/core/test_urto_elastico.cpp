@@ -33,7 +33,7 @@ Punto Componenti(const TVettore& v)
 }
 
 // The body whose Evolution found the contact, and its partner; radii 30.
-class Urto : public ::testing::Test {
+class Collision : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -77,9 +77,9 @@ struct CasoUrto {
 
 void PrintTo(const CasoUrto& c, std::ostream* os) { *os << c.nome; }
 
-class RispostaElastica : public Urto, public ::testing::WithParamInterface<CasoUrto> {};
+class ElasticResponse : public Collision, public ::testing::WithParamInterface<CasoUrto> {};
 
-TEST_P(RispostaElastica, VelocitaEPosizioni)
+TEST_P(ElasticResponse, VelocitiesAndPositions)
 {
     const CasoUrto& c = GetParam();
     Disponi(c.massaCorpo, c.posCorpo, c.velCorpo, c.massaPartner, c.posPartner, c.velPartner);
@@ -106,28 +106,28 @@ TEST_P(RispostaElastica, VelocitaEPosizioni)
 const double k45 = 60 / M_SQRT2; // each component of 60 at 45 degrees
 
 INSTANTIATE_TEST_SUITE_P(
-    VettAniCtrls, RispostaElastica,
+    VettAniCtrls, ElasticResponse,
     ::testing::Values(
         // Touching (overlap 0): neither body moves.
-        CasoUrto{"frontale-masse-uguali", 20, {-30, 0}, {100, 0}, 20, {30, 0}, {0, 0},
+        CasoUrto{"head-on-equal-masses", 20, {-30, 0}, {100, 0}, 20, {30, 0}, {0, 0},
                  {-30, 0}, {0, 0}, {30, 0}, {100, 0}},
         // d = -100, kA = -50, kB = -150: momentum 1000, energy 50000.
-        CasoUrto{"masse-10-e-30", 10, {-30, 0}, {100, 0}, 30, {30, 0}, {0, 0},
+        CasoUrto{"masses-10-and-30", 10, {-30, 0}, {100, 0}, 30, {30, 0}, {0, 0},
                  {-30, 0}, {-50, 0}, {30, 0}, {50, 0}},
-        CasoUrto{"a-45-gradi", 20, {0, 0}, {100, 0}, 20, {k45, k45}, {0, 0},
+        CasoUrto{"at-45-degrees", 20, {0, 0}, {100, 0}, 20, {k45, k45}, {0, 0},
                  {0, 0}, {50, -50}, {k45, k45}, {50, 50}},
         // Overlap 10: each body goes back by the whole overlap.
-        CasoUrto{"compenetrati-a-50", 20, {-25, 0}, {0, 0}, 20, {25, 0}, {0, 0},
+        CasoUrto{"overlapping-at-50", 20, {-25, 0}, {0, 0}, 20, {25, 0}, {0, 0},
                  {-35, 0}, {0, 0}, {35, 0}, {0, 0}},
         // Already moving apart (d = 50 > 0): the exchange still happens.
-        CasoUrto{"si-allontanano", 20, {-25, 0}, {-50, 0}, 20, {25, 0}, {0, 0},
+        CasoUrto{"moving-apart", 20, {-25, 0}, {-50, 0}, 20, {25, 0}, {0, 0},
                  {-35, 0}, {0, 0}, {35, 0}, {-50, 0}},
         // Velocities across the line of centres (d = 0) stay as they were.
-        CasoUrto{"tangenziale", 20, {-30, 0}, {0, 100}, 20, {30, 0}, {0, -50},
+        CasoUrto{"tangential", 20, {-30, 0}, {0, 100}, 20, {30, 0}, {0, -50},
                  {-30, 0}, {0, 100}, {30, 0}, {0, -50}},
         // Coinciding centres: the zero difference points along 0 degrees, and
         // each body is pushed by the whole sum of the radii.
-        CasoUrto{"centri-coincidenti", 20, {10, 20}, {0, 0}, 20, {10, 20}, {0, 0},
+        CasoUrto{"coinciding-centres", 20, {10, 20}, {0, 0}, 20, {10, 20}, {0, 0},
                  {-50, 20}, {0, 0}, {70, 20}, {0, 0}}),
     [](const auto& info) { return NomeCaso(info.param.nome); });
 
@@ -142,7 +142,7 @@ struct CasoMasse {
 
 void PrintTo(const CasoMasse& c, std::ostream* os) { *os << c.nome; }
 
-class MasseEstreme : public Urto, public ::testing::WithParamInterface<CasoMasse> {};
+class ExtremeMasses : public Collision, public ::testing::WithParamInterface<CasoMasse> {};
 
 bool TuttoFinito(const TVettAniCtrls& c)
 {
@@ -153,7 +153,7 @@ bool TuttoFinito(const TVettAniCtrls& c)
     return true;
 }
 
-TEST_P(MasseEstreme, NessunValoreNonFinitoEdEntrambiRespinti)
+TEST_P(ExtremeMasses, NoNonFiniteValueAndBothPushedBack)
 {
     const CasoMasse& c = GetParam();
     // Overlap 10, body moving into the partner, which moves across the line.
@@ -178,16 +178,16 @@ TEST_P(MasseEstreme, NessunValoreNonFinitoEdEntrambiRespinti)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    VettAniCtrls, MasseEstreme,
-    ::testing::Values(CasoMasse{"zero-e-zero", 0, 0, false}, CasoMasse{"uno-e-meno-uno", 1, -1, false},
-                      CasoMasse{"meno-uno-e-uno", -1, 1, false}, CasoMasse{"enormi-opposte", 1e308, -1e308, false},
-                      CasoMasse{"minime-opposte", 5e-324, -5e-324, false},
-                      CasoMasse{"enormi-uguali", 1e308, 1e308, true},
-                      CasoMasse{"massime-uguali", DBL_MAX, DBL_MAX, true},
-                      CasoMasse{"enorme-contro-uno", 1, 1e308, true}),
+    VettAniCtrls, ExtremeMasses,
+    ::testing::Values(CasoMasse{"zero-and-zero", 0, 0, false}, CasoMasse{"one-and-minus-one", 1, -1, false},
+                      CasoMasse{"minus-one-and-one", -1, 1, false}, CasoMasse{"huge-opposite", 1e308, -1e308, false},
+                      CasoMasse{"tiniest-opposite", 5e-324, -5e-324, false},
+                      CasoMasse{"huge-equal", 1e308, 1e308, true},
+                      CasoMasse{"largest-equal", DBL_MAX, DBL_MAX, true},
+                      CasoMasse{"huge-against-one", 1, 1e308, true}),
     [](const auto& info) { return NomeCaso(info.param.nome); });
 
-TEST_F(Urto, MasseEnormiUgualiScambianoComeMasseQualsiasi)
+TEST_F(Collision, EqualHugeMassesExchangeLikeAnyMasses)
 {
     // The sum of the masses is formed at extended precision, so 1e308 + 1e308
     // is no overflow: equal huge masses exchange along the line like any pair.
@@ -203,7 +203,7 @@ TEST_F(Urto, MasseEnormiUgualiScambianoComeMasseQualsiasi)
     EXPECT_TRUE(PuntaVicina(*partner.Velocita(), 0, 30));
 }
 
-TEST_F(Urto, MasseASommaNullaDuranteUnPasso)
+TEST_F(Collision, MassesSummingToZeroDuringAStep)
 {
     // The same outcome when the contact is found by a tick.
     Disponi(1, {-25, 0}, {100, 0}, -1, {25, 0}, {0, 30});
@@ -220,7 +220,7 @@ TEST_F(Urto, MasseASommaNullaDuranteUnPasso)
 // The restitution is the mean of the two coefficients: along the line of
 // centres the relative velocity comes out reversed and scaled by it, across
 // the line nothing changes, and momentum is kept in every case.
-TEST_F(Urto, RestitutionIsTheMeanOfTheTwoCoefficients)
+TEST_F(Collision, RestitutionIsTheMeanOfTheTwoCoefficients)
 {
     struct Caso {
         double coeffCorpo;

@@ -18,7 +18,7 @@ namespace {
 
 // Two interacting bodies as the graphical window holds them: radius 30,
 // mass 20, each the other's partner, both running.
-class DueCorpi : public ::testing::Test {
+class TwoBodies : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -35,7 +35,7 @@ protected:
     TVettAniCtrls corpo2;
 };
 
-TEST_F(DueCorpi, MuroEContattoNelloStessoPassoSenzaEventiDiEvolution)
+TEST_F(TwoBodies, WallAndContactInTheSameStepWithoutEvolutionEvents)
 {
     // Body 1 meets the right wall and, pulled back to 218, touches body 2 at
     // 159: the reflected velocity (toward -x) is the one the collision uses.
@@ -58,7 +58,7 @@ TEST_F(DueCorpi, MuroEContattoNelloStessoPassoSenzaEventiDiEvolution)
     EXPECT_TRUE(PuntaVicina(*corpo2.Posizione(), 158, 0));
 }
 
-TEST(VettAniCtrls, SenzaPartnerAgisconoSoloIMuri)
+TEST(VettAniCtrls, WithoutAPartnerOnlyTheWallsAct)
 {
     TVettAniCtrls corpo;
     PreparaCorpo(corpo);
@@ -94,9 +94,9 @@ struct CasoDistanza {
 
 void PrintTo(const CasoDistanza& c, std::ostream* os) { *os << c.nome; }
 
-class DistanzaDiContatto : public DueCorpi, public ::testing::WithParamInterface<CasoDistanza> {};
+class ContactDistance : public TwoBodies, public ::testing::WithParamInterface<CasoDistanza> {};
 
-TEST_P(DistanzaDiContatto, ContattoOppureMovimento)
+TEST_P(ContactDistance, ContactOrMotion)
 {
     // Body 1 at the centre moving away from body 2 at 100 per second.
     const CasoDistanza& c = GetParam();
@@ -121,14 +121,14 @@ TEST_P(DistanzaDiContatto, ContattoOppureMovimento)
 }
 
 // Centres exactly at the sum of the radii: no contact, the body moves on.
-INSTANTIATE_TEST_SUITE_P(VettAniCtrls, DistanzaDiContatto,
-                         ::testing::Values(CasoDistanza{"a-60-esatti", 60, false},
-                                           CasoDistanza{"a-60-e-mezzo", 60.5, false}),
+INSTANTIATE_TEST_SUITE_P(VettAniCtrls, ContactDistance,
+                         ::testing::Values(CasoDistanza{"at-exactly-60", 60, false},
+                                           CasoDistanza{"at-60-and-a-half", 60.5, false}),
                          [](const auto& info) { return NomeCaso(info.param.nome); });
 
-class Avvicinamento : public DueCorpi, public ::testing::WithParamInterface<int> {};
+class Approach : public TwoBodies, public ::testing::WithParamInterface<int> {};
 
-TEST_P(Avvicinamento, UnPassoSenzaContattoPoiLUrto)
+TEST_P(Approach, AStepWithoutContactThenTheCollision)
 {
     Scrivi(*corpo1.Posizione(), 61, 180);
     Scrivi(*corpo1.Velocita(), 200, 0);
@@ -147,10 +147,10 @@ TEST_P(Avvicinamento, UnPassoSenzaContattoPoiLUrto)
     EXPECT_TRUE(PuntaVicina(*corpo2.Posizione(), 1, 0));
 }
 
-INSTANTIATE_TEST_SUITE_P(VettAniCtrls, Avvicinamento, ::testing::Values(1, 2),
-                         [](const auto& info) { return "poi_tocca_al_corpo_" + std::to_string(info.param); });
+INSTANTIATE_TEST_SUITE_P(VettAniCtrls, Approach, ::testing::Values(1, 2),
+                         [](const auto& info) { return "then_body_" + std::to_string(info.param) + "_ticks"; });
 
-TEST_F(DueCorpi, UnCorpoFermoPuoEssereUrtatoMaNonSiMuoveDaSe)
+TEST_F(TwoBodies, AStoppedBodyCanBeHitButDoesNotMoveByItself)
 {
     Scrivi(*corpo1.Posizione(), 59, 180);
     Scrivi(*corpo1.Velocita(), 200, 0);
@@ -166,7 +166,7 @@ TEST_F(DueCorpi, UnCorpoFermoPuoEssereUrtatoMaNonSiMuoveDaSe)
     EXPECT_TRUE(PuntaVicina(*corpo2.Posizione(), 1, 0));
 }
 
-TEST_F(DueCorpi, EvolutionConStartFalseSpegneSoloIlTimer)
+TEST_F(TwoBodies, EvolutionWithStartFalseOnlyStopsTheTimer)
 {
     Scrivi(*corpo2.Posizione(), 50, 0); // in contact, were the body running
     corpo1.SetStart(false);
@@ -197,7 +197,7 @@ public:
 // they always have. Any change in how the arithmetic is carried out (the
 // order of the operations, their precision, what is remembered from one
 // operation to the next) shows here, however small.
-TEST(VettAniCtrls, TrentaSecondiSempreAgliStessiBit)
+TEST(VettAniCtrls, ThirtySecondsAlwaysToTheSameBits)
 {
     CorpoCheContaGliUrti corpo1;
     CorpoCheContaGliUrti corpo2;

@@ -30,7 +30,7 @@ void PrintTo(const CasoAngolo& c, std::ostream* os) { *os << c.nome; }
 
 class RegolaAngolo : public ::testing::TestWithParam<CasoAngolo> {};
 
-TEST_P(RegolaAngolo, ScritturaECreatePolareMemorizzanoLoStessoAngolo)
+TEST_P(RegolaAngolo, WritingAndCreatePolareStoreTheSameAngle)
 {
     const CasoAngolo& c = GetParam();
 
@@ -50,15 +50,15 @@ TEST_P(RegolaAngolo, ScritturaECreatePolareMemorizzanoLoStessoAngolo)
 }
 
 INSTANTIATE_TEST_SUITE_P(Vettore, RegolaAngolo,
-                         ::testing::Values(CasoAngolo{"meno90", -90, 270}, CasoAngolo{"meno360", -360, 0},
-                                           CasoAngolo{"meno400", -400, -40}, CasoAngolo{"zero", 0, 0},
-                                           CasoAngolo{"piu360", 360, 360}, CasoAngolo{"piu400", 400, 400},
-                                           CasoAngolo{"piu540", 540, 540}),
+                         ::testing::Values(CasoAngolo{"minus90", -90, 270}, CasoAngolo{"minus360", -360, 0},
+                                           CasoAngolo{"minus400", -400, -40}, CasoAngolo{"zero", 0, 0},
+                                           CasoAngolo{"plus360", 360, 360}, CasoAngolo{"plus400", 400, 400},
+                                           CasoAngolo{"plus540", 540, 540}),
                          [](const auto& info) { return NomeCaso(info.param.nome); });
 
 // --- Writing the intensity and the angle: the tip follows both, in either order.
 
-TEST(Vettore, IntensitaNegativaRestaNegativaEPuntaAlLatoOpposto)
+TEST(Vettore, NegativeIntensityStaysNegativeAndPointsToTheOppositeSide)
 {
     TVettore v;
     Scrivi(v, -5.0, 0.0);
@@ -74,7 +74,7 @@ TEST(Vettore, IntensitaNegativaRestaNegativaEPuntaAlLatoOpposto)
     EXPECT_TRUE(PuntaVicina(v, 1.0, -3.0));
 }
 
-TEST(Vettore, LOrdineDelleScrittureNonCambiaLaPunta)
+TEST(Vettore, TheOrderOfTheWritesDoesNotChangeTheTip)
 {
     TVettore prima;
     Scrivi(prima, 10.0, 90.0);
@@ -87,7 +87,7 @@ TEST(Vettore, LOrdineDelleScrittureNonCambiaLaPunta)
     EXPECT_EQ(dopo.Vertice()->Y(), prima.Vertice()->Y());
 }
 
-TEST(Vettore, CreatePolareConProprietarioLasciaLaListaQuandoLiberato)
+TEST(Vettore, CreatePolareWithAnOwnerLeavesTheListWhenFreed)
 {
     TComponent proprietario;
     {
@@ -114,9 +114,9 @@ struct CasoVertice {
 
 void PrintTo(const CasoVertice& c, std::ostream* os) { *os << c.nome; }
 
-class ScritturaVertice : public ::testing::TestWithParam<CasoVertice> {};
+class TipWrite : public ::testing::TestWithParam<CasoVertice> {};
 
-TEST_P(ScritturaVertice, DerivaIntensitaEAngolo)
+TEST_P(TipWrite, DerivesIntensityAndAngle)
 {
     const CasoVertice& c = GetParam();
     TVettore v;
@@ -141,17 +141,17 @@ TEST_P(ScritturaVertice, DerivaIntensitaEAngolo)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Vettore, ScritturaVertice,
-    ::testing::Values(CasoVertice{"tre-meno-quattro", 0, 0, 3, -4, 5, 306.87, 0.005},
-                      CasoVertice{"uguale-all-origine", 2, 3, 2, 3, 0, 0, 0},
-                      CasoVertice{"origine-spostata", 10, 10, 13, 14, 5, 53.13, 0.005},
-                      CasoVertice{"asse-x-negativo", 0, 0, -2, 0, 2, 180, 1e-12},
-                      CasoVertice{"asse-y-negativo", 0, 0, 0, -1, 1, 270, 1e-12},
+    Vettore, TipWrite,
+    ::testing::Values(CasoVertice{"three-minus-four", 0, 0, 3, -4, 5, 306.87, 0.005},
+                      CasoVertice{"same-as-the-tail", 2, 3, 2, 3, 0, 0, 0},
+                      CasoVertice{"moved-tail", 10, 10, 13, 14, 5, 53.13, 0.005},
+                      CasoVertice{"negative-x-axis", 0, 0, -2, 0, 2, 180, 1e-12},
+                      CasoVertice{"negative-y-axis", 0, 0, 0, -1, 1, 270, 1e-12},
                       // A negative angle too small to survive 360 + a gives 360 itself.
-                      CasoVertice{"quasi-zero-negativo", 0, 0, 1, -1e-20, 1, 360, 0}),
+                      CasoVertice{"negative-almost-zero", 0, 0, 1, -1e-20, 1, 360, 0}),
     [](const auto& info) { return NomeCaso(info.param.nome); });
 
-TEST(Vettore, ScritturaOrigineSpostaTuttoIlVettore)
+TEST(Vettore, WritingTheTailMovesTheWholeVector)
 {
     TVettore v;
     const TRealPoint punta(3.0, 4.0);
@@ -170,7 +170,7 @@ TEST(Vettore, ScritturaOrigineSpostaTuttoIlVettore)
     EXPECT_EQ(v.Angolo(), angolo);
 }
 
-TEST(Vettore, ScrittureSenzaPuntoNonCambianoNulla)
+TEST(Vettore, WritesWithoutAPointChangeNothing)
 {
     TVettore v;
     Scrivi(v, 5.0, 30.0);
@@ -220,9 +220,9 @@ struct PuntaAdOgniScrittura {
     }
 };
 
-class SequenzaDiScritture : public ::testing::TestWithParam<CasoSequenza> {};
+class WriteSequence : public ::testing::TestWithParam<CasoSequenza> {};
 
-TEST_P(SequenzaDiScritture, PuntaComeSeRicalcolataAdOgniScrittura)
+TEST_P(WriteSequence, TipAsIfWorkedOutAtEveryWrite)
 {
     TVettore v;
     PuntaAdOgniScrittura atteso;
@@ -278,27 +278,27 @@ using S = Scrittura;
 // 7.3 at 33 degrees from the tail (0.1, -7.7): the tip worked out from the
 // new tail differs in the last bit from the old tip moved by the difference.
 INSTANTIATE_TEST_SUITE_P(
-    Vettore, SequenzaDiScritture,
+    Vettore, WriteSequence,
     ::testing::Values(
-        CasoSequenza{"coda-spostata-prima-di-leggere", {{S::Polare, 7.3, 33}, {S::Origine, 0.1, -7.7}}},
-        CasoSequenza{"coda-spostata-dopo-una-lettura",
+        CasoSequenza{"tail-moved-before-reading", {{S::Polare, 7.3, 33}, {S::Origine, 0.1, -7.7}}},
+        CasoSequenza{"tail-moved-after-a-read",
                      {{S::Polare, 7.3, 33}, {S::Lettura, 0, 0}, {S::Origine, 0.1, -7.7}, {S::Lettura, 0, 0}}},
-        CasoSequenza{"intensita-e-angolo-attorno-alla-coda",
+        CasoSequenza{"intensity-and-angle-around-the-tail",
                      {{S::Intensita, 7.3, 0},
                       {S::Origine, 0.1, -7.7},
                       {S::Angolo, 33, 0},
                       {S::Origine, -7.7, 0.1},
                       {S::Intensita, -2.5, 0},
                       {S::Origine, 1234.5678, 0.1}}},
-        CasoSequenza{"punta-scritta-poi-coda",
+        CasoSequenza{"tip-written-then-tail",
                      {{S::Origine, 0.1, -7.7}, {S::Vertice, 3, 4}, {S::Origine, -7.7, 0.1}, {S::Angolo, 200, 0}}},
-        CasoSequenza{"assign-poi-coda", {{S::Origine, 0.1, 0.1}, {S::Assign, 7.3, 71.5}, {S::Origine, -7.7, -7.7}}},
-        CasoSequenza{"due-code-di-fila", {{S::Polare, 123.456, 33}, {S::Origine, 0.1, 0.1}, {S::Origine, -7.7, 0.1}}}),
+        CasoSequenza{"assign-then-tail", {{S::Origine, 0.1, 0.1}, {S::Assign, 7.3, 71.5}, {S::Origine, -7.7, -7.7}}},
+        CasoSequenza{"two-tails-in-a-row", {{S::Polare, 123.456, 33}, {S::Origine, 0.1, 0.1}, {S::Origine, -7.7, 0.1}}}),
     [](const auto& info) { return NomeCaso(info.param.nome); });
 
 // --- Freed vector blocks are kept for the next vectors, in every build.
 
-TEST(Vettore, UnBloccoTenutoTornaComeVettoreNuovo)
+TEST(Vettore, AKeptBlockComesBackAsANewVector)
 {
     const void* blocco = nullptr;
     {
@@ -323,7 +323,7 @@ TEST(Vettore, UnBloccoTenutoTornaComeVettoreNuovo)
 // A thread keeps its own blocks and gives them back when it ends, also those
 // of vectors freed while it ends (here, one that lives as long as the thread).
 // What is not given back, the leak checker of the sanitizer build reports.
-TEST(Vettore, UnThreadCheFinisceRestituisceIBlocchi)
+TEST(Vettore, AThreadThatEndsGivesBackItsBlocks)
 {
     std::thread lavoro([] {
         thread_local auto finoAllaFine = std::make_unique<TVettore>();
@@ -340,7 +340,7 @@ TEST(Vettore, UnThreadCheFinisceRestituisceIBlocchi)
 
 #if defined(__SANITIZE_ADDRESS__)
 // The kept block of a freed vector is off limits until it is handed out again.
-TEST(VettoreDeathTest, UnVettoreLettoDopoEssereLiberatoVieneScoperto)
+TEST(VettoreDeathTest, AVectorReadAfterBeingFreedIsCaught)
 {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_DEATH(
@@ -356,7 +356,7 @@ TEST(VettoreDeathTest, UnVettoreLettoDopoEssereLiberatoVieneScoperto)
 
 // --- Copy from another object: only a source of the same class is copied.
 
-TEST(RealPoint, AssignCopiaSoloDaUnPunto)
+TEST(RealPoint, AssignCopiesOnlyFromAPoint)
 {
     TRealPoint p(1.0, 2.0);
     const TRealPoint sorgente(-3.5, 4.25);
@@ -372,7 +372,7 @@ TEST(RealPoint, AssignCopiaSoloDaUnPunto)
     EXPECT_EQ(p.Y(), 4.25);
 }
 
-TEST(Vettore, AssignCopiaIValoriMemorizzatiSenzaRegolaAngolo)
+TEST(Vettore, AssignCopiesTheStoredValuesWithoutTheAngleRule)
 {
     // -400 is stored as -40, which the rule would turn into 320 if applied again.
     TVettore sorgente;
@@ -392,7 +392,7 @@ TEST(Vettore, AssignCopiaIValoriMemorizzatiSenzaRegolaAngolo)
     EXPECT_TRUE(PuntaVicina(v, 1.0 - 2.5 * std::cos(theta), 1.0 - 2.5 * std::sin(theta)));
 }
 
-TEST(Vettore, AssignIgnoraUnaSorgenteDiAltraClasse)
+TEST(Vettore, AssignIgnoresASourceOfAnotherClass)
 {
     TVettore v;
     Scrivi(v, 5.0, 30.0);
@@ -415,7 +415,7 @@ namespace {
 
 // The sine and cosine a vector hands out must always be those of its stored
 // angle, whichever write changed that angle last.
-TEST(Vettore, SenoECosenoSeguonoOgniScritturaDellAngolo)
+TEST(Vettore, SineAndCosineFollowEveryWriteOfTheAngle)
 {
     TVettore v;
     TVettore altro;

@@ -17,7 +17,7 @@ using namespace tarvelo::prova;
 
 namespace {
 
-TEST(VettoreAnimato, StatoDopoLaCostruzione)
+TEST(VettoreAnimato, StateAfterConstruction)
 {
     TVettoreAnimato corpo;
     EXPECT_EQ(corpo.Raggio(), 0.0);
@@ -69,7 +69,7 @@ private:
     std::vector<std::string>& distrutti_;
 };
 
-TEST(VettoreAnimato, LePartiVannoNellOrdineFissato)
+TEST(VettoreAnimato, ThePartsComeInTheSetOrder)
 {
     std::vector<std::string> distrutti;
     {
@@ -117,9 +117,9 @@ struct CasoPasso {
 
 void PrintTo(const CasoPasso& c, std::ostream* os) { *os << c.nome; }
 
-class PassoDelCorpo : public ::testing::TestWithParam<CasoPasso> {};
+class BodyStep : public ::testing::TestWithParam<CasoPasso> {};
 
-TEST_P(PassoDelCorpo, PosizioneVelocitaEdEventi)
+TEST_P(BodyStep, PositionVelocityAndEvents)
 {
     const CasoPasso& c = GetParam();
     TVettoreAnimato corpo;
@@ -157,34 +157,34 @@ TEST_P(PassoDelCorpo, PosizioneVelocitaEdEventi)
 constexpr double kRadice2 = 1.41421356237309504880;
 
 INSTANTIATE_TEST_SUITE_P(
-    VettoreAnimato, PassoDelCorpo,
+    VettoreAnimato, BodyStep,
     ::testing::Values(
-        CasoPasso{"moto-uniforme", {0, 0}, {100, 0}, {0, 0}, 0, {0, 0, 500, 400}, 1, 0, {100, 0}, true, 1, 0},
+        CasoPasso{"uniform-motion", {0, 0}, {100, 0}, {0, 0}, 0, {0, 0, 500, 400}, 1, 0, {100, 0}, true, 1, 0},
         // Friction equal to the motion: nothing moves, the velocity becomes 0, the run goes on.
-        CasoPasso{"attrito-10", {0, 0}, {100, 0}, {0, 0}, 10, {0, 0, 500, 400}, 0, 0, {0, 0}, true, 1, 0},
+        CasoPasso{"friction-10", {0, 0}, {100, 0}, {0, 0}, 10, {0, 0, 500, 400}, 0, 0, {0, 0}, true, 1, 0},
         // Friction beyond the motion: stop where it is, velocity kept, no Evolution.
-        CasoPasso{"attrito-20", {0, 0}, {100, 0}, {0, 0}, 20, {0, 0, 500, 400}, 0, 0, {100, 0}, false, 0, 0},
+        CasoPasso{"friction-20", {0, 0}, {100, 0}, {0, 0}, 20, {0, 0, 500, 400}, 0, 0, {100, 0}, false, 0, 0},
         // The whole of a × dt gets into the velocity: 10 at 90 degrees, and the
         // body moves by a × dt² = 0.1.
-        CasoPasso{"accelerazione-piena", {0, 0}, {0, 0}, {1000, 90}, 0, {0, 0, 500, 400}, 0, 0.1, {10, 90}, true, 1, 0},
-        CasoPasso{"spostamento-nullo", {50, 30}, {0, 0}, {0, 0}, 0, {0, 0, 500, 400}, 50 * std::cos(M_PI / 6),
+        CasoPasso{"full-acceleration", {0, 0}, {0, 0}, {1000, 90}, 0, {0, 0, 500, 400}, 0, 0.1, {10, 90}, true, 1, 0},
+        CasoPasso{"zero-displacement", {50, 30}, {0, 0}, {0, 0}, 0, {0, 0, 500, 400}, 50 * std::cos(M_PI / 6),
                   25, {0, 0}, true, 1, 0},
-        CasoPasso{"muro-destro", {219, 0}, {200, 0}, {0, 0}, 0, {0, 0, 500, 400}, 216, 0, {200, 540}, true, 2, 0},
-        CasoPasso{"muro-sinistro", {219, 180}, {200, 180}, {0, 0}, 0, {0, 0, 500, 400}, -216, 0, {200, 360}, true, 2,
+        CasoPasso{"right-wall", {219, 0}, {200, 0}, {0, 0}, 0, {0, 0, 500, 400}, 216, 0, {200, 540}, true, 2, 0},
+        CasoPasso{"left-wall", {219, 180}, {200, 180}, {0, 0}, 0, {0, 0, 500, 400}, -216, 0, {200, 360}, true, 2,
                   0},
-        CasoPasso{"muro-inferiore", {169, 90}, {200, 90}, {0, 0}, 0, {0, 0, 500, 400}, 0, 166, {200, 270}, true, 1, 1},
-        CasoPasso{"muro-superiore", {169, 270}, {200, 270}, {0, 0}, 0, {0, 0, 500, 400}, 0, -166, {200, 90}, true, 1,
+        CasoPasso{"bottom-wall", {169, 90}, {200, 90}, {0, 0}, 0, {0, 0, 500, 400}, 0, 166, {200, 270}, true, 1, 1},
+        CasoPasso{"top-wall", {169, 270}, {200, 270}, {0, 0}, 0, {0, 0, 500, 400}, 0, -166, {200, 90}, true, 1,
                   1},
         // |x| + radius equal to the half-width exactly is a hit, with a correction of 0.
-        CasoPasso{"muro-sfiorato", {218, 0}, {200, 0}, {0, 0}, 0, {0, 0, 500, 400}, 216, 0, {200, 540}, true, 2, 0},
+        CasoPasso{"grazed-wall", {218, 0}, {200, 0}, {0, 0}, 0, {0, 0, 500, 400}, 216, 0, {200, 540}, true, 2, 0},
         // Only the differences of the box's sides count.
-        CasoPasso{"scatola-traslata", {219, 0}, {200, 0}, {0, 0}, 0, {100, 100, 600, 500}, 216, 0, {200, 540}, true, 2,
+        CasoPasso{"shifted-box", {219, 0}, {200, 0}, {0, 0}, 0, {100, 100, 600, 500}, 216, 0, {200, 540}, true, 2,
                   0},
         // An odd height is halved as a real: the wall stands at 200.5.
-        CasoPasso{"altezza-dispari", {169, 90}, {200, 90}, {0, 0}, 0, {0, 0, 500, 401}, 0, 166.5, {200, 270}, true, 1,
+        CasoPasso{"odd-height", {169, 90}, {200, 90}, {0, 0}, 0, {0, 0, 500, 401}, 0, 166.5, {200, 270}, true, 1,
                   1},
         // Both walls: bottom first (315), then right (540 - 315 = 225).
-        CasoPasso{"angolo-in-basso-a-destra",
+        CasoPasso{"bottom-right-corner",
                   {std::hypot(219.0, 169.0), std::atan2(169.0, 219.0) * 180.0 / M_PI},
                   {200, 45},
                   {0, 0},
@@ -199,7 +199,7 @@ INSTANTIATE_TEST_SUITE_P(
                   1}),
     [](const auto& info) { return NomeCaso(info.param.nome); });
 
-TEST(VettoreAnimato, OrdineDegliEventiDiUnPasso)
+TEST(VettoreAnimato, OrderOfTheEventsOfAStep)
 {
     struct Caso {
         Polare posizione;
@@ -230,7 +230,7 @@ TEST(VettoreAnimato, OrdineDegliEventiDiUnPasso)
     }
 }
 
-TEST(VettoreAnimato, IGestoriAgisconoNelPuntoDelPassoCheLiSolleva)
+TEST(VettoreAnimato, HandlersActAtThePointOfTheStepThatRaisesThem)
 {
     TVettoreAnimato corpo;
     PreparaCorpo(corpo);
@@ -251,7 +251,7 @@ TEST(VettoreAnimato, IGestoriAgisconoNelPuntoDelPassoCheLiSolleva)
     EXPECT_EQ(corpo.Accelerazione()->Intensita(), 0.0);
 }
 
-TEST(VettoreAnimato, AttritoImpostatoPrimaDelTermineViscosoFermaIlCorpo)
+TEST(VettoreAnimato, FrictionSetBeforeTheViscousTermStopsTheBody)
 {
     TVettoreAnimato corpo;
     PreparaCorpo(corpo);
@@ -265,7 +265,7 @@ TEST(VettoreAnimato, AttritoImpostatoPrimaDelTermineViscosoFermaIlCorpo)
     EXPECT_EQ(corpo.Velocita()->Intensita(), 100.0);
 }
 
-TEST(VettoreAnimato, StartFalseLasciaIlTimerAccesoFinoAlPassoSuccessivo)
+TEST(VettoreAnimato, StartFalseLeavesTheTimerOnUntilTheNextStep)
 {
     TVettoreAnimato corpo;
     PreparaCorpo(corpo);
@@ -290,7 +290,7 @@ TEST(VettoreAnimato, StartFalseLasciaIlTimerAccesoFinoAlPassoSuccessivo)
     EXPECT_TRUE(corpo.Timer()->Enabled());
 }
 
-TEST(VettoreAnimato, EvolutionConStartFalseSpegneSoloIlTimer)
+TEST(VettoreAnimato, EvolutionWithStartFalseOnlyStopsTheTimer)
 {
     TVettoreAnimato corpo;
     PreparaCorpo(corpo);
@@ -308,7 +308,7 @@ TEST(VettoreAnimato, EvolutionConStartFalseSpegneSoloIlTimer)
     EXPECT_EQ(spostamento.Intensita(), 5.0);
 }
 
-TEST(VettoreAnimato, AttritoProporzionaleAlPassoTogliePartiDellaVelocita)
+TEST(VettoreAnimato, FrictionInProportionToTheStepTakesAwayPartsOfTheVelocity)
 {
     // At 10 ms a coefficient c removes c / 10 of the velocity per tick.
     TVettoreAnimato corpo;

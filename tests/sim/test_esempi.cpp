@@ -98,11 +98,11 @@ TEST(Examples, AnUnknownNameIsRefused)
     }
 }
 
-class Esempio : public ::testing::TestWithParam<std::string> {};
+class Example : public ::testing::TestWithParam<std::string> {};
 
 // Ten seconds of the batch runner, as a user would run them: every number
 // of every row finite, both bodies inside the box.
-TEST_P(Esempio, RunsTenSecondsFiniteAndInsideTheBox)
+TEST_P(Example, RunsTenSecondsFiniteAndInsideTheBox)
 {
     const TScenario scenario = LeggiEsempio(GetParam());
     const std::vector<std::string_view> argomenti = {"--esempio", GetParam(), "--secondi", "10"};
@@ -142,7 +142,7 @@ TEST_P(Esempio, RunsTenSecondsFiniteAndInsideTheBox)
 
 // The same run looked at after every body step, where a body could leave the
 // box and come back between two rows.
-TEST_P(Esempio, StaysInsideTheBoxAfterEveryStep)
+TEST_P(Example, StaysInsideTheBoxAfterEveryStep)
 {
     const TScenario scenario = LeggiEsempio(GetParam());
     TSimulazione simulazione;
@@ -164,4 +164,4 @@ TEST_P(Esempio, StaysInsideTheBoxAfterEveryStep)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Examples, Esempio, ::testing::ValuesIn(NomiEsempi()), NomeTest);
+INSTANTIATE_TEST_SUITE_P(Examples, Example, ::testing::ValuesIn(NomiEsempi()), NomeTest);

@@ -38,7 +38,7 @@ Esito Programma(const std::vector<std::string>& argomenti)
     return e;
 }
 
-class ScenariSim : public ::testing::Test {
+class RunnerScenarios : public ::testing::Test {
 protected:
     void SetUp() override { ASSERT_TRUE(cartella.isValid()); }
 
@@ -50,7 +50,7 @@ protected:
 } // namespace
 
 // What --salva-scenario writes, --scenario runs exactly as the options did.
-TEST_F(ScenariSim, ASavedScenarioRunsAsItsOptionsDid)
+TEST_F(RunnerScenarios, ASavedScenarioRunsAsItsOptionsDid)
 {
     const std::vector<std::string> impostazioni = {"--massa1", "30", "--velocita1", "120.5,10", "--molla",
                                                    "--costante-molla", "0.3", "--attrito2", "0.25",
@@ -75,7 +75,7 @@ TEST_F(ScenariSim, ASavedScenarioRunsAsItsOptionsDid)
     EXPECT_EQ(daScenario.uscita, attesa.uscita);
 }
 
-TEST_F(ScenariSim, OptionsAfterAScenarioChangeItsValues)
+TEST_F(RunnerScenarios, OptionsAfterAScenarioChangeItsValues)
 {
     TScenario scenario = LeggiEsempio("oscillatore-a-molla");
     ASSERT_TRUE(scenario.Valori.Molla());
@@ -90,7 +90,7 @@ TEST_F(ScenariSim, OptionsAfterAScenarioChangeItsValues)
     EXPECT_EQ(o.TickVisualizzazione, 30u);
 }
 
-TEST_F(ScenariSim, ABadScenarioIsAnOptionErrorOnOneLine)
+TEST_F(RunnerScenarios, ABadScenarioIsAnOptionErrorOnOneLine)
 {
     QFile file(cartella.filePath("rotto.tarvelo"));
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
@@ -104,7 +104,7 @@ TEST_F(ScenariSim, ABadScenarioIsAnOptionErrorOnOneLine)
                               "non -2\n");
 }
 
-TEST_F(ScenariSim, SavingRefusesWhatARunWouldRefuseAndSaysWhyAFileCannotBeWritten)
+TEST_F(RunnerScenarios, SavingRefusesWhatARunWouldRefuseAndSaysWhyAFileCannotBeWritten)
 {
     const Esito valore = Programma({"--elastico2", "1.5", "--salva-scenario", Percorso("x.tarvelo")});
     EXPECT_EQ(valore.stato, 2);
@@ -121,7 +121,7 @@ TEST_F(ScenariSim, SavingRefusesWhatARunWouldRefuseAndSaysWhyAFileCannotBeWritte
     EXPECT_EQ(std::count(cartellaMancante.errori.begin(), cartellaMancante.errori.end(), '\n'), 1);
 }
 
-TEST_F(ScenariSim, TheListOfExamplesGivesEachNameAndTitle)
+TEST_F(RunnerScenarios, TheListOfExamplesGivesEachNameAndTitle)
 {
     const Esito e = Programma({"--massa1", "3", "--elenco-esempi", "--non-letta"});
     ASSERT_EQ(e.stato, 0) << e.errori;
