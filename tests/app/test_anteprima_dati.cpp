@@ -27,7 +27,7 @@ QStringList CatenaDelTab(QWidget* primo)
 }
 } // namespace
 
-TEST_F(Anteprima, ICorpiEITimerHannoLeImpostazioniDiProgetto)
+TEST_F(Anteprima, TheBodiesAndTheTimersHaveTheDesignSettings)
 {
     TVettAniCtrls* corpi[] = {FormAnteprima->VettAniCtrls1, FormAnteprima->VettAniCtrls2};
     for (int i = 0; i < 2; ++i) {
@@ -57,7 +57,7 @@ TEST_F(Anteprima, ICorpiEITimerHannoLeImpostazioniDiProgetto)
     EXPECT_TRUE(t.OnTimer().Assigned());
 }
 
-TEST_F(Anteprima, DisposizioneECatenaDelTab)
+TEST_F(Anteprima, LayoutAndTabChain)
 {
     // The client area, below the menu bar, has the layout's size; it may
     // grow (for a projector) but never shrink below it.
@@ -72,7 +72,7 @@ TEST_F(Anteprima, DisposizioneECatenaDelTab)
               (QStringList{"Button1", "Button3", "Button2", "Button4"}));
 }
 
-TEST_F(Anteprima, IlPulsanteDelleGuideLeAccendeESpegne)
+TEST_F(Anteprima, TheGuidesButtonTurnsThemOnAndOff)
 {
     ASSERT_FALSE(GuideVisibili);
     FormAnteprima->Button4->click();
@@ -85,7 +85,7 @@ TEST_F(Anteprima, IlPulsanteDelleGuideLeAccendeESpegne)
     EXPECT_EQ(Visibili(), "S");
 }
 
-TEST_F(Dati, LeEtichetteDeiValoriMostranoIlLoroNome)
+TEST_F(Dati, TheValueLabelsShowTheirName)
 {
     const char* nomi[] = {
         "PosX1", "PosY1", "IntVelocita1", "AngVelocita1", "IntAcc1", "Massa1", "Raggio1",
@@ -104,7 +104,7 @@ TEST_F(Dati, LeEtichetteDeiValoriMostranoIlLoroNome)
     EXPECT_EQ(QAccessible::queryAccessibleInterface(FormDati->PosX1)->text(QAccessible::Name), "   3.14");
 }
 
-TEST_F(Dati, CampioniFinestraFissaECatenaDelTab)
+TEST_F(Dati, SwatchesFixedWindowAndTabChain)
 {
     EXPECT_EQ(FormDati->Image1->Immagine().pixelColor(0, 0), QColor(0, 128, 0));
     EXPECT_EQ(FormDati->Image2->Immagine().pixelColor(16, 16), QColor(0, 0, 255));

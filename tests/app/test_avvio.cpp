@@ -12,9 +12,9 @@
 
 using namespace tarvelo;
 
-using Avvio = Finestre;
+using StartUp = Finestre;
 
-TEST_F(Avvio, CreaLeTreFinestreInOrdineEMostraSoloLImpostazione)
+TEST_F(StartUp, CreatesTheThreeWindowsInOrderAndShowsOnlyTheSettings)
 {
     ASSERT_EQ(application_->FormCount(), 3);
     EXPECT_EQ(application_->Forms(0), FormImposta);
@@ -30,7 +30,7 @@ TEST_F(Avvio, CreaLeTreFinestreInOrdineEMostraSoloLImpostazione)
     EXPECT_EQ(FormDati->windowTitle(), "Dati Evoluzione");
 }
 
-TEST(AvvioFine, IRiferimentiSiAzzeranoQuandoLeFinestreVanno)
+TEST(StartUpEnd, TheReferencesAreClearedWhenTheWindowsGo)
 {
     {
         TApplication application;
@@ -42,7 +42,7 @@ TEST(AvvioFine, IRiferimentiSiAzzeranoQuandoLeFinestreVanno)
     EXPECT_EQ(FormDati, nullptr);
 }
 
-TEST_F(Avvio, ChiudereLaFinestraPrincipaleFinisceIlCicloAncheConITimerAccesi)
+TEST_F(StartUp, ClosingTheMainWindowEndsTheLoopEvenWithTheTimersOn)
 {
     // A run in progress: the display timer and both bodies tick, and the three
     // clocks run; closing the main window must end the loop all the same.
@@ -74,7 +74,7 @@ struct CasoSchermo {
     bool atteso;
 };
 
-TEST(SchermoDisponibile, DecideDallaPiattaformaEDalloSchermo)
+TEST(SchermoDisponibile, DecidesFromThePlatformAndTheDisplay)
 {
     const CasoSchermo casi[] = {
         {"nothing", {}, {}, false},
@@ -102,7 +102,7 @@ TEST(SchermoDisponibile, DecideDallaPiattaformaEDalloSchermo)
     }
 }
 
-TEST(SenzaSchermo, IlProgrammaSiFermaConUnaRigaInItaliano)
+TEST(WithoutDisplay, TheProgramStopsWithOneLineInItalian)
 {
     QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
     ambiente.remove("DISPLAY");

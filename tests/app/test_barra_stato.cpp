@@ -18,9 +18,9 @@ QString TestoAccessibile(QWidget* widget)
 }
 } // namespace
 
-using BarraDelleFinestre = Finestre;
+using WindowStatusBars = Finestre;
 
-TEST_F(BarraDelleFinestre, OgniFinestraHaTrePannelliCentrati)
+TEST_F(WindowStatusBars, EveryWindowHasThreeCentredPanels)
 {
     const struct {
         const char* nome;
@@ -53,7 +53,7 @@ TEST_F(BarraDelleFinestre, OgniFinestraHaTrePannelliCentrati)
     EXPECT_EQ(FormImposta->CstmStatBarDgClock1->geometry(), QRect(0, 569, 583, 19));
 }
 
-TEST_F(BarraDelleFinestre, IlTickDellOrologioScriveSoloIlPannelloZero)
+TEST_F(WindowStatusBars, TheClockTickWritesOnlyPanelZero)
 {
     TCstmStatBarDgClock& bar = *FormDati->CstmStatBarDgClock1;
     const QTime prima = QTime::currentTime();
@@ -68,7 +68,7 @@ TEST_F(BarraDelleFinestre, IlTickDellOrologioScriveSoloIlPannelloZero)
     EXPECT_EQ(bar.Panels()[2]->Text(), "Ek : 0");
 }
 
-TEST(BarraDaSola, HaDuePannelliCentratiEUnOrologioProprio)
+TEST(StatusBarAlone, HasTwoCentredPanelsAndItsOwnClock)
 {
     TCstmStatBarDgClock bar;
     TStatusPanels& p = bar.Panels();
@@ -90,7 +90,7 @@ TEST(BarraDaSola, HaDuePannelliCentratiEUnOrologioProprio)
     EXPECT_TRUE(timer->IsRunning());
 }
 
-TEST(BarraDaSola, IPannelliSiAggiungonoETolgonoPerIndice)
+TEST(StatusBarAlone, PanelsAreAddedAndRemovedByIndex)
 {
     TCstmStatBarDgClock bar;
     bar.resize(400, 19);
@@ -114,7 +114,7 @@ TEST(BarraDaSola, IPannelliSiAggiungonoETolgonoPerIndice)
     EXPECT_EQ(p.Count(), 2);
 }
 
-TEST(TestoOra, FormatoLungoDelLocaleSenzaFusoOrario)
+TEST(TestoOra, TheLocaleLongFormatWithoutTimeZone)
 {
     const QTime ora(14, 5, 9);
     EXPECT_EQ(TCstmStatBarDgClock::TestoOra(ora, QLocale(QLocale::Italian, QLocale::Italy)), "14:05:09");

@@ -15,7 +15,7 @@
 
 using namespace tarvelo;
 
-class Corsa : public Finestre {
+class Run : public Finestre {
 protected:
     void SetUp() override
     {
@@ -56,7 +56,7 @@ private:
     std::optional<TInstallaGestoreErrori> cattura_;
 };
 
-TEST_F(Corsa, AvviaCaricaIValoriPredefinitiEMostraLaFinestraGrafica)
+TEST_F(Run, AvviaLoadsTheDefaultsAndShowsTheGraphicalWindow)
 {
     Mostra("SD");
     Avvia();
@@ -79,7 +79,7 @@ TEST_F(Corsa, AvviaCaricaIValoriPredefinitiEMostraLaFinestraGrafica)
     EXPECT_EQ(FormAnteprima->Sistema().Interazione().ConstMolla, 100);
 }
 
-TEST_F(Corsa, ArrestaNascondeLaGraficaEFermaIlDisplayEICorpi)
+TEST_F(Run, ArrestaHidesTheGraphicalWindowAndStopsTheDisplayAndTheBodies)
 {
     Avvia();
     FormDati->Show();
@@ -95,7 +95,7 @@ TEST_F(Corsa, ArrestaNascondeLaGraficaEFermaIlDisplayEICorpi)
     EXPECT_FALSE(Corpo1().Timer()->Enabled());
 }
 
-TEST_F(Corsa, UnNuovoAvviaRiparteDaiCampiNonDaDoveICorpiSiEranoFermati)
+TEST_F(Run, ANewAvviaRestartsFromTheFieldsNotFromWhereTheBodiesStopped)
 {
     Scrivi("EditIntVel1", "100");
     Avvia();
@@ -120,9 +120,9 @@ struct CasoGuasto {
     double lungMolla;  // loaded from EditLungMolla1 = 7 just before the constant
 };
 
-class CorsaGuasti : public Corsa, public ::testing::WithParamInterface<CasoGuasto> {};
+class RunFailures : public Run, public ::testing::WithParamInterface<CasoGuasto> {};
 
-TEST_P(CorsaGuasti, IlCaricamentoSiFermaAlCampoSbagliato)
+TEST_P(RunFailures, LoadingStopsAtTheWrongField)
 {
     const CasoGuasto& caso = GetParam();
     Scrivi("EditRaggio2", "12");
@@ -154,22 +154,22 @@ TEST_P(CorsaGuasti, IlCaricamentoSiFermaAlCampoSbagliato)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Campi, CorsaGuasti,
-    ::testing::Values(CasoGuasto{"raggio1", "EditRaggio1", "abc", false, false, 30, 0, 0},
-                      CasoGuasto{"angolo_vel1_vuoto", "EditAngVel1", "", false, false, 30, 0, 0},
-                      CasoGuasto{"massa2", "EditMassa2", "5 kg", true, false, 12, 0, 0},
-                      CasoGuasto{"acc_verso1", "EditAccVerso1", "x", true, true, 12, 3, 0},
-                      CasoGuasto{"costante_molla", "EditConstMolla1", "1..2", true, true, 12, 3, 7},
+    Fields, RunFailures,
+    ::testing::Values(CasoGuasto{"radius1", "EditRaggio1", "abc", false, false, 30, 0, 0},
+                      CasoGuasto{"empty_velocity_angle1", "EditAngVel1", "", false, false, 30, 0, 0},
+                      CasoGuasto{"mass2", "EditMassa2", "5 kg", true, false, 12, 0, 0},
+                      CasoGuasto{"acceleration_towards1", "EditAccVerso1", "x", true, true, 12, 3, 0},
+                      CasoGuasto{"spring_constant", "EditConstMolla1", "1..2", true, true, 12, 3, 7},
                       CasoGuasto{"nan", "EditMassa1", "nan", false, false, 30, 0, 0},
-                      CasoGuasto{"infinito", "EditIntPos2", "inf", true, false, 12, 0, 0},
-                      CasoGuasto{"oltre_il_doppio", "EditAttVisc2", "1e400", true, false, 12, 0, 0},
-                      CasoGuasto{"massa2_negativa", "EditMassa2", "-3", true, false, 12, 0, 0},
-                      CasoGuasto{"raggio1_oltre_la_scatola", "EditRaggio1", "250", false, false, 30, 0, 0},
-                      CasoGuasto{"elastico2_oltre_uno", "EditCoeffElast2", "1.5", true, false, 12, 0, 0},
-                      CasoGuasto{"molla_troppo_rigida", "EditConstMolla1", "1e9", true, true, 12, 3, 7}),
+                      CasoGuasto{"infinity", "EditIntPos2", "inf", true, false, 12, 0, 0},
+                      CasoGuasto{"beyond_double", "EditAttVisc2", "1e400", true, false, 12, 0, 0},
+                      CasoGuasto{"negative_mass2", "EditMassa2", "-3", true, false, 12, 0, 0},
+                      CasoGuasto{"radius1_beyond_the_box", "EditRaggio1", "250", false, false, 30, 0, 0},
+                      CasoGuasto{"elasticity2_above_one", "EditCoeffElast2", "1.5", true, false, 12, 0, 0},
+                      CasoGuasto{"spring_too_stiff", "EditConstMolla1", "1e9", true, true, 12, 3, 7}),
     [](const auto& info) { return std::string(info.param.nome); });
 
-TEST_F(Corsa, LaVirgolaDecimaleSegueLaLinguaDellUtente)
+TEST_F(Run, TheDecimalCommaFollowsTheUsersLanguage)
 {
     QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
     Scrivi("EditMassa1", "1,5");
@@ -190,7 +190,7 @@ TEST_F(Corsa, LaVirgolaDecimaleSegueLaLinguaDellUtente)
     EXPECT_EQ(Corpo1().Massa(), 1.5);
 }
 
-TEST_F(Corsa, IlDisplayScriveTempoEEnergiaInTutteLeBarre)
+TEST_F(Run, TheDisplayWritesTimeAndEnergyInEveryStatusBar)
 {
     Scrivi("EditIntVel1", "10");
     Avvia();
@@ -204,7 +204,7 @@ TEST_F(Corsa, IlDisplayScriveTempoEEnergiaInTutteLeBarre)
     EXPECT_EQ(Pannello(FormDati, 1), "Tempo trascorso (sec):   10.00");
 }
 
-TEST_F(Corsa, IlTempoTrascorsoProsegueDopoUnArresto)
+TEST_F(Run, TheElapsedTimeGoesOnAfterAStop)
 {
     Avvia();
     for (int i = 0; i < 123; ++i)
@@ -216,7 +216,7 @@ TEST_F(Corsa, IlTempoTrascorsoProsegueDopoUnArresto)
     EXPECT_EQ(Pannello(FormImposta, 1), "Tempo trascorso (sec):   12.40");
 }
 
-TEST_F(Corsa, IlDisplayScriveIDatiDeiCorpiEDelCentroDiMassa)
+TEST_F(Run, TheDisplayWritesTheDataOfTheBodiesAndOfTheCentreOfMass)
 {
     Scrivi("EditMassa1", "20");
     Scrivi("EditMassa2", "60");
@@ -245,7 +245,7 @@ TEST_F(Corsa, IlDisplayScriveIDatiDeiCorpiEDelCentroDiMassa)
     EXPECT_EQ(FormDati->angAcc1->text(), "AngAcc1");
 }
 
-TEST_F(Corsa, MasseANullaNonPortanoNanSulloSchermo)
+TEST_F(Run, ZeroMassesBringNoNanOnScreen)
 {
     Scrivi("EditMassa1", "0");
     Scrivi("EditMassa2", "0");
@@ -257,7 +257,7 @@ TEST_F(Corsa, MasseANullaNonPortanoNanSulloSchermo)
     EXPECT_EQ(Pannello(FormDati, 2), "Ek Sistema:       0.00");
 }
 
-TEST_F(Corsa, LeEtichetteDellAccelerazioneIncludonoLInterazione)
+TEST_F(Run, TheAccelerationLabelsIncludeTheInteraction)
 {
     // A negative intensity comes back rebuilt from its components.
     Scrivi("EditIntAcc1", "-5");
@@ -272,7 +272,7 @@ TEST_F(Corsa, LeEtichetteDellAccelerazioneIncludonoLInterazione)
     EXPECT_NEAR(Corpo1().Accelerazione()->Angolo(), 180, 1e-9);
 }
 
-TEST_F(Corsa, LaMollaDivideLaSuaForzaPerLaMassaDiCiascunCorpo)
+TEST_F(Run, TheSpringDividesItsForceByTheMassOfEachBody)
 {
     // Centres 200 apart, rest length 150, constant 100: each body is pulled
     // by 5000 / its own mass.
@@ -293,7 +293,7 @@ TEST_F(Corsa, LaMollaDivideLaSuaForzaPerLaMassaDiCiascunCorpo)
     EXPECT_EQ(FormDati->AngAcc2->text(), " 180.00");
 }
 
-TEST_F(Corsa, AllaLunghezzaARiposoAgisceSoloLAttrazioneDiBase)
+TEST_F(Run, AtTheRestLengthOnlyTheBaseAttractionActs)
 {
     FormImposta->CheckMolla1->setChecked(true);
     Scrivi("EditLungMolla2", "200");
@@ -315,7 +315,7 @@ bool ContieneColore(const QImage& immagine, QRgb colore)
 }
 } // namespace
 
-TEST_F(Corsa, IlDisplayDisegnaICorpiELeGuideSoloSeRichieste)
+TEST_F(Run, TheDisplayDrawsTheBodiesAndTheGuidesOnlyWhenAsked)
 {
     Avvia();
     TickDisplay();
@@ -336,7 +336,7 @@ TEST_F(Corsa, IlDisplayDisegnaICorpiELeGuideSoloSeRichieste)
 
 // A refused field is named with its label and body, its text is quoted, the
 // message says what is expected, and the cursor then waits in that field.
-TEST_F(Corsa, ARefusedFieldIsNamedAndGetsTheCursorBack)
+TEST_F(Run, ARefusedFieldIsNamedAndGetsTheCursorBack)
 {
     QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
     Scrivi("EditMassa2", "1.5");

@@ -31,7 +31,7 @@ public:
 };
 } // namespace
 
-class Errori : public Finestre {
+class Errors : public Finestre {
 protected:
     void SetUp() override
     {
@@ -45,7 +45,7 @@ protected:
     std::vector<MessaggioVisto> visti;
 };
 
-TEST_F(Errori, UnErroreInUnPulsanteDiventaUnMessaggioELaVitaContinua)
+TEST_F(Errors, AnErrorInAButtonBecomesAMessageAndLifeGoesOn)
 {
     FinestraCheFallisce finestra;
     finestra.pulsante->click();
@@ -63,7 +63,7 @@ TEST_F(Errori, UnErroreInUnPulsanteDiventaUnMessaggioELaVitaContinua)
     EXPECT_EQ(visti.size(), 2u);
 }
 
-TEST_F(Errori, UnErroreInUnTickDiventaUnMessaggio)
+TEST_F(Errors, AnErrorInATickBecomesAMessage)
 {
     FormAnteprima->Timer1->SetOnTimer([](TComponent*) { throw std::runtime_error("tick fallito"); });
     FormAnteprima->Timer1->Tick();
@@ -72,7 +72,7 @@ TEST_F(Errori, UnErroreInUnTickDiventaUnMessaggio)
     EXPECT_EQ(visti[0].icona, QMessageBox::Critical);
 }
 
-TEST(MessaggioErrore, LaScatolaHaIconaTitoloETestoSemplice)
+TEST(ErrorBox, TheBoxHasIconTitleAndPlainText)
 {
     const auto box = CreaMessaggioErrore("<i>x</i> & y");
     EXPECT_EQ(box->icon(), QMessageBox::Critical);

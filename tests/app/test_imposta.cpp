@@ -13,7 +13,7 @@ using namespace tarvelo;
 
 using Imposta = Finestre;
 
-TEST_F(Imposta, CampiConTestiEStatiIniziali)
+TEST_F(Imposta, FieldsWithTextsAndInitialStates)
 {
     const struct {
         const char* campo;
@@ -81,7 +81,7 @@ TEST_F(Imposta, TheLayoutMatchesTheTableOfTheSettingsFields)
     EXPECT_EQ(FormImposta->findChildren<QCheckBox*>().size(), 2);
 }
 
-TEST_F(Imposta, OgniCampoHaLaSuaEtichettaPerLeTecnologieAssistive)
+TEST_F(Imposta, EveryFieldHasItsLabelForAssistiveTechnologies)
 {
     const QList<QLineEdit*> edits = FormImposta->findChildren<QLineEdit*>();
     for (QLineEdit* edit : edits) {
@@ -100,7 +100,7 @@ TEST_F(Imposta, OgniCampoHaLaSuaEtichettaPerLeTecnologieAssistive)
     EXPECT_EQ(FormImposta->LabelCoeffElast1->text(), "Coefficente elastico:");
 }
 
-TEST_F(Imposta, IlContenutoScorreEICampioniSonoDipinti)
+TEST_F(Imposta, TheContentScrollsAndTheSwatchesArePainted)
 {
     EXPECT_EQ(FormImposta->size(), QSize(600, 366));
     EXPECT_EQ(FormImposta->Contenuto->size(), QSize(583, 588));
@@ -110,7 +110,7 @@ TEST_F(Imposta, IlContenutoScorreEICampioniSonoDipinti)
     EXPECT_EQ(FormImposta->Image2->Immagine().pixelColor(16, 16), QColor(0, 0, 255));
 }
 
-TEST_F(Imposta, LeDueCaselleDellaMollaVannoInsiemeEAbilitanoIQuattroCampi)
+TEST_F(Imposta, TheTwoSpringCheckBoxesGoTogetherAndEnableTheFourFields)
 {
     QLineEdit* campi[] = {FormImposta->EditConstMolla1, FormImposta->EditConstMolla2,
                           FormImposta->EditLungMolla1, FormImposta->EditLungMolla2};
@@ -131,7 +131,7 @@ TEST_F(Imposta, LeDueCaselleDellaMollaVannoInsiemeEAbilitanoIQuattroCampi)
     EXPECT_TRUE(FormImposta->EditLungMolla1->isEnabled());
 }
 
-TEST_F(Imposta, ICampiDellaMollaSiCopianoNellAltraColonna)
+TEST_F(Imposta, TheSpringFieldsAreCopiedIntoTheOtherColumn)
 {
     FormImposta->CheckMolla1->setChecked(true);
     const struct {
@@ -156,7 +156,7 @@ TEST_F(Imposta, ICampiDellaMollaSiCopianoNellAltraColonna)
     EXPECT_EQ(FormImposta->EditConstMolla2->text(), "non un numero");
 }
 
-TEST_F(Imposta, LaCatenaDelTabScendeLaPrimaColonnaPoiLaSecondaPoiIPulsanti)
+TEST_F(Imposta, TheTabChainGoesDownTheFirstColumnThenTheSecondThenTheButtons)
 {
     QStringList attesa;
     for (const char* n : {"1", "2"}) {

@@ -37,7 +37,7 @@ using namespace tarvelo;
 
 namespace {
 
-class Lezione : public Finestre {
+class Lesson : public Finestre {
 protected:
     void SetUp() override
     {
@@ -99,7 +99,7 @@ void PrintTo(const StatoCorpo& s, std::ostream* os)
 
 } // namespace
 
-TEST_F(Lezione, PauseHoldsTheThreeTimersWithTheStateAndTheTime)
+TEST_F(Lesson, PauseHoldsTheThreeTimersWithTheStateAndTheTime)
 {
     Scrivi("EditIntVel1", "100");
     FormImposta->BtnAvvia->click();
@@ -133,7 +133,7 @@ TEST_F(Lezione, PauseHoldsTheThreeTimersWithTheStateAndTheTime)
 
 // Each step of the window must leave exactly the state the batch runner's
 // display period leaves: same order, same arithmetic, to the last bit.
-TEST_F(Lezione, EachStepIsOneDisplayPeriodOfTheBatchRunner)
+TEST_F(Lesson, EachStepIsOneDisplayPeriodOfTheBatchRunner)
 {
     // Friction, pull, spring and a collision course: every part of a tick.
     Scrivi("EditIntVel1", "150");
@@ -175,7 +175,7 @@ TEST_F(Lezione, EachStepIsOneDisplayPeriodOfTheBatchRunner)
         EXPECT_FALSE(t->IsRunning());
 }
 
-TEST_F(Lezione, AStepIsRefusedWhileTheClockRuns)
+TEST_F(Lesson, AStepIsRefusedWhileTheClockRuns)
 {
     Scrivi("EditIntVel1", "100");
     FormImposta->BtnAvvia->click();
@@ -186,7 +186,7 @@ TEST_F(Lezione, AStepIsRefusedWhileTheClockRuns)
     EXPECT_EQ(FormAnteprima->Sistema().TempoTrascorso(), 0);
 }
 
-TEST_F(Lezione, SpeedScalesTheRealPeriodsButNeverTheTick)
+TEST_F(Lesson, SpeedScalesTheRealPeriodsButNeverTheTick)
 {
     FormImposta->BtnAvvia->click();
     const double velocita[] = {0.25, 0.5, 1, 2, 4};
@@ -210,7 +210,7 @@ TEST_F(Lezione, SpeedScalesTheRealPeriodsButNeverTheTick)
     EXPECT_DOUBLE_EQ(FormAnteprima->Timer1->PeriodoReale(), 400);
 }
 
-TEST_F(Lezione, ArrestaEndsAPauseAndAvviaStartsRunning)
+TEST_F(Lesson, ArrestaEndsAPauseAndAvviaStartsRunning)
 {
     FormImposta->BtnAvvia->click();
     azioni->Pausa->trigger();
@@ -260,7 +260,7 @@ std::vector<std::pair<QString, QAction*>> Voci(QMenuBar* barra)
 }
 } // namespace
 
-TEST_F(Lezione, BothMenuBarsCarryEveryCommandWithItsCaptionAndShortcut)
+TEST_F(Lesson, BothMenuBarsCarryEveryCommandWithItsCaptionAndShortcut)
 {
     const Voce attese[] = {
         {"Simulazione", "Avvia", Qt::Key_F5},
@@ -305,7 +305,7 @@ TEST_F(Lezione, BothMenuBarsCarryEveryCommandWithItsCaptionAndShortcut)
 
 // A focused button keeps its own keys: no command answers to a bare key
 // that a button or a field uses.
-TEST_F(Lezione, NoShortcutTakesTheKeysOfAFocusedControl)
+TEST_F(Lesson, NoShortcutTakesTheKeysOfAFocusedControl)
 {
     for (QAction* a : azioni->findChildren<QAction*>()) {
         if (a->shortcut().isEmpty())
@@ -321,7 +321,7 @@ TEST_F(Lezione, NoShortcutTakesTheKeysOfAFocusedControl)
     EXPECT_FALSE(FormAnteprima->Regia().InPausa());
 }
 
-TEST_F(Lezione, TheMenuCommandsAreTheButtons)
+TEST_F(Lesson, TheMenuCommandsAreTheButtons)
 {
     azioni->Avvia->trigger();
     EXPECT_EQ(FormImposta->BtnAvvia->text(), "Arresta");
@@ -345,7 +345,7 @@ TEST_F(Lezione, TheMenuCommandsAreTheButtons)
     EXPECT_EQ(Visibili(), "SGD");
 }
 
-TEST_F(Lezione, AFieldThatIsNotANumberStopsTheMenusAvviaLikeTheButton)
+TEST_F(Lesson, AFieldThatIsNotANumberStopsTheMenusAvviaLikeTheButton)
 {
     Scrivi("EditMassa1", "abc");
     azioni->Avvia->trigger();
@@ -354,7 +354,7 @@ TEST_F(Lezione, AFieldThatIsNotANumberStopsTheMenusAvviaLikeTheButton)
     EXPECT_FALSE(azioni->Pausa->isEnabled());
 }
 
-TEST_F(Lezione, TrailsAreOffAtStartKeptByTheTicksAndClearedAtAvvia)
+TEST_F(Lesson, TrailsAreOffAtStartKeptByTheTicksAndClearedAtAvvia)
 {
     EXPECT_FALSE(FormAnteprima->ScieVisibili());
     EXPECT_FALSE(azioni->Scie->isChecked());
@@ -375,7 +375,7 @@ TEST_F(Lezione, TrailsAreOffAtStartKeptByTheTicksAndClearedAtAvvia)
     EXPECT_TRUE(FormAnteprima->Scie().CentroDiMassa().Punti().empty());
 }
 
-TEST_F(Lezione, TheGraphsGetOnePointPerDisplayTickSinceAvvia)
+TEST_F(Lesson, TheGraphsGetOnePointPerDisplayTickSinceAvvia)
 {
     TGrafici& grafici = FormAnteprima->Grafici();
     FormImposta->BtnAvvia->click();
@@ -408,7 +408,7 @@ TEST_F(Lezione, TheGraphsGetOnePointPerDisplayTickSinceAvvia)
     EXPECT_FALSE(azioni->Grafici->isChecked());
 }
 
-TEST_F(Lezione, TheGraphsSeriesHideAndTheWindowSavesPngAndSvg)
+TEST_F(Lesson, TheGraphsSeriesHideAndTheWindowSavesPngAndSvg)
 {
     TGrafici& grafici = FormAnteprima->Grafici();
     Scrivi("EditIntVel1", "100");
@@ -438,7 +438,7 @@ TEST_F(Lezione, TheGraphsSeriesHideAndTheWindowSavesPngAndSvg)
     EXPECT_TRUE(testo.contains("tempo (s)"));
 }
 
-TEST_F(Lezione, EveryFieldAndReadoutStatesItsUnit)
+TEST_F(Lesson, EveryFieldAndReadoutStatesItsUnit)
 {
     for (const TDescrizioneCampo& d : CampiImpostazione()) {
         auto* campo = FormImposta->findChild<QWidget*>(QString::fromUtf8(d.Nome.data(), qsizetype(d.Nome.size())));
@@ -485,7 +485,7 @@ bool Verde(const QImage& immagine, int x, int y)
 
 // Bigger, the box scales and stays centred, and the lines with it: at twice
 // the size, body 1's outline is four pixels wide, twice as far from the centre.
-TEST_F(Lezione, TheGraphicalWindowGrowsAndThePictureScalesWithIt)
+TEST_F(Lesson, TheGraphicalWindowGrowsAndThePictureScalesWithIt)
 {
     FormImposta->BtnAvvia->click();
     FormAnteprima->resize(FormAnteprima->width() + 500, FormAnteprima->height() + 400);
@@ -508,7 +508,7 @@ TEST_F(Lezione, TheGraphicalWindowGrowsAndThePictureScalesWithIt)
     }
 }
 
-TEST_F(Lezione, FullScreenFromTheMenuAndBack)
+TEST_F(Lesson, FullScreenFromTheMenuAndBack)
 {
     azioni->SchermoIntero->trigger();
     EXPECT_TRUE(FormAnteprima->windowState() & Qt::WindowFullScreen);
@@ -517,7 +517,7 @@ TEST_F(Lezione, FullScreenFromTheMenuAndBack)
     EXPECT_FALSE(FormAnteprima->windowState() & Qt::WindowFullScreen);
 }
 
-TEST_F(Lezione, TheQuickGuideAndTheAboutBoxOpenBesideTheLesson)
+TEST_F(Lesson, TheQuickGuideAndTheAboutBoxOpenBesideTheLesson)
 {
     azioni->GuidaRapida->trigger();
     QDialog* guida = azioni->FinestraGuida();
@@ -557,7 +557,7 @@ TEST(Accanto, TheDataWindowGoesBesideTheGraphicalOneWhereverThereIsRoom)
     EXPECT_EQ(p, QPoint(0, 710));
 }
 
-TEST_F(Lezione, WindowsComeBackWhereTheyWereLeft)
+TEST_F(Lesson, WindowsComeBackWhereTheyWereLeft)
 {
     FormAnteprima->Show();
     FormAnteprima->resize(900, 700);

@@ -16,11 +16,11 @@ struct Caso {
 };
 } // namespace
 
-using Navigazione = Finestre;
+using Navigation = Finestre;
 
 // Each row starts from the windows that make every step of the handler show:
 // the ones it hides visible, the one it shows hidden.
-TEST_F(Navigazione, PulsantiEChiusureMostranoENascondonoNellOrdineGiusto)
+TEST_F(Navigation, ButtonsAndClosingsShowAndHideInTheRightOrder)
 {
     const Caso casi[] = {
         {"settings-dati", "SG", [] { FormImposta->BtnDati->click(); }, {"S-", "G-", "D+"}, "D"},
@@ -50,7 +50,7 @@ TEST_F(Navigazione, PulsantiEChiusureMostranoENascondonoNellOrdineGiusto)
     }
 }
 
-TEST_F(Navigazione, MostrareCiOCheSiVedeNonCambiaNulla)
+TEST_F(Navigation, ShowingWhatIsAlreadyVisibleChangesNothing)
 {
     Mostra("SGD");
     RegistroVisibilita registro;
@@ -59,7 +59,7 @@ TEST_F(Navigazione, MostrareCiOCheSiVedeNonCambiaNulla)
     EXPECT_EQ(Visibili(), "GD");
 }
 
-TEST_F(Navigazione, UnaFinestraChiusaSiPuoRimostrare)
+TEST_F(Navigation, AClosedWindowCanBeShownAgain)
 {
     Mostra("GD");
     FormAnteprima->close();

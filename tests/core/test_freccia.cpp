@@ -89,9 +89,9 @@ void PrintTo(const CasoFreccia& c, std::ostream* os)
     *os << c.nome;
 }
 
-class FrecciaPixel : public ::testing::TestWithParam<CasoFreccia> {};
+class ArrowPixels : public ::testing::TestWithParam<CasoFreccia> {};
 
-TEST_P(FrecciaPixel, DrawsShaftThenBothBarbsInItsColour)
+TEST_P(ArrowPixels, DrawsShaftThenBothBarbsInItsColour)
 {
     const CasoFreccia& c = GetParam();
     const auto v = c.polare ? TVettore::CreatePolare(nullptr, c.p, c.q) : DaVertice(c.p, c.q);
@@ -105,7 +105,7 @@ TEST_P(FrecciaPixel, DrawsShaftThenBothBarbsInItsColour)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Casi, FrecciaPixel,
+    Cases, ArrowPixels,
     ::testing::Values(
         CasoFreccia{"tip_100_minus_50", 500, 400, false, 0, 0, false, 100, -50,
                     {250, 200}, {350, 150}, {340, 149}, {344, 158}},
@@ -124,7 +124,7 @@ INSTANTIATE_TEST_SUITE_P(
                     {351, 179}, {313, 166}, {307, 158}, {303, 167}}),
     [](const auto& info) { return std::string(info.param.nome); });
 
-TEST(Freccia, AppliedDownwardVectorHasBothBarbsGoingUp)
+TEST(Arrow, AppliedDownwardVectorHasBothBarbsGoingUp)
 {
     const auto base = TVettore::CreatePolare(nullptr, 100, 0);
     const auto giu = TVettore::CreatePolare(nullptr, 30, 90);
@@ -146,7 +146,7 @@ TEST(Freccia, AppliedDownwardVectorHasBothBarbsGoingUp)
     EXPECT_LT(righe[2].a, 350);
 }
 
-TEST(Freccia, EndWithoutPixelIsNeverDrawn)
+TEST(Arrow, EndWithoutPixelIsNeverDrawn)
 {
     const double nan = std::numeric_limits<double>::quiet_NaN();
     const double inf = std::numeric_limits<double>::infinity();
@@ -165,7 +165,7 @@ TEST(Freccia, EndWithoutPixelIsNeverDrawn)
     }
 }
 
-TEST(Freccia, TailWithoutPixelStillLeavesTheHeadAtTheTip)
+TEST(Arrow, TailWithoutPixelStillLeavesTheHeadAtTheTip)
 {
     // Far off to the right, applied back to a tip at canvas (300.3, 200.4).
     const auto base = DaVertice(1e10, 0);

@@ -148,7 +148,7 @@ TEST_F(Scena, CentreOfMassWithoutPixelIsLeftOut)
 
 // A body's box: its centre mapped to canvas reals, widened by the radius, and
 // only then truncated toward zero.
-TEST(ScenaCorpo, BoxIsWidenedBeforeTruncation)
+TEST(SceneBody, BoxIsWidenedBeforeTruncation)
 {
     const struct {
         const char* nome;
@@ -176,7 +176,7 @@ TEST(ScenaCorpo, BoxIsWidenedBeforeTruncation)
     }
 }
 
-TEST(ScenaCorpo, BodyWithoutPixelIsLeftOut)
+TEST(SceneBody, BodyWithoutPixelIsLeftOut)
 {
     const double nan = std::numeric_limits<double>::quiet_NaN();
     const struct {

@@ -15,20 +15,20 @@ int ContaColore(const QImage& image, const QColor& colore)
 }
 } // namespace
 
-class Immagine : public ::testing::Test {
+class Image : public ::testing::Test {
 protected:
-    Immagine() { image.resize(40, 30); }
+    Image() { image.resize(40, 30); }
     TImageWidget image;
 };
 
-TEST_F(Immagine, VuotaPrimaDiOgniDisegno)
+TEST_F(Image, EmptyBeforeAnyDrawing)
 {
     EXPECT_TRUE(image.Immagine().isNull());
     EXPECT_EQ(image.Width(), 40);
     EXPECT_EQ(image.Height(), 30);
 }
 
-TEST_F(Immagine, FillRectEscludeIlBordoDestroEInferiore)
+TEST_F(Image, FillRectLeavesOutTheRightAndBottomEdges)
 {
     TCanvas& c = image.Canvas();
     c.SetBrushColor(ColoreRGB(255, 0, 0));
@@ -42,7 +42,7 @@ TEST_F(Immagine, FillRectEscludeIlBordoDestroEInferiore)
     EXPECT_EQ(im.pixelColor(20, 20).alpha(), 0);
 }
 
-TEST_F(Immagine, IlColoreDeiPulsantiEQuelloDellaFinestra)
+TEST_F(Image, TheButtonColourIsTheWindowColour)
 {
     EXPECT_EQ(image.Risolvi(clBtnFace), image.palette().color(QPalette::Window));
     EXPECT_EQ(image.Risolvi(ColoreRGB(128, 0, 0)), QColor(128, 0, 0));
@@ -52,7 +52,7 @@ TEST_F(Immagine, IlColoreDeiPulsantiEQuelloDellaFinestra)
     EXPECT_EQ(ContaColore(image.Immagine(), image.palette().color(QPalette::Window)), 40 * 30);
 }
 
-TEST_F(Immagine, EllisseNelRiquadroConBordoDellaPennaEInternoDelPennello)
+TEST_F(Image, EllipseInTheBoxWithThePenOutlineAndTheBrushInside)
 {
     TCanvas& c = image.Canvas();
     c.SetBrushColor(ColoreRGB(255, 255, 255));
@@ -69,7 +69,7 @@ TEST_F(Immagine, EllisseNelRiquadroConBordoDellaPennaEInternoDelPennello)
     EXPECT_EQ(im.pixelColor(20, 25), QColor(Qt::white));
 }
 
-TEST_F(Immagine, LineeDaMoveToELineToAncheFuoriDalBordo)
+TEST_F(Image, LinesFromMoveToAndLineToEvenBeyondTheEdge)
 {
     TCanvas& c = image.Canvas();
     c.SetPenColor(ColoreRGB(0, 0, 0));
@@ -83,7 +83,7 @@ TEST_F(Immagine, LineeDaMoveToELineToAncheFuoriDalBordo)
     EXPECT_EQ(im.pixelColor(6, 10).alpha(), 0);
 }
 
-TEST_F(Immagine, IlDisegnoRestaQuandoIlControlloCresce)
+TEST_F(Image, TheDrawingStaysWhenTheControlGrows)
 {
     TCanvas& c = image.Canvas();
     c.SetBrushColor(ColoreRGB(255, 0, 0));
