@@ -355,3 +355,25 @@ TEST_F(Run, ARefusedFieldIsNamedAndGetsTheCursorBack)
     EXPECT_EQ(FormImposta->EditCoeffElast1->selectedText(), "-0,5");
     EXPECT_EQ(FormImposta->BtnAvvia->text(), "Avvia");
 }
+
+// Values that pass the checks but whose first step overflows: the body's own
+// timer tick stops the run, the user is told, and the bodies keep their last
+// finite state, so the display writes no infinity or NaN.
+TEST_F(Run, AStepPastADoubleStopsTheRunAndSaysSo)
+{
+    Scrivi("EditMassa1", "1e20");
+    Scrivi("EditAccVerso2", "1e300");
+    Avvia();
+    ASSERT_TRUE(errori.empty());
+    Corpo1().Timer()->Tick();
+    ASSERT_EQ(errori.size(), 1u);
+    EXPECT_TRUE(errori[0].starts_with("La simulazione si è fermata")) << errori[0];
+    EXPECT_FALSE(Corpo1().Start());
+    EXPECT_FALSE(Corpo2().Start());
+    EXPECT_NEAR(Corpo1().Posizione()->Vertice()->X(), -100, 1e-9);
+    FormAnteprima->Timer1->Tick();
+    for (const QLabel* etichetta : {FormDati->PosX1, FormDati->IntVelocita1, FormDati->CmPosX})
+        EXPECT_EQ(etichetta->text().trimmed().toStdString().find_first_not_of("-0123456789."), std::string::npos)
+            << etichetta->text().toStdString();
+    EXPECT_FALSE(Pannello(FormDati, 2).contains(QStringLiteral("inf"))) << Pannello(FormDati, 2).toStdString();
+}
