@@ -83,8 +83,7 @@ int main(int argc, char** argv)
     // Ten minutes of run, without the graphs window.
     TSistema& sistema = FormAnteprima->Sistema();
     for (int t = 0; t < 6000; ++t) {
-        for (unsigned i = 0; i < TSistema::PassiPerVisualizzazione; ++i)
-            sistema.PassoCorpi();
+        sistema.PassiDiUnPeriodo();
         FormAnteprima->Timer1Timer(FormAnteprima->Timer1);
     }
     std::printf("history                  %8zu points per series\n", FormAnteprima->Grafici().Storia().Punti());

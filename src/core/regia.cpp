@@ -29,8 +29,7 @@ void TRegia::PassoAvanti()
 {
     if (!inPausa_)
         return;
-    for (unsigned i = 0; i < TSistema::PassiPerVisualizzazione; ++i)
-        sistema_.PassoCorpi();
+    sistema_.PassiDiUnPeriodo();
     display_.Tick();
 }
 

@@ -58,6 +58,12 @@ void TSistema::PassoCorpi()
         TickCorpo(corpo2_);
 }
 
+void TSistema::PassiDiUnPeriodo()
+{
+    for (unsigned i = 0; i < PassiPerVisualizzazione; ++i)
+        PassoCorpi();
+}
+
 namespace {
 
 // What a step may change of a body: the collision writes the partner too.

@@ -61,6 +61,11 @@ public:
     // each only while its own timer is on.
     void PassoCorpi();
 
+    // The body steps of one display period: PassiPerVisualizzazione steps,
+    // as the real timers deliver them in 100 ms. The display tick is the
+    // caller's (the window's draws, the batch runner's does not).
+    void PassiDiUnPeriodo();
+
     // One tick of a body, as its timer gives it: the body's own step, guarded.
     // A step that would leave any figure of the system not finite is undone,
     // both bodies stop, and ECorsaInterrotta is thrown.

@@ -18,8 +18,7 @@ namespace tarvelo::sim {
 
 TOsservazione TSimulazione::Periodo()
 {
-    for (unsigned passo = 0; passo < TSistema::PassiPerVisualizzazione; ++passo)
-        sistema_.PassoCorpi();
+    sistema_.PassiDiUnPeriodo();
     return sistema_.TickVisualizzazione();
 }
 

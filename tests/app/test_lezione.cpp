@@ -65,8 +65,7 @@ protected:
     // timers would deliver in 100 ms.
     static void Periodo()
     {
-        for (unsigned i = 0; i < TSistema::PassiPerVisualizzazione; ++i)
-            FormAnteprima->Sistema().PassoCorpi();
+        FormAnteprima->Sistema().PassiDiUnPeriodo();
         FormAnteprima->Timer1Timer(FormAnteprima->Timer1);
     }
     static std::vector<TTimer*> TreTimer()

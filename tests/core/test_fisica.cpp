@@ -1,6 +1,8 @@
 // Whole-system scenarios stepped headless, as a class would try them: each
 // checks the end state and what must be kept (momentum, energy, the box).
 
+#include "banco_sistema.h"
+
 #include "core/caricamento.h"
 #include "core/sistema.h"
 #include "core/vett_ani_ctrls.h"
@@ -15,14 +17,12 @@ using namespace tarvelo;
 
 namespace {
 
-struct Banco {
+struct Banco : prova::TBancoSistema {
     explicit Banco(const std::function<void(TValoriImpostazioni&)>& imposta)
-        : sistema(corpo1, corpo2)
     {
         TValoriImpostazioni valori;
         imposta(valori);
-        TSorgenteValori sorgente(valori);
-        sistema.Carica(sorgente);
+        Avvia(valori);
     }
 
     // Simulated seconds, a display tick every 0.1 s.
@@ -30,17 +30,10 @@ struct Banco {
     {
         TOsservazione o;
         const int periodi = static_cast<int>(std::lround(secondi * 10));
-        for (int p = 0; p < periodi; ++p) {
-            for (unsigned i = 0; i < TSistema::PassiPerVisualizzazione; ++i)
-                sistema.PassoCorpi();
-            o = sistema.TickVisualizzazione();
-        }
+        for (int p = 0; p < periodi; ++p)
+            o = Periodo();
         return o;
     }
-
-    TVettAniCtrls corpo1;
-    TVettAniCtrls corpo2;
-    TSistema sistema;
 };
 
 bool DentroLaScatola(const TOsservazioneCorpo& c, double raggio)

@@ -1,6 +1,8 @@
 // Recording a run as CSV: the batch runner's table, row by row as the run
 // goes, and a write error that ends the recording but not the run.
 
+#include "banco_sistema.h"
+
 #include "core/caricamento.h"
 #include "core/csv.h"
 #include "core/registratore.h"
@@ -27,27 +29,15 @@ using namespace tarvelo;
 namespace {
 
 // A running system with something to record: body 1 heads for body 2.
-struct Corsa {
-    Corsa() : sistema(corpo1, corpo2)
+struct Corsa : prova::TBancoSistema {
+    Corsa()
     {
         TValoriImpostazioni valori;
         valori[TCampo::IntVel1] = 140;
         valori[TCampo::AngVel2] = 33;
         valori[TCampo::IntVel2] = 60;
-        TSorgenteValori sorgente(valori);
-        sistema.Carica(sorgente);
+        Avvia(valori);
     }
-
-    TOsservazione Periodo()
-    {
-        for (unsigned i = 0; i < TSistema::PassiPerVisualizzazione; ++i)
-            sistema.PassoCorpi();
-        return sistema.TickVisualizzazione();
-    }
-
-    TVettAniCtrls corpo1;
-    TVettAniCtrls corpo2;
-    TSistema sistema;
 };
 
 // What the batch runner's writer makes of the same observations.

@@ -1,6 +1,8 @@
 // The system that both front ends drive: its set-up of the bodies, its
 // listeners and the observation that every display tick hands them.
 
+#include "banco_sistema.h"
+
 #include "core/caricamento.h"
 #include "core/csv.h"
 #include "core/sistema.h"
@@ -32,26 +34,7 @@ public:
     TOsservazione ultima;
 };
 
-struct Banco {
-    Banco() : sistema(corpo1, corpo2) {}
-
-    void Avvia(const TValoriImpostazioni& valori)
-    {
-        TSorgenteValori sorgente(valori);
-        sistema.Carica(sorgente);
-    }
-
-    TOsservazione Periodo()
-    {
-        for (unsigned i = 0; i < TSistema::PassiPerVisualizzazione; ++i)
-            sistema.PassoCorpi();
-        return sistema.TickVisualizzazione();
-    }
-
-    TVettAniCtrls corpo1;
-    TVettAniCtrls corpo2;
-    TSistema sistema;
-};
+using Banco = prova::TBancoSistema;
 
 } // namespace
 

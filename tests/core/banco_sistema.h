@@ -1,0 +1,34 @@
+#pragma once
+
+// Two bodies and the system that drives them, on a clock the test turns by
+// hand: what both front ends host, with nothing else around it.
+
+#include "core/caricamento.h"
+#include "core/sistema.h"
+#include "core/vett_ani_ctrls.h"
+
+namespace tarvelo::prova {
+
+struct TBancoSistema {
+    TBancoSistema() : sistema(corpo1, corpo2) {}
+
+    // A run starts from these values, as "Avvia" starts one from the fields.
+    void Avvia(const TValoriImpostazioni& valori)
+    {
+        TSorgenteValori sorgente(valori);
+        sistema.Carica(sorgente);
+    }
+
+    // One display period: the body steps, then the display tick.
+    TOsservazione Periodo()
+    {
+        sistema.PassiDiUnPeriodo();
+        return sistema.TickVisualizzazione();
+    }
+
+    TVettAniCtrls corpo1;
+    TVettAniCtrls corpo2;
+    TSistema sistema;
+};
+
+} // namespace tarvelo::prova
