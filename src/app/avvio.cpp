@@ -1,12 +1,15 @@
 #include "avvio.h"
 
 #include "app/azioni_lezione.h"
+#include "app/file_scenario.h"
 #include "app/form_anteprima.h"
 #include "app/form_dati.h"
 #include "app/form_imposta.h"
+#include "platform/errori.h"
 #include "platform/gui/application.h"
 
 #include <QCoreApplication>
+#include <QStringList>
 #include <QMenuBar>
 #include <QScreen>
 
@@ -80,12 +83,42 @@ void CreaFinestre(TApplication& application)
 void InstallaMenu()
 {
     auto* azioni = new TAzioniLezione(*FormImposta, *FormAnteprima, *FormDati, FormAnteprima);
-    FormImposta->LayoutImposta->setMenuBar(azioni->CreaBarra(FormImposta));
+    QMenuBar* barraImposta = azioni->CreaBarra(FormImposta);
+    // The settings window is the lesson's document: its "File" menu comes first.
+    auto* file = new TFileScenario(*FormImposta);
+    barraImposta->insertMenu(barraImposta->actions().value(0), file->CreaMenu(barraImposta));
+    FormImposta->LayoutImposta->setMenuBar(barraImposta);
     // The menu bar sits above the client area, which keeps its size.
     QMenuBar* barra = azioni->CreaBarra(FormAnteprima);
     FormAnteprima->LayoutAnteprima->setMenuBar(barra);
     FormAnteprima->resize(FormAnteprima->AreaCliente->width(),
                           FormAnteprima->AreaCliente->height() + barra->sizeHint().height());
+}
+
+TFileScenario* FileScenario()
+{
+    return FormImposta != nullptr ? FormImposta->findChild<TFileScenario*>(QStringLiteral("FileScenario")) : nullptr;
+}
+
+bool ApriDallaRigaDiComando(const QStringList& argomenti)
+{
+    // The first argument after the program's name that is not an option;
+    // "--" ends the options, so that a file named "-x" can be given too.
+    QString percorso;
+    bool opzioni = true;
+    for (int i = 1; i < argomenti.size() && percorso.isEmpty(); ++i) {
+        const QString& a = argomenti[i];
+        if (opzioni && a == QStringLiteral("--"))
+            opzioni = false;
+        else if (!opzioni || !a.startsWith(QLatin1Char('-')))
+            percorso = a;
+    }
+    TFileScenario* file = FileScenario();
+    if (percorso.isEmpty() || file == nullptr)
+        return false;
+    bool aperto = false;
+    EseguiGestore([&] { aperto = file->ApriFile(percorso); });
+    return aperto;
 }
 
 std::optional<QPoint> AccantoA(const QWidget& finestra, QSize cornice)

@@ -3,6 +3,7 @@
 #include <QPoint>
 #include <QRect>
 #include <QSize>
+#include <QStringList>
 
 #include <functional>
 #include <optional>
@@ -13,6 +14,7 @@ class QWidget;
 namespace tarvelo {
 
 class TApplication;
+class TFileScenario;
 
 // Whether the toolkit can open windows: a platform that needs no display
 // (offscreen, vnc, ...) or the display its platform needs. Qt's own
@@ -29,6 +31,14 @@ void CreaFinestre(TApplication& application);
 // The lesson's menus on the settings and the graphical windows; the last
 // step of CreaFinestre.
 void InstallaMenu();
+
+// The settings window's file and "File" menu; null before InstallaMenu.
+TFileScenario* FileScenario();
+
+// "tarvelo FILE": opens the scenario that the program's arguments name (the
+// first one that is not an option), as "Apri…" would. False when none is
+// named or it cannot be opened (then it is told).
+bool ApriDallaRigaDiComando(const QStringList& argomenti);
 
 // Where a window whose frame is cornice big goes beside the frame finestra
 // without covering it: to its right, else to its left, else below it, within

@@ -5,6 +5,7 @@
 #include "app/form_imposta.h"
 #include "app/grafici.h"
 #include "app/guida_rapida.h"
+#include "app/registrazione.h"
 #include "core/regia.h"
 #include "platform/errori.h"
 #include "platform/timer.h"
@@ -40,6 +41,8 @@ TAzioniLezione::TAzioniLezione(TFormImposta& imposta, TFormAnteprima& anteprima,
     Passo = Nuova(QStringLiteral("Passo a&vanti"), QStringLiteral("AzionePasso"));
     Passo->setShortcut(Qt::Key_F7);
     connect(Passo, &QAction::triggered, this, [this] { EseguiGestore([this] { anteprima_.Regia().PassoAvanti(); }); });
+
+    Registra = anteprima_.Registrazione().Azione;
 
     gruppoVelocita_ = new QActionGroup(this);
     gruppoVelocita_->setExclusive(true);
@@ -123,6 +126,8 @@ QMenuBar* TAzioniLezione::CreaBarra(QWidget* finestra)
     simulazione->addAction(Pausa);
     simulazione->addAction(Passo);
     simulazione->addSeparator();
+    simulazione->addAction(Registra);
+    simulazione->addSeparator();
     QMenu* velocita = simulazione->addMenu(QStringLiteral("V&elocità"));
     for (QAction* a : Velocita)
         velocita->addAction(a);
@@ -152,6 +157,8 @@ void TAzioniLezione::Aggiorna()
     Pausa->setText(inPausa ? QStringLiteral("&Riprendi") : QStringLiteral("&Pausa"));
     Pausa->setEnabled(corsa);
     Passo->setEnabled(corsa && inPausa);
+    // A recording belongs to its run: Arresta ends it.
+    anteprima_.Registrazione().SetCorsa(corsa);
 
     const QSignalBlocker bloccoGuide(Guide);
     Guide->setChecked(GuideVisibili);

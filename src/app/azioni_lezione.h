@@ -19,9 +19,10 @@ class TFormDati;
 class TFormImposta;
 
 // The lesson's commands, shared by the menu bars of the settings and the
-// graphical windows: run control, speed, what is shown, and help. Each one
-// does what the windows' own buttons do where there is one. Shortcuts are
-// function keys, so that none takes the keys of a focused button or field.
+// graphical windows: run control, recording, speed, what is shown, and help.
+// Each one does what the windows' own buttons do where there is one.
+// Shortcuts are function keys or Control with a letter that no field uses,
+// so that none takes the keys of a focused button or field.
 class TAzioniLezione : public QObject {
     Q_OBJECT
 public:
@@ -38,6 +39,7 @@ public:
     QAction* Avvia = nullptr;       // "Avvia"/"Arresta", F5: the settings window's button
     QAction* Pausa = nullptr;       // "Pausa"/"Riprendi", F6
     QAction* Passo = nullptr;       // "Passo avanti", F7, while paused
+    QAction* Registra = nullptr;    // "Registra dati…", Ctrl+R: the graphical window's recording
     std::array<QAction*, 5> Velocita{}; // 0,25× to 4×, one checked
     QAction* Imposta = nullptr;     // the three windows, brought forward
     QAction* Anteprima = nullptr;

@@ -2,6 +2,8 @@
 
 #include "platform/timer.h"
 
+#include <QTextDocument>
+
 #include <cmath>
 
 namespace tarvelo {
@@ -66,6 +68,36 @@ void ImpostaTrePannelli(TCstmStatBarDgClock& bar, int larghezzaClient)
     const QString unitaEnergia = QStringLiteral("Energia cinetica totale dei due oggetti, in unità di massa · px²/s²");
     energia->setToolTip(unitaEnergia);
     energia->setAccessibleDescription(unitaEnergia);
+}
+
+void MostraPannelloRegistrazione(TCstmStatBarDgClock& bar, const QString& testo, const QString& descrizione)
+{
+    TStatusPanels& panels = bar.Panels();
+    if (panels.Count() == 3) {
+        constexpr int Meta = LarghezzaPannelloRegistrazione / 2;
+        panels[1]->SetWidth(panels[1]->Width() - Meta);
+        panels[2]->SetWidth(panels[2]->Width() - (LarghezzaPannelloRegistrazione - Meta));
+        TStatusPanel* registrazione = panels.Add();
+        registrazione->SetWidth(LarghezzaPannelloRegistrazione);
+        registrazione->SetAlignment(TAlignment::taCenter);
+    }
+    if (panels.Count() != 4)
+        return;
+    TStatusPanel* registrazione = panels[3];
+    registrazione->SetText(testo);
+    registrazione->setToolTip(Qt::convertFromPlainText(descrizione));
+    registrazione->setAccessibleDescription(descrizione);
+}
+
+void TogliPannelloRegistrazione(TCstmStatBarDgClock& bar)
+{
+    TStatusPanels& panels = bar.Panels();
+    if (panels.Count() != 4)
+        return;
+    panels.Delete(3);
+    constexpr int Meta = LarghezzaPannelloRegistrazione / 2;
+    panels[1]->SetWidth(panels[1]->Width() + Meta);
+    panels[2]->SetWidth(panels[2]->Width() + (LarghezzaPannelloRegistrazione - Meta));
 }
 
 } // namespace tarvelo

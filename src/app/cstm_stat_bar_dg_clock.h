@@ -34,4 +34,12 @@ private:
 // the kinetic energy sharing the rest of larghezzaClient (pixels) equally.
 void ImpostaTrePannelli(TCstmStatBarDgClock& bar, int larghezzaClient);
 
+// While a run is being recorded, a fourth panel at the bar's right end says
+// so: the elapsed time and the energy each give it half of its width. The
+// text and its plain-text description (tooltip and assistive technology) are
+// replaced on every call; taking the panel away gives the room back.
+inline constexpr int LarghezzaPannelloRegistrazione = 120; // pixels
+void MostraPannelloRegistrazione(TCstmStatBarDgClock& bar, const QString& testo, const QString& descrizione);
+void TogliPannelloRegistrazione(TCstmStatBarDgClock& bar);
+
 } // namespace tarvelo

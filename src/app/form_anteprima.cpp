@@ -1,9 +1,11 @@
 #include "form_anteprima.h"
 
+#include "app/campi_imposta.h"
 #include "app/cstm_stat_bar_dg_clock.h"
 #include "app/form_dati.h"
 #include "app/form_imposta.h"
 #include "app/grafici.h"
+#include "app/registrazione.h"
 #include "core/caricamento.h"
 #include "core/campi.h"
 #include "core/function_vett.h"
@@ -13,15 +15,10 @@
 #include "core/vett_ani_ctrls.h"
 #include "core/vettore.h"
 #include "core/vista.h"
-#include "platform/conversione.h"
 #include "platform/timer.h"
 
-#include <QCheckBox>
 #include <QEvent>
-#include <QLineEdit>
-#include <QLocale>
 
-#include <stdexcept>
 #include <string>
 
 namespace tarvelo {
@@ -30,53 +27,6 @@ TFormAnteprima* FormAnteprima = nullptr;
 bool GuideVisibili = false;
 
 namespace {
-
-// The settings window's fields, read by name and converted with the user's
-// locale at the moment the loading asks for them.
-class TCampiImposta : public TSorgenteImpostazioni {
-public:
-    explicit TCampiImposta(const TFormImposta& form) : form_(form) {}
-
-    double Numero(const TDescrizioneCampo& campo) override
-    {
-        const QString testo = Campo(campo).text();
-        try {
-            return StrToFloat(testo);
-        } catch (const EConvertError&) {
-            // Say which field, and how this locale writes a decimal number.
-            const bool virgola = QLocale().decimalPoint() == QStringLiteral(",");
-            throw EImpostazioneNonValida(
-                campo.Campo, NomeLeggibile(campo.Campo) + ": \"" + testo.toStdString() + "\" non è un numero valido; "
-                                 + (virgola ? "usa la virgola come separatore decimale." : "usa il punto come separatore decimale."));
-        }
-    }
-
-    std::string Testo(const TDescrizioneCampo& campo) override { return Campo(campo).text().toStdString(); }
-
-    bool Casella(const TDescrizioneCampo& campo) override
-    {
-        const auto* box = form_.findChild<const QCheckBox*>(Nome(campo));
-        if (box == nullptr)
-            throw std::logic_error("casella mancante: " + std::string(campo.Nome));
-        return box->isChecked();
-    }
-
-private:
-    const QLineEdit& Campo(const TDescrizioneCampo& campo) const
-    {
-        const auto* edit = form_.findChild<const QLineEdit*>(Nome(campo));
-        if (edit == nullptr)
-            throw std::logic_error("campo mancante: " + std::string(campo.Nome));
-        return *edit;
-    }
-
-    static QString Nome(const TDescrizioneCampo& campo)
-    {
-        return QString::fromUtf8(campo.Nome.data(), static_cast<qsizetype>(campo.Nome.size()));
-    }
-
-    const TFormImposta& form_;
-};
 
 QString Testo7(double valore)
 {
@@ -110,6 +60,7 @@ TFormAnteprima::TFormAnteprima(QWidget* parent) : TForm(parent)
     regia_ = std::make_unique<TRegia>(*sistema_, *Timer1);
     sistema_->Iscrivi(&scie_);
     grafici_ = std::make_unique<TGrafici>(*sistema_);
+    registrazione_ = std::make_unique<TRegistrazione>(*sistema_);
 
     setupUi(this);
     AreaCliente->installEventFilter(this);
@@ -127,7 +78,9 @@ TFormAnteprima::TFormAnteprima(QWidget* parent) : TForm(parent)
 TFormAnteprima::~TFormAnteprima()
 {
     sistema_->Disiscrivi(&scie_);
-    // The graphs' window goes before the system it listens to.
+    // The graphs' window and the recording go before the system they listen
+    // to; a recording under way ends here, with the program.
+    registrazione_.reset();
     grafici_.reset();
     // The bodies and the display timer go now, while the window is whole.
     DestroyComponents();

@@ -12,6 +12,7 @@ namespace tarvelo {
 class TFunctionVett;
 class TGrafici;
 class TRegia;
+class TRegistrazione;
 class TTimer;
 class TVettAniCtrls;
 
@@ -42,6 +43,8 @@ public:
     void SetScieVisibili(bool value);
     // The graphs of the run, in their own window.
     TGrafici& Grafici() { return *grafici_; }
+    // "Registra dati…": the run kept as CSV rows while it lasts.
+    TRegistrazione& Registrazione() { return *registrazione_; }
 
     // The picture of the system as it is now, repainted at once and then at
     // the screen's rate for as long as the display timer counts.
@@ -80,6 +83,7 @@ private:
     std::unique_ptr<TSistema> sistema_;
     std::unique_ptr<TRegia> regia_;
     std::unique_ptr<TGrafici> grafici_;
+    std::unique_ptr<TRegistrazione> registrazione_;
     TScie scie_;
     bool scieVisibili_ = false;
 };

@@ -89,19 +89,24 @@ void TFormImposta::BtnAvviaClick(QObject* Sender)
     try {
         FormAnteprima->Avvia();
     } catch (const EImpostazioneNonValida& e) {
-        SegnalaErrore(e.what());
-        const TDescrizioneCampo& campo = Descrizione(e.Campo());
-        auto* edit = findChild<QLineEdit*>(QString::fromUtf8(campo.Nome.data(), static_cast<qsizetype>(campo.Nome.size())));
-        if (edit != nullptr) {
-            edit->setFocus(Qt::OtherFocusReason);
-            edit->selectAll();
-        }
+        SegnalaCampoNonValido(e);
         return;
     }
     Hide();
     FormAnteprima->Show();
     FormDati->Hide();
     BtnAvvia->setText(QStringLiteral("Arresta"));
+}
+
+void TFormImposta::SegnalaCampoNonValido(const EImpostazioneNonValida& errore)
+{
+    SegnalaErrore(errore.what());
+    const TDescrizioneCampo& campo = Descrizione(errore.Campo());
+    auto* edit = findChild<QLineEdit*>(QString::fromUtf8(campo.Nome.data(), static_cast<qsizetype>(campo.Nome.size())));
+    if (edit != nullptr) {
+        edit->setFocus(Qt::OtherFocusReason);
+        edit->selectAll();
+    }
 }
 
 void TFormImposta::BtnDatiClick(QObject*)

@@ -5,6 +5,8 @@
 
 namespace tarvelo {
 
+class EImpostazioneNonValida;
+
 // The settings window, the main window: the fields of both bodies and of their
 // interaction, and the buttons that start and stop a run and show the views.
 class TFormImposta : public TForm, public Ui::TFormImposta {
@@ -24,6 +26,10 @@ public:
     // The spring fields of each column copy themselves into the other column.
     void EditConstMolla1Change(QObject* Sender);
     void EditConstMolla2Change(QObject* Sender);
+
+    // Tells why a field cannot be taken, then leaves the cursor in that field
+    // with its text selected.
+    void SegnalaCampoNonValido(const EImpostazioneNonValida& errore);
 };
 
 extern TFormImposta* FormImposta;

@@ -2,6 +2,7 @@
 #include "platform/gui/application.h"
 
 #include <QApplication>
+#include <QTimer>
 
 #include <cstdio>
 #include <cstdlib>
@@ -24,5 +25,8 @@ int main(int argc, char** argv)
     tarvelo::TApplication application;
     application.InstallaGestoreErroriGrafico();
     tarvelo::CreaFinestre(application);
+    // A scenario named on the command line (the file manager's "Open with")
+    // opens once the windows are up.
+    QTimer::singleShot(0, [] { tarvelo::ApriDallaRigaDiComando(QCoreApplication::arguments()); });
     return application.Run();
 }

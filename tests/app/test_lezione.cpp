@@ -261,10 +261,20 @@ std::vector<std::pair<QString, QAction*>> Voci(QMenuBar* barra)
 
 TEST_F(Lesson, BothMenuBarsCarryEveryCommandWithItsCaptionAndShortcut)
 {
+    // The settings window's "File" menu comes first; the rest is on both.
+    const Voce file[] = {
+        {"File", "Nuovo", Qt::CTRL | Qt::Key_N},
+        {"File", "Apri…", Qt::CTRL | Qt::Key_O},
+        {"File", "Nessun file recente", {}},
+        {"File", "Salva", Qt::CTRL | Qt::Key_S},
+        {"File", "Salva con nome…", Qt::CTRL | Qt::SHIFT | Qt::Key_S},
+        {"File", "Esci", Qt::CTRL | Qt::Key_Q},
+    };
     const Voce attese[] = {
         {"Simulazione", "Avvia", Qt::Key_F5},
         {"Simulazione", "Pausa", Qt::Key_F6},
         {"Simulazione", "Passo avanti", Qt::Key_F7},
+        {"Simulazione", "Registra dati…", Qt::CTRL | Qt::Key_R},
         {"Simulazione", "0,25×", {}},
         {"Simulazione", "0,5×", {}},
         {"Simulazione", "1×", {}},
@@ -283,18 +293,26 @@ TEST_F(Lesson, BothMenuBarsCarryEveryCommandWithItsCaptionAndShortcut)
     for (QWidget* finestra : {static_cast<QWidget*>(FormImposta), static_cast<QWidget*>(FormAnteprima)}) {
         auto* barra = finestra->findChild<QMenuBar*>(QStringLiteral("BarraMenu"));
         ASSERT_NE(barra, nullptr) << finestra->objectName().toStdString();
+        std::vector<Voce> tutte;
+        if (finestra == FormImposta)
+            tutte.assign(std::begin(file), std::end(file));
+        tutte.insert(tutte.end(), std::begin(attese), std::end(attese));
         const auto voci = Voci(barra);
-        ASSERT_EQ(voci.size(), std::size(attese));
+        ASSERT_EQ(voci.size(), tutte.size());
         for (std::size_t i = 0; i < voci.size(); ++i) {
             const QString testo = QString(voci[i].second->text()).remove('&');
-            EXPECT_EQ(voci[i].first, attese[i].menu) << testo.toStdString();
-            EXPECT_EQ(testo, attese[i].testo);
-            EXPECT_EQ(voci[i].second->shortcut(), attese[i].tasti) << testo.toStdString();
-            // Every caption has its access key.
-            EXPECT_TRUE(voci[i].second->text().contains('&')) << testo.toStdString();
+            EXPECT_EQ(voci[i].first, tutte[i].menu) << testo.toStdString();
+            EXPECT_EQ(testo, tutte[i].testo);
+            EXPECT_EQ(voci[i].second->shortcut(), tutte[i].tasti) << testo.toStdString();
+            // Every caption has its access key, but the placeholder of an
+            // empty list.
+            if (voci[i].second->isEnabled() || voci[i].first != "File") {
+                EXPECT_TRUE(voci[i].second->text().contains('&')) << testo.toStdString();
+            }
         }
         // The items' accessible names are their captions.
-        QAccessibleInterface* menu = QAccessible::queryAccessibleInterface(barra->actions()[0]->menu());
+        const int simulazione = finestra == FormImposta ? 1 : 0;
+        QAccessibleInterface* menu = QAccessible::queryAccessibleInterface(barra->actions()[simulazione]->menu());
         ASSERT_NE(menu, nullptr);
         ASSERT_GE(menu->childCount(), 3);
         EXPECT_EQ(menu->child(0)->text(QAccessible::Name), "Avvia");
@@ -302,15 +320,25 @@ TEST_F(Lesson, BothMenuBarsCarryEveryCommandWithItsCaptionAndShortcut)
     }
 }
 
-// A focused button keeps its own keys: no command answers to a bare key
-// that a button or a field uses.
+// A focused button or field keeps its own keys: every command answers to a
+// function key, or to Control with a key that a field does nothing with.
 TEST_F(Lesson, NoShortcutTakesTheKeysOfAFocusedControl)
 {
-    for (QAction* a : azioni->findChildren<QAction*>()) {
+    QLineEdit campo(QStringLiteral("abc def"));
+    for (QAction* a : FormImposta->findChildren<QAction*>() + FormAnteprima->findChildren<QAction*>()) {
         if (a->shortcut().isEmpty())
             continue;
-        const int tasto = a->shortcut()[0].key();
-        EXPECT_TRUE(tasto >= Qt::Key_F1 && tasto <= Qt::Key_F35) << a->text().toStdString();
+        const QKeyCombination tasto = a->shortcut()[0];
+        if (tasto.key() >= Qt::Key_F1 && tasto.key() <= Qt::Key_F35 && tasto.keyboardModifiers() == Qt::NoModifier)
+            continue;
+        EXPECT_TRUE(tasto.keyboardModifiers() & Qt::ControlModifier) << a->text().toStdString();
+        // A field left alone by the key: same text, cursor and selection.
+        campo.setText(QStringLiteral("abc def"));
+        campo.setCursorPosition(3);
+        campo.setSelection(1, 2);
+        QTest::keyClick(&campo, tasto.key(), tasto.keyboardModifiers());
+        EXPECT_EQ(campo.text(), "abc def") << a->text().toStdString();
+        EXPECT_EQ(campo.selectedText(), "bc") << a->text().toStdString();
     }
     FormImposta->BtnAvvia->click();
     FormAnteprima->Show();

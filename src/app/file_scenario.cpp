@@ -1,0 +1,360 @@
+#include "file_scenario.h"
+
+#include "app/form_imposta.h"
+#include "core/esempi.h"
+#include "core/scenario.h"
+#include "platform/errori.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QKeySequence>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTextDocument>
+
+namespace tarvelo {
+
+namespace {
+
+const QString ChiaveRecenti = QStringLiteral("scenari/recenti");
+const QString ChiaveCartella = QStringLiteral("scenari/cartella");
+const QString FiltroScenari = QStringLiteral("Scenari di Tarvelo (*.tarvelo);;Tutti i file (*)");
+
+// A name from outside shown as a menu caption: an ampersand is a character,
+// not an access key.
+QString Didascalia(QString testo)
+{
+    return testo.replace(QLatin1Char('&'), QStringLiteral("&&"));
+}
+
+QString Da(const std::string& testo)
+{
+    return QString::fromStdString(testo);
+}
+
+} // namespace
+
+TFileScenario::TFileScenario(TFormImposta& form) : QObject(&form), form_(form)
+{
+    setObjectName(QStringLiteral("FileScenario"));
+    titoloFinestra_ = form_.windowTitle();
+    riferimento_ = StatoIniziale();
+
+    const auto nuova = [this](const QString& testo, const QString& nome, const QKeySequence& tasti) {
+        auto* azione = new QAction(testo, this);
+        azione->setObjectName(nome);
+        azione->setShortcut(tasti);
+        azione->setShortcutVisibleInContextMenu(true);
+        return azione;
+    };
+    Nuovo = nuova(QStringLiteral("&Nuovo"), QStringLiteral("AzioneNuovo"), QKeySequence(Qt::CTRL | Qt::Key_N));
+    connect(Nuovo, &QAction::triggered, this, [this] { EseguiGestore([this] { NuovoScenario(); }); });
+    Apri = nuova(QStringLiteral("&Apri…"), QStringLiteral("AzioneApri"), QKeySequence(Qt::CTRL | Qt::Key_O));
+    connect(Apri, &QAction::triggered, this, [this] {
+        EseguiGestore([this] {
+            const QString percorso = ChiediFileDaAprire();
+            if (!percorso.isEmpty())
+                ApriFile(percorso);
+        });
+    });
+    Salva = nuova(QStringLiteral("&Salva"), QStringLiteral("AzioneSalva"), QKeySequence(Qt::CTRL | Qt::Key_S));
+    connect(Salva, &QAction::triggered, this, [this] { EseguiGestore([this] { SalvaScenario(); }); });
+    SalvaConNome = nuova(QStringLiteral("Salva &con nome…"), QStringLiteral("AzioneSalvaConNome"),
+                         QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+    connect(SalvaConNome, &QAction::triggered, this, [this] { EseguiGestore([this] { SalvaConNomeScenario(); }); });
+    Esci = nuova(QStringLiteral("&Esci"), QStringLiteral("AzioneEsci"), QKeySequence(Qt::CTRL | Qt::Key_Q));
+    // The window's own close, with its question when the fields changed.
+    connect(Esci, &QAction::triggered, &form_, &QWidget::close);
+
+    ChiediFileDaAprire = [this] {
+        return QFileDialog::getOpenFileName(&form_, QStringLiteral("Apri scenario"), Cartella(), FiltroScenari);
+    };
+    ChiediFileDaSalvare = [this](const QString& proposto) {
+        QFileDialog dialogo(&form_, QStringLiteral("Salva scenario"), proposto, FiltroScenari);
+        dialogo.setAcceptMode(QFileDialog::AcceptSave);
+        dialogo.setDefaultSuffix(QStringLiteral("tarvelo"));
+        dialogo.selectFile(proposto);
+        if (dialogo.exec() != QDialog::Accepted)
+            return QString();
+        return dialogo.selectedFiles().value(0);
+    };
+    ChiediSeSalvare = [this](const QString& nome) {
+        QMessageBox box(QMessageBox::Warning, titoloFinestra_, QString(), QMessageBox::NoButton, &form_);
+        box.setTextFormat(Qt::PlainText);
+        box.setText(QStringLiteral("Salvare le modifiche a \"%1\" prima di continuare?").arg(nome));
+        box.setInformativeText(QStringLiteral("Se non le salvi, le modifiche andranno perse."));
+        QPushButton* salva = box.addButton(QStringLiteral("&Salva"), QMessageBox::AcceptRole);
+        QPushButton* scarta = box.addButton(QStringLiteral("&Non salvare"), QMessageBox::DestructiveRole);
+        QPushButton* annulla = box.addButton(QStringLiteral("&Annulla"), QMessageBox::RejectRole);
+        box.setDefaultButton(salva);
+        box.setEscapeButton(annulla);
+        box.exec();
+        if (box.clickedButton() == salva)
+            return TScelta::Salva;
+        if (box.clickedButton() == scarta)
+            return TScelta::NonSalvare;
+        return TScelta::Annulla;
+    };
+
+    // Every change of a field may make the fields differ, or agree again.
+    for (QLineEdit* campo : form_.findChildren<QLineEdit*>())
+        connect(campo, &QLineEdit::textChanged, this, &TFileScenario::AggiornaTitolo);
+    connect(form_.CheckMolla1, &QCheckBox::toggled, this, &TFileScenario::AggiornaTitolo);
+
+    // Closing the window with changes asks first; a "no" keeps it open.
+    form_.OnClose = [this](TComponent*, TCloseAction& azione) {
+        if (!PuoiProseguire())
+            azione = TCloseAction::caNone;
+    };
+}
+
+TFileScenario::~TFileScenario()
+{
+    form_.OnClose = nullptr;
+}
+
+QMenu* TFileScenario::CreaMenu(QWidget* parent)
+{
+    auto* menu = new QMenu(QStringLiteral("&File"), parent);
+    menu->setObjectName(QStringLiteral("MenuFile"));
+    menu->addAction(Nuovo);
+    menu->addAction(Apri);
+    QMenu* recenti = menu->addMenu(QStringLiteral("Apri &recenti"));
+    recenti->setObjectName(QStringLiteral("MenuRecenti"));
+    recenti->setToolTipsVisible(true);
+    connect(recenti, &QMenu::aboutToShow, this, [this, recenti] { RiempiRecenti(*recenti); });
+    RiempiRecenti(*recenti);
+    menu->addAction(Salva);
+    menu->addAction(SalvaConNome);
+    menu->addSeparator();
+    QMenu* esempi = menu->addMenu(QStringLiteral("Ese&mpi"));
+    esempi->setObjectName(QStringLiteral("MenuEsempi"));
+    esempi->setToolTipsVisible(true);
+    // Read when first shown: the start-up does not pay for them.
+    connect(esempi, &QMenu::aboutToShow, this, [this, esempi] {
+        if (esempi->isEmpty())
+            EseguiGestore([this, esempi] { RiempiEsempi(*esempi); });
+    });
+    menu->addSeparator();
+    menu->addAction(Esci);
+    return menu;
+}
+
+bool TFileScenario::NuovoScenario()
+{
+    if (!PuoiProseguire())
+        return false;
+    ScriviCampi(form_, StatoIniziale());
+    percorso_.clear();
+    nome_.clear();
+    titolo_.clear();
+    descrizione_.clear();
+    riferimento_ = StatoCampi(form_);
+    AggiornaTitolo();
+    return true;
+}
+
+bool TFileScenario::ApriFile(const QString& percorso)
+{
+    const QString assoluto = QFileInfo(percorso).absoluteFilePath();
+    TScenario scenario;
+    try {
+        scenario = LeggiScenario(assoluto);
+    } catch (const EScenarioNonValido& e) {
+        // A file that has gone leaves the list; one that is there but
+        // faulty stays, to be opened again once mended.
+        if (!QFileInfo::exists(assoluto))
+            Dimentica(assoluto);
+        SegnalaErrore(e.what());
+        return false;
+    }
+    if (!PuoiProseguire())
+        return false;
+    Carica(scenario, assoluto, QFileInfo(assoluto).fileName());
+    Ricorda(assoluto);
+    return true;
+}
+
+bool TFileScenario::ApriEsempio(const std::string& nome)
+{
+    TScenario scenario;
+    try {
+        scenario = LeggiEsempio(nome);
+    } catch (const EScenarioNonValido& e) {
+        SegnalaErrore(e.what());
+        return false;
+    }
+    if (!PuoiProseguire())
+        return false;
+    Carica(scenario, QString(), QStringLiteral("%1 (esempio)").arg(Da(nome)));
+    return true;
+}
+
+void TFileScenario::Carica(const TScenario& scenario, const QString& percorso, const QString& nome)
+{
+    ScriviCampi(form_, StatoDaValori(scenario.Valori, QLocale()));
+    percorso_ = percorso;
+    nome_ = nome;
+    titolo_ = scenario.Titolo;
+    descrizione_ = scenario.Descrizione;
+    riferimento_ = StatoCampi(form_);
+    AggiornaTitolo();
+}
+
+bool TFileScenario::SalvaScenario()
+{
+    if (percorso_.isEmpty())
+        return SalvaConNomeScenario();
+    return SalvaIn(percorso_);
+}
+
+bool TFileScenario::SalvaConNomeScenario()
+{
+    QString proposto = percorso_;
+    if (proposto.isEmpty()) {
+        // An example is offered under its own name, a new scenario as "scenario".
+        QString base = nome_.isEmpty() ? QStringLiteral("scenario") : nome_.section(QLatin1Char(' '), 0, 0);
+        proposto = QDir(Cartella()).filePath(base + QStringLiteral(".tarvelo"));
+    }
+    const QString percorso = ChiediFileDaSalvare(proposto);
+    if (percorso.isEmpty())
+        return false;
+    return SalvaIn(percorso);
+}
+
+bool TFileScenario::SalvaIn(const QString& percorso)
+{
+    TScenario scenario;
+    try {
+        scenario.Valori = LeggiCampi(form_);
+    } catch (const EImpostazioneNonValida& e) {
+        form_.SegnalaCampoNonValido(e);
+        return false;
+    }
+    scenario.Titolo = titolo_;
+    scenario.Descrizione = descrizione_;
+    const QString assoluto = QFileInfo(percorso).absoluteFilePath();
+    try {
+        ::tarvelo::SalvaScenario(scenario, assoluto);
+    } catch (const EScenarioNonSalvato& e) {
+        SegnalaErrore(e.what());
+        return false;
+    }
+    percorso_ = assoluto;
+    nome_ = QFileInfo(assoluto).fileName();
+    riferimento_ = StatoCampi(form_);
+    Ricorda(assoluto);
+    AggiornaTitolo();
+    return true;
+}
+
+bool TFileScenario::Modificato() const
+{
+    return StatoCampi(form_) != riferimento_;
+}
+
+bool TFileScenario::PuoiProseguire()
+{
+    if (!Modificato())
+        return true;
+    switch (ChiediSeSalvare(nome_.isEmpty() ? QStringLiteral("Senza nome") : nome_)) {
+    case TScelta::Salva:
+        return SalvaScenario();
+    case TScelta::NonSalvare:
+        return true;
+    case TScelta::Annulla:
+        break;
+    }
+    return false;
+}
+
+void TFileScenario::AggiornaTitolo()
+{
+    const bool modificato = Modificato();
+    QString titolo = titoloFinestra_;
+    if (!nome_.isEmpty() || modificato) {
+        const QString nome = nome_.isEmpty() ? QStringLiteral("Senza nome") : nome_;
+        titolo = nome + (modificato ? QStringLiteral("*") : QString()) + QStringLiteral(" — ") + titoloFinestra_;
+    }
+    form_.setWindowTitle(titolo);
+}
+
+QStringList TFileScenario::Recenti() const
+{
+    QStringList elenco = QSettings().value(ChiaveRecenti).toStringList();
+    elenco.removeAll(QString());
+    elenco.removeDuplicates();
+    while (elenco.size() > MassimoRecenti)
+        elenco.removeLast();
+    return elenco;
+}
+
+void TFileScenario::Ricorda(const QString& percorso)
+{
+    QStringList elenco = Recenti();
+    elenco.removeAll(percorso);
+    elenco.prepend(percorso);
+    while (elenco.size() > MassimoRecenti)
+        elenco.removeLast();
+    QSettings impostazioni;
+    impostazioni.setValue(ChiaveRecenti, elenco);
+    impostazioni.setValue(ChiaveCartella, QFileInfo(percorso).absolutePath());
+}
+
+void TFileScenario::Dimentica(const QString& percorso)
+{
+    QStringList elenco = Recenti();
+    if (elenco.removeAll(percorso) > 0)
+        QSettings().setValue(ChiaveRecenti, elenco);
+}
+
+QString TFileScenario::Cartella() const
+{
+    const QString ricordata = QSettings().value(ChiaveCartella).toString();
+    if (!ricordata.isEmpty() && QFileInfo(ricordata).isDir())
+        return ricordata;
+    const QString documenti = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return documenti.isEmpty() ? QDir::homePath() : documenti;
+}
+
+void TFileScenario::RiempiRecenti(QMenu& menu)
+{
+    menu.clear();
+    const QStringList elenco = Recenti();
+    if (elenco.isEmpty()) {
+        QAction* vuoto = menu.addAction(QStringLiteral("Nessun file recente"));
+        vuoto->setEnabled(false);
+        return;
+    }
+    for (int i = 0; i < elenco.size(); ++i) {
+        const QString percorso = elenco[i];
+        QAction* voce = menu.addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(Didascalia(QFileInfo(percorso).fileName())));
+        voce->setObjectName(QStringLiteral("Recente%1").arg(i));
+        voce->setData(percorso);
+        voce->setToolTip(Qt::convertFromPlainText(percorso));
+        connect(voce, &QAction::triggered, this, [this, percorso] { EseguiGestore([this, percorso] { ApriFile(percorso); }); });
+    }
+    menu.addSeparator();
+    QAction* svuota = menu.addAction(QStringLiteral("&Svuota elenco"));
+    svuota->setObjectName(QStringLiteral("SvuotaRecenti"));
+    connect(svuota, &QAction::triggered, this, [] { QSettings().remove(ChiaveRecenti); });
+}
+
+void TFileScenario::RiempiEsempi(QMenu& menu)
+{
+    for (const std::string& nome : NomiEsempi()) {
+        const TScenario esempio = LeggiEsempio(nome);
+        QAction* voce = menu.addAction(Didascalia(Da(esempio.Titolo.empty() ? nome : esempio.Titolo)));
+        voce->setObjectName(QStringLiteral("Esempio-%1").arg(Da(nome)));
+        voce->setToolTip(Qt::convertFromPlainText(Da(esempio.Descrizione)));
+        connect(voce, &QAction::triggered, this, [this, nome] { EseguiGestore([this, nome] { ApriEsempio(nome); }); });
+    }
+}
+
+} // namespace tarvelo

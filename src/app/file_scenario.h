@@ -1,0 +1,99 @@
+#pragma once
+
+#include "app/campi_imposta.h"
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <string>
+
+class QAction;
+class QMenu;
+class QWidget;
+
+namespace tarvelo {
+
+class TFormImposta;
+struct TScenario;
+
+// The settings window as a document: the scenario file its fields came from,
+// whether they differ from it since (with no file, from the initial texts),
+// and the "File" menu's commands. The window's title names the file and
+// carries a mark while the fields differ; closing the window then asks once
+// whether to save them.
+class TFileScenario : public QObject {
+    Q_OBJECT
+public:
+    // What the user chose when changes were about to be lost.
+    enum class TScelta { Salva, NonSalvare, Annulla };
+
+    // Belongs to the window, which must be built.
+    explicit TFileScenario(TFormImposta& form);
+    ~TFileScenario() override;
+
+    // The "File" menu, for the window's menu bar.
+    QMenu* CreaMenu(QWidget* parent);
+
+    QAction* Nuovo = nullptr;        // Ctrl+N
+    QAction* Apri = nullptr;         // "Apri…", Ctrl+O
+    QAction* Salva = nullptr;        // Ctrl+S
+    QAction* SalvaConNome = nullptr; // "Salva con nome…", Ctrl+Shift+S
+    QAction* Esci = nullptr;         // Ctrl+Q, closes the settings window
+
+    // The initial texts, no file. False when the user keeps the changes.
+    bool NuovoScenario();
+    // Fills the fields from a file; never starts a run. A file that cannot be
+    // read is told in one message and changes nothing. False then, or when
+    // the user keeps the changes.
+    bool ApriFile(const QString& percorso);
+    // The same for one of the examples shipped with the program, by name
+    // ("urto-frontale"). Saving it asks for a file name.
+    bool ApriEsempio(const std::string& nome);
+    // Saves to the file the fields came from, or asks for a name.
+    bool SalvaScenario();
+    bool SalvaConNomeScenario();
+    // Saves to percorso, which becomes the window's file. A field a run would
+    // refuse, or a file that cannot be written, is told and saves nothing.
+    bool SalvaIn(const QString& percorso);
+
+    // Whether the fields differ from the file, or from the initial texts.
+    bool Modificato() const;
+    // The window's file; "" when there is none (or it is an example).
+    const QString& Percorso() const { return percorso_; }
+    // How the title calls the fields' source; "" with no file.
+    const QString& Nome() const { return nome_; }
+    // The files opened or saved last, the latest first, at most 8.
+    QStringList Recenti() const;
+    static constexpr int MassimoRecenti = 8;
+
+    // Before the fields' changes go (a new scenario, another file, closing):
+    // with changes, asks whether to save them. True when they may go.
+    bool PuoiProseguire();
+
+    // How the questions are asked; the tests answer them instead.
+    std::function<QString()> ChiediFileDaAprire;                   // "" cancels
+    std::function<QString(const QString& proposto)> ChiediFileDaSalvare; // "" cancels
+    std::function<TScelta(const QString& nome)> ChiediSeSalvare;
+
+private:
+    void Carica(const TScenario& scenario, const QString& percorso, const QString& nome);
+    void AggiornaTitolo();
+    void Ricorda(const QString& percorso);
+    void Dimentica(const QString& percorso);
+    void RiempiRecenti(QMenu& menu);
+    void RiempiEsempi(QMenu& menu);
+    QString Cartella() const;
+
+    TFormImposta& form_;
+    QString titoloFinestra_; // the window's own caption
+    QString percorso_;
+    QString nome_;
+    TStatoCampi riferimento_;
+    std::string titolo_;      // the scenario's, kept when it is saved again
+    std::string descrizione_;
+    bool modificato_ = false;
+};
+
+} // namespace tarvelo

@@ -1,0 +1,155 @@
+#include "registrazione.h"
+
+#include "app/cstm_stat_bar_dg_clock.h"
+#include "app/form_anteprima.h"
+#include "app/form_dati.h"
+#include "app/form_imposta.h"
+#include "platform/errori.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLocale>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTimer>
+
+namespace tarvelo {
+
+namespace {
+
+const QString ChiaveCartella = QStringLiteral("registrazioni/cartella");
+
+std::vector<TCstmStatBarDgClock*> Barre()
+{
+    std::vector<TCstmStatBarDgClock*> barre;
+    if (FormAnteprima != nullptr)
+        barre.push_back(FormAnteprima->CstmStatBarDgClock1);
+    if (FormImposta != nullptr)
+        barre.push_back(FormImposta->CstmStatBarDgClock1);
+    if (FormDati != nullptr)
+        barre.push_back(FormDati->CstmStatBarDgClock1);
+    return barre;
+}
+
+} // namespace
+
+TRegistrazione::TRegistrazione(TSistema& sistema, QObject* parent) : QObject(parent), sistema_(sistema)
+{
+    setObjectName(QStringLiteral("Registrazione"));
+    Azione = new QAction(QStringLiteral("Re&gistra dati…"), this);
+    Azione->setObjectName(QStringLiteral("AzioneRegistra"));
+    Azione->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
+    Azione->setShortcutVisibleInContextMenu(true);
+    connect(Azione, &QAction::triggered, this, [this] { EseguiGestore([this] { AzioneTriggered(); }); });
+
+    ChiediFile = [] {
+        QString cartella = QSettings().value(ChiaveCartella).toString();
+        if (cartella.isEmpty() || !QFileInfo(cartella).isDir())
+            cartella = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        QFileDialog dialogo(QApplication::activeWindow(), QStringLiteral("Registra dati"),
+                            QDir(cartella).filePath(QStringLiteral("corsa.csv")),
+                            QStringLiteral("Dati CSV (*.csv);;Tutti i file (*)"));
+        dialogo.setAcceptMode(QFileDialog::AcceptSave);
+        dialogo.setDefaultSuffix(QStringLiteral("csv"));
+        if (dialogo.exec() != QDialog::Accepted)
+            return QString();
+        return dialogo.selectedFiles().value(0);
+    };
+
+    // A write error is told once the tick that met it is over: a message box
+    // inside the tick would hold the run.
+    registratore_.Interrotta = [this](const std::string& motivo) {
+        QTimer::singleShot(0, this, [this, motivo] {
+            Mostra();
+            SegnalaErrore(motivo);
+        });
+    };
+    // The recorder first: the bars count the row it has just written.
+    sistema_.Iscrivi(&registratore_);
+    sistema_.Iscrivi(this);
+    Mostra();
+}
+
+TRegistrazione::~TRegistrazione()
+{
+    sistema_.Disiscrivi(this);
+    sistema_.Disiscrivi(&registratore_);
+    registratore_.Ferma();
+}
+
+bool TRegistrazione::Avvia(const QString& percorso)
+{
+    const QString assoluto = QFileInfo(percorso).absoluteFilePath();
+    if (!registratore_.Avvia(assoluto)) {
+        Mostra();
+        SegnalaErrore(registratore_.Motivo());
+        return false;
+    }
+    QSettings().setValue(ChiaveCartella, QFileInfo(assoluto).absolutePath());
+    Mostra();
+    return true;
+}
+
+void TRegistrazione::Ferma()
+{
+    registratore_.Ferma();
+    Mostra();
+}
+
+void TRegistrazione::SetCorsa(bool inCorsa)
+{
+    corsa_ = inCorsa;
+    if (!inCorsa)
+        registratore_.Ferma();
+    Mostra();
+}
+
+void TRegistrazione::AvvioCorsa()
+{
+    // The recorder has ended its recording: the new run starts from time 0.
+    Mostra();
+}
+
+void TRegistrazione::Osservazione(const TOsservazione&)
+{
+    if (registratore_.Attivo())
+        Mostra();
+}
+
+void TRegistrazione::AzioneTriggered()
+{
+    if (registratore_.Attivo()) {
+        Ferma();
+        return;
+    }
+    if (!corsa_)
+        return;
+    const QString percorso = ChiediFile();
+    if (!percorso.isEmpty())
+        Avvia(percorso);
+}
+
+void TRegistrazione::Mostra()
+{
+    const bool attiva = registratore_.Attivo();
+    Azione->setText(attiva ? QStringLiteral("Ferma re&gistrazione") : QStringLiteral("Re&gistra dati…"));
+    Azione->setEnabled(attiva || corsa_);
+    if (!attiva) {
+        for (TCstmStatBarDgClock* barra : Barre())
+            TogliPannelloRegistrazione(*barra);
+        return;
+    }
+    const qulonglong righe = registratore_.Righe();
+    const QString testo = QStringLiteral("● Reg.: %1 %2").arg(righe).arg(righe == 1 ? "riga" : "righe");
+    const QString descrizione = QStringLiteral("Registrazione dei dati in %1: %2 %3 finora")
+                                    .arg(QDir::toNativeSeparators(registratore_.Percorso()))
+                                    .arg(righe)
+                                    .arg(righe == 1 ? "riga" : "righe");
+    for (TCstmStatBarDgClock* barra : Barre())
+        MostraPannelloRegistrazione(*barra, testo, descrizione);
+}
+
+} // namespace tarvelo

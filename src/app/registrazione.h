@@ -1,0 +1,57 @@
+#pragma once
+
+#include "core/registratore.h"
+#include "core/sistema.h"
+
+#include <QObject>
+#include <QString>
+
+#include <functional>
+
+class QAction;
+
+namespace tarvelo {
+
+// "Registra dati…": the run seen in the program kept as data, one CSV row
+// per display tick in the batch runner's columns, into a file the user
+// picks. A recording belongs to its run: it ends at Arresta, at the next
+// Avvia and when the program closes. While it lasts, the status bars of the
+// three windows say so and count its rows. A write error ends it with a
+// message; the run goes on.
+class TRegistrazione : public QObject, private TOsservatoreSistema {
+    Q_OBJECT
+public:
+    // The system must outlive the recording.
+    explicit TRegistrazione(TSistema& sistema, QObject* parent = nullptr);
+    ~TRegistrazione() override;
+
+    // "Registra dati…" (Ctrl+R) while a run is on; "Ferma registrazione"
+    // while it records.
+    QAction* Azione = nullptr;
+
+    // Starts recording into percorso; a file that cannot be written is told
+    // and nothing starts. False then.
+    bool Avvia(const QString& percorso);
+    void Ferma();
+    bool Attiva() const { return registratore_.Attivo(); }
+    const TRegistratoreCsv& Registratore() const { return registratore_; }
+
+    // The run control: whether a run is on now. Its end ends the recording.
+    void SetCorsa(bool inCorsa);
+
+    // How the file is asked for; the tests answer instead. "" cancels.
+    std::function<QString()> ChiediFile;
+
+private:
+    void AvvioCorsa() override;
+    void Osservazione(const TOsservazione& osservazione) override;
+    void AzioneTriggered();
+    // The action's caption and the status bars from the recorder's state.
+    void Mostra();
+
+    TSistema& sistema_;
+    TRegistratoreCsv registratore_;
+    bool corsa_ = false;
+};
+
+} // namespace tarvelo
