@@ -9,10 +9,12 @@
 //                                      (spring, guides, trails, graphs)
 #include "app/avvio.h"
 #include "app/azioni_lezione.h"
+#include "app/file_scenario.h"
 #include "app/finestra_grafici.h"
 #include "app/form_anteprima.h"
 #include "app/form_dati.h"
 #include "app/form_imposta.h"
+#include "app/registrazione.h"
 #include "platform/gui/application.h"
 
 #include "app/grafici.h"
@@ -22,6 +24,7 @@
 #include <QDir>
 #include <QEventLoop>
 #include <QLineEdit>
+#include <QMenu>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -117,6 +120,9 @@ int Schermate(int argc, char** argv, const QString& cartella)
     auto* azioni = tarvelo::FormAnteprima->findChild<tarvelo::TAzioniLezione*>();
     azioni->Scie->trigger();
     azioni->Grafici->trigger();
+    // The run recorded meanwhile: the status bars count its rows.
+    QTemporaryDir registrazioni;
+    tarvelo::FormAnteprima->Registrazione().Avvia(registrazioni.filePath(QStringLiteral("lezione.csv")));
     QEventLoop lezione;
     QTimer::singleShot(3000, &lezione, &QEventLoop::quit);
     lezione.exec();
@@ -130,6 +136,25 @@ int Schermate(int argc, char** argv, const QString& cartella)
     azioni->GuidaRapida->trigger();
     AttendiEsposta(*azioni->FinestraGuida());
     azioni->FinestraGuida()->grab().save(cartella + "/lezione_guida.png");
+
+    // A lesson prepared: an example opened, one field changed since, and the
+    // "File" menu.
+    azioni->Avvia->trigger(); // Arresta
+    tarvelo::TFileScenario* file = tarvelo::FileScenario();
+    file->ChiediSeSalvare = [](const QString&) { return tarvelo::TFileScenario::TScelta::NonSalvare; };
+    file->ApriEsempio("oscillatore-a-molla");
+    scrivi("EditMassa1", "3");
+    tarvelo::FormImposta->Show();
+    AttendiEsposta(*tarvelo::FormImposta);
+    tarvelo::FormImposta->grab().save(cartella + "/documento_imposta.png");
+    auto* menu = tarvelo::FormImposta->findChild<QMenu*>(QStringLiteral("MenuFile"));
+    menu->popup(tarvelo::FormImposta->mapToGlobal(QPoint(0, 20)));
+    AttendiEsposta(*menu);
+    menu->grab().save(cartella + "/documento_menu_file.png");
+    auto* esempi = tarvelo::FormImposta->findChild<QMenu*>(QStringLiteral("MenuEsempi"));
+    esempi->popup(menu->geometry().topRight());
+    AttendiEsposta(*esempi);
+    esempi->grab().save(cartella + "/documento_esempi.png");
     return 0;
 }
 

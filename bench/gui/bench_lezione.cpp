@@ -7,12 +7,19 @@
 //    series): the history thinned and handed to the charts, then the same
 //    followed by the window's repaint.
 //
+//  - opening a scenario file in the settings window, fields filled;
+//  - one display tick with and without a recording under way.
+//
 //   tarvelo_bench_lezione [RUNS]   (default 200)
 #include "app/avvio.h"
+#include "app/file_scenario.h"
 #include "app/finestra_grafici.h"
 #include "app/form_anteprima.h"
 #include "app/form_imposta.h"
 #include "app/grafici.h"
+#include "app/registrazione.h"
+#include "core/esempi.h"
+#include "core/scenario.h"
 #include "core/sistema.h"
 #include "platform/gui/application.h"
 #include "platform/timer.h"
@@ -125,5 +132,32 @@ int main(int argc, char** argv)
         (void)finestra->grab();
     });
     std::printf("graphs update + repaint  %8.1f us median\n", conDisegno);
+    grafici.Nascondi();
+
+    // A lesson opened from its file: read, checked, every field written.
+    QTemporaryDir cartella;
+    const QString scenario = cartella.filePath(QStringLiteral("lezione.tarvelo"));
+    TScenario lezione = LeggiEsempio("oscillatore-a-molla");
+    SalvaScenario(lezione, scenario);
+    TFileScenario* file = FileScenario();
+    file->ChiediSeSalvare = [](const QString&) { return TFileScenario::TScelta::NonSalvare; };
+    bool aperto = true;
+    const double apri = MedianaUs(prove, [file, &scenario, &aperto] {
+        aperto = file->ApriFile(scenario) && aperto;
+        FormImposta->findChild<QLineEdit*>(QStringLiteral("EditMassa1"))->setText(QStringLiteral("7"));
+    });
+    std::printf("open scenario + fields   %8.1f us median  (goal <= 5000 us)%s\n", apri, aperto ? "" : "  FAILED");
+
+    // The display tick alone, then with each tick's row written and counted.
+    FormAnteprima->Registrazione().SetCorsa(true);
+    const auto tick = [] {
+        FormAnteprima->Sistema().PassiDiUnPeriodo();
+        FormAnteprima->Timer1Timer(FormAnteprima->Timer1);
+    };
+    const double senza = MedianaUs(prove, tick);
+    FormAnteprima->Registrazione().Avvia(cartella.filePath(QStringLiteral("corsa.csv")));
+    const double con = MedianaUs(prove, tick);
+    std::printf("display period           %8.1f us median\n", senza);
+    std::printf("  recorded               %8.1f us median  (%+.1f us per tick; goal <= 100 us)\n", con, con - senza);
     return 0;
 }

@@ -18,6 +18,10 @@
 #include <QStandardPaths>
 #include <QTextDocument>
 
+#include <algorithm>
+#include <utility>
+#include <vector>
+
 namespace tarvelo {
 
 namespace {
@@ -348,8 +352,14 @@ void TFileScenario::RiempiRecenti(QMenu& menu)
 
 void TFileScenario::RiempiEsempi(QMenu& menu)
 {
-    for (const std::string& nome : NomiEsempi()) {
-        const TScenario esempio = LeggiEsempio(nome);
+    // By title, as the menu shows them.
+    std::vector<std::pair<std::string, TScenario>> esempi;
+    for (const std::string& nome : NomiEsempi())
+        esempi.emplace_back(nome, LeggiEsempio(nome));
+    std::sort(esempi.begin(), esempi.end(), [](const auto& a, const auto& b) {
+        return Da(a.second.Titolo).localeAwareCompare(Da(b.second.Titolo)) < 0;
+    });
+    for (const auto& [nome, esempio] : esempi) {
         QAction* voce = menu.addAction(Didascalia(Da(esempio.Titolo.empty() ? nome : esempio.Titolo)));
         voce->setObjectName(QStringLiteral("Esempio-%1").arg(Da(nome)));
         voce->setToolTip(Qt::convertFromPlainText(Da(esempio.Descrizione)));
