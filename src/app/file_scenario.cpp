@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QSettings>
 #include <QStandardPaths>
@@ -112,16 +113,13 @@ TFileScenario::TFileScenario(TFormImposta& form) : QObject(&form), form_(form)
     connect(form_.CheckMolla1, &QCheckBox::toggled, this, &TFileScenario::AggiornaTitolo);
 
     // Closing the window with changes asks first; a "no" keeps it open.
-    form_.OnClose = [this](TComponent*, TCloseAction& azione) {
-        if (!PuoiProseguire())
+    form_.OnClose = [file = QPointer<TFileScenario>(this)](TComponent*, TCloseAction& azione) {
+        if (file && !file->PuoiProseguire())
             azione = TCloseAction::caNone;
     };
 }
 
-TFileScenario::~TFileScenario()
-{
-    form_.OnClose = nullptr;
-}
+TFileScenario::~TFileScenario() = default;
 
 QMenu* TFileScenario::CreaMenu(QWidget* parent)
 {

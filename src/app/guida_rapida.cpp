@@ -70,7 +70,17 @@ QString TestoGuidaRapida()
                         "massa. La velocità è disegnata lunga quanto lo spazio percorso in 1 s.</li>"
                         "<li><b>Scie</b>: il percorso degli ultimi secondi. <b>Grafici</b>: energie, quantità di "
                         "moto e velocità nel tempo.</li>"
-                        "<li><b>Schermo intero</b> (F11): per il proiettore.</li></ul>");
+                        "<li><b>Schermo intero</b> (F11): per il proiettore.</li>"
+                        "<li><b>Registra dati…</b> (Ctrl+R, durante una corsa): scrive una riga CSV ogni 0,1 s, "
+                        "con le colonne di tarvelo-sim, fino ad Arresta; la barra di stato conta le righe.</li></ul>");
+
+    t += QStringLiteral("<h3>Preparare una lezione</h3><ul>"
+                        "<li><b>File ▸ Salva</b> (Ctrl+S) conserva tutti i campi in uno scenario "
+                        "(<tt>.tarvelo</tt>); <b>Apri…</b> (Ctrl+O) e <b>Apri recenti</b> li riempiono di nuovo, "
+                        "senza far partire la corsa.</li>"
+                        "<li><b>File ▸ Esempi</b>: dieci lezioni pronte, dagli urti alla molla.</li>"
+                        "<li>Un asterisco nel titolo della finestra dice che i campi sono cambiati dall'ultimo "
+                        "salvataggio; chiudendo, il programma chiede se salvarli.</li></ul>");
     return t;
 }
 

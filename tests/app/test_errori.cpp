@@ -82,3 +82,15 @@ TEST(ErrorBox, TheBoxHasIconTitleAndPlainText)
     EXPECT_EQ(box->standardButtons(), QMessageBox::Ok);
     EXPECT_FALSE(box->isVisible());
 }
+
+// The toolkit's own dialogs (choosing a file, their buttons) speak the
+// program's language; an unknown one leaves them as they were.
+TEST(ToolkitLanguage, TheFileDialogsSpeakItalian)
+{
+    tarvelo::TApplication application;
+    EXPECT_FALSE(application.CaricaTraduzioniToolkit(QStringLiteral("xx")));
+    EXPECT_EQ(QCoreApplication::translate("QFileDialog", "&Open"), "&Open");
+    ASSERT_TRUE(application.CaricaTraduzioniToolkit(QStringLiteral("it")));
+    EXPECT_EQ(QCoreApplication::translate("QFileDialog", "&Open"), "&Apri");
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), "Annulla");
+}

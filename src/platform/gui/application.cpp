@@ -1,6 +1,7 @@
 #include "application.h"
 
 #include <QApplication>
+#include <QLibraryInfo>
 
 namespace tarvelo {
 
@@ -23,6 +24,18 @@ TApplication::~TApplication()
         voce.form.reset();
         voce.azzeraRiferimento();
     }
+}
+
+bool TApplication::CaricaTraduzioniToolkit(const QString& lingua)
+{
+    auto traduzioni = std::make_unique<QTranslator>();
+    if (!traduzioni->load(QStringLiteral("qtbase_") + lingua, QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        return false;
+    if (traduzioni_)
+        QCoreApplication::removeTranslator(traduzioni_.get());
+    QCoreApplication::installTranslator(traduzioni.get());
+    traduzioni_ = std::move(traduzioni);
+    return true;
 }
 
 void TApplication::SetTitle(const QString& title)

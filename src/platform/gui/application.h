@@ -6,6 +6,7 @@
 #include "platform/errori.h"
 
 #include <QString>
+#include <QTranslator>
 
 #include <functional>
 #include <memory>
@@ -40,6 +41,11 @@ public:
         return reference;
     }
 
+    // The toolkit's own texts (file dialogs, standard buttons) in the
+    // program's language, when the system has their translation. False when
+    // it has not: they stay in English.
+    bool CaricaTraduzioniToolkit(const QString& lingua);
+
     TForm* MainForm() const { return mainForm_; }
     int FormCount() const { return static_cast<int>(forms_.size()); }
     TForm* Forms(int index) const { return forms_.at(static_cast<std::size_t>(index)).form.get(); }
@@ -69,6 +75,7 @@ private:
     TForm* mainForm_ = nullptr;
     TPresentatoreErrori presentatore_ = EseguiModale;
     std::optional<TInstallaGestoreErrori> gestoreErrori_;
+    std::unique_ptr<QTranslator> traduzioni_;
 };
 
 } // namespace tarvelo
