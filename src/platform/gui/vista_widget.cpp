@@ -42,7 +42,7 @@ const QImage& TVistaWidget::Fondo(QSize dispositivo, double rapporto, double lar
         QPainter painter(&fondoCache_);
         painter.setRenderHint(QPainter::Antialiasing);
         painter.setRenderHint(QPainter::TextAntialiasing);
-        TCanvasPainter canvas(painter, palette().color(QPalette::Window));
+        TCanvasPainter canvas(painter, palette().color(QPalette::Window), TCanvasPainter::TOpacita::SulloSfondo);
         if (fondo_)
             fondo_(canvas, larghezza, altezza, rapporto);
         rapportoCache_ = rapporto;
@@ -92,7 +92,7 @@ void TVistaWidget::DisegnaSu(QImage& destinazione, double rapporto) const
     painter.drawImage(QPointF(0, 0), Fondo(destinazione.size(), rapporto, larghezza, altezza));
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
-    TCanvasPainter canvas(painter, palette().color(QPalette::Window));
+    TCanvasPainter canvas(painter, palette().color(QPalette::Window), TCanvasPainter::TOpacita::SulloSfondo);
     primoPiano_(canvas, larghezza, altezza, rapporto);
 }
 
@@ -156,7 +156,7 @@ void TVistaWidget::paintEvent(QPaintEvent*)
     painter.drawImage(QPointF(0, 0), Fondo(dispositivo, rapporto, width(), height()));
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
-    TCanvasPainter canvas(painter, palette().color(QPalette::Window));
+    TCanvasPainter canvas(painter, palette().color(QPalette::Window), TCanvasPainter::TOpacita::SulloSfondo);
     primoPiano_(canvas, width(), height(), rapporto);
 }
 

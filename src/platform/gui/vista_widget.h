@@ -12,7 +12,10 @@ namespace tarvelo {
 
 // A drawing area that paints its picture afresh at every repaint, through a
 // real-coordinate canvas in device pixels: sharp and antialiased at any size
-// and pixel ratio. While animated it repaints at the screen's rate.
+// and pixel ratio. While animated it repaints at the screen's rate. A
+// translucent colour is painted as it looks over the window's background (see
+// TCanvasPainter::TOpacita::SulloSfondo): the pictures it shows fade toward
+// their background and lay nothing translucent over their own lines.
 class TVistaWidget : public QWidget {
     Q_OBJECT
 public:
