@@ -6,10 +6,13 @@
 
 namespace tarvelo {
 
-// A canvas that draws nothing and only grows the box that what it was asked
-// to draw would cover, pen widths included: what a view must repaint.
+// A canvas that grows the box that what it was asked to draw would cover, pen
+// widths included: what a view must repaint. It draws nothing itself, and
+// passes every call on to inoltra when there is one.
 class TCanvasIngombro : public TCanvasReale {
 public:
+    explicit TCanvasIngombro(TCanvasReale* inoltra = nullptr) : inoltra_(inoltra) {}
+
     void Penna(TColor colore, double spessore, TTratto tratto, double opacita) override;
     void Pennello(TColor colore, double opacita) override;
     void Rettangolo(double sinistra, double alto, double destra, double basso) override;
@@ -25,6 +28,7 @@ public:
 private:
     void Aggiungi(QRectF box);
 
+    TCanvasReale* inoltra_;
     double spessore_ = 0;
     QRectF ingombro_;
 };
