@@ -208,8 +208,11 @@ void TVistaWidget::Fotogramma()
     // Between two display ticks only the bodies, their arrows and the trails'
     // ends move: repainting just where they were and are saves most of the
     // frame. At a tick the trails change too, where they were and are; a new
-    // still part (the guides, the size) takes it all.
-    update(Cambiamenti());
+    // still part (the guides, the size) takes it all. One rectangle around
+    // it all: under a clip of several rectangles Qt's raster engine copies the
+    // background span by span and clips every line, which costs more than the
+    // larger area.
+    update(Cambiamenti().boundingRect());
 }
 
 void TVistaWidget::paintEvent(QPaintEvent* event)
