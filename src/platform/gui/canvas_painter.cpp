@@ -1,5 +1,7 @@
 #include "canvas_painter.h"
 
+#include "dischi.h"
+
 #include <QFont>
 #include <QFontMetricsF>
 #include <QPainter>
@@ -81,6 +83,9 @@ void TCanvasPainter::Rettangolo(double sinistra, double alto, double destra, dou
 
 void TCanvasPainter::Ellisse(double cx, double cy, double raggioX, double raggioY)
 {
+    if (dischi_ != nullptr && painter_.pen().style() == Qt::NoPen && painter_.brush().style() == Qt::SolidPattern
+        && dischi_->Disegna(painter_, cx, cy, raggioX, raggioY, painter_.brush().color().rgba()))
+        return;
     painter_.drawEllipse(QPointF(cx, cy), raggioX, raggioY);
 }
 

@@ -8,6 +8,8 @@ class QPainter;
 
 namespace tarvelo {
 
+class TDischi;
+
 // The real-coordinate canvas over a painter whose units are device pixels.
 // Theme colours (clBtnFace) become coloreTema.
 class TCanvasPainter : public TCanvasReale {
@@ -36,12 +38,17 @@ public:
 
     QColor Colore(TColor colore, double opacita) const;
 
+    // Discs without outline in an opaque colour are copied from dischi, which
+    // keeps them from one painting to the next; null (the default) draws each.
+    void SetDischi(TDischi* dischi) { dischi_ = dischi; }
+
 private:
     void ImpostaCarattere(double altezza);
 
     QPainter& painter_;
     QColor coloreTema_;
     TOpacita opacita_;
+    TDischi* dischi_ = nullptr;
     QColor coloreTesto_;
 };
 

@@ -142,6 +142,7 @@ void TVistaWidget::DisegnaSu(QImage& destinazione, double rapporto) const
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
     TCanvasPainter canvas(painter, palette().color(QPalette::Window), TCanvasPainter::TOpacita::SulloSfondo);
+    canvas.SetDischi(&dischi_);
     primoPiano_(canvas, larghezza, altezza, rapporto);
 }
 
@@ -231,6 +232,7 @@ void TVistaWidget::paintEvent(QPaintEvent* event)
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
     TCanvasPainter canvas(painter, palette().color(QPalette::Window), TCanvasPainter::TOpacita::SulloSfondo);
+    canvas.SetDischi(&dischi_);
     // The bodies may have moved since the frame asked for this repaint: the
     // next frame repaints where they were drawn, not where they were asked for.
     TCanvasIngombro ingombro(&canvas);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/canvas_reale.h"
+#include "platform/gui/dischi.h"
 
 #include <QImage>
 #include <QRegion>
@@ -107,6 +108,8 @@ private:
     // been repainted.
     mutable QRegion fondoDaMostrare_;
 
+    // The bodies' discs, copied at every frame rather than drawn.
+    mutable TDischi dischi_;
     // Logical pixels: the moving part as the last repaint drew it.
     QRect primoPianoMostrato_;
     std::function<bool()> continua_;
