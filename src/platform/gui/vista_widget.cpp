@@ -40,11 +40,15 @@ void TVistaWidget::SetDisegno(TDisegno statico, TChiave chiaveStatico, TDisegno 
     update();
 }
 
+bool TVistaWidget::StaticoTenuto(QSize dispositivo, double rapporto) const
+{
+    return staticoValido_ && staticoCache_.size() == dispositivo && rapportoStatico_ == rapporto
+           && chiaveStaticoCache_ == (chiaveStatico_ ? chiaveStatico_() : 0);
+}
+
 const QImage& TVistaWidget::Statico(QSize dispositivo, double rapporto, double larghezza, double altezza) const
 {
-    const quint64 chiave = chiaveStatico_ ? chiaveStatico_() : 0;
-    if (!staticoValido_ || staticoCache_.size() != dispositivo || rapportoStatico_ != rapporto
-        || chiaveStaticoCache_ != chiave) {
+    if (!StaticoTenuto(dispositivo, rapporto)) {
         // The picture is opaque: an image without alpha copies faster. Its
         // memory is kept from one drawing to the next while the size stays.
         if (staticoCache_.size() != dispositivo)
@@ -58,7 +62,7 @@ const QImage& TVistaWidget::Statico(QSize dispositivo, double rapporto, double l
             statico_(canvas, larghezza, altezza, rapporto);
         }
         rapportoStatico_ = rapporto;
-        chiaveStaticoCache_ = chiave;
+        chiaveStaticoCache_ = chiaveStatico_ ? chiaveStatico_() : 0;
         staticoValido_ = true;
         ++versioneStatico_;
     }
@@ -191,11 +195,11 @@ QRegion TVistaWidget::Cambiamenti() const
         return {};
     const double rapporto = devicePixelRatioF();
     const QSize dispositivo = Dispositivo();
-    const quint64 chiaveStatico = chiaveStatico_ ? chiaveStatico_() : 0;
-    if (!staticoValido_ || staticoCache_.size() != dispositivo || rapportoStatico_ != rapporto
-        || chiaveStatico != chiaveStaticoCache_)
+    if (!StaticoTenuto(dispositivo, rapporto))
         return rect();
     (void)Fondo(dispositivo, rapporto, width(), height());
+    // Pictures made at other sizes leave nothing to show here.
+    fondoDaMostrare_ &= rect();
     return fondoDaMostrare_ + IngombroPrimoPiano() + primoPianoMostrato_;
 }
 

@@ -79,6 +79,8 @@ private:
     QRect IngombroPrimoPiano() const;
     // Device pixels to the logical pixels that hold them.
     QRect Logico(QRectF dispositivo, double rapporto) const;
+    // Whether the kept still part is the one to show at this size and ratio.
+    bool StaticoTenuto(QSize dispositivo, double rapporto) const;
     // The still part, then the background over it, at this size and ratio,
     // each drawn again only when needed.
     const QImage& Statico(QSize dispositivo, double rapporto, double larghezza, double altezza) const;
