@@ -181,12 +181,12 @@ QRect TVistaWidget::Logico(QRectF dispositivo, double rapporto) const
     return QRectF(dispositivo.topLeft() / rapporto, dispositivo.bottomRight() / rapporto).toAlignedRect();
 }
 
-QRect TVistaWidget::IngombroPrimoPiano() const
+TVistaWidget::TPrimoPiano TVistaWidget::PrimoPiano() const
 {
     const double rapporto = devicePixelRatioF();
     TCanvasIngombro canvas;
     primoPiano_(canvas, width(), height(), rapporto);
-    return Logico(canvas.Ingombro(), rapporto);
+    return {Logico(canvas.Ingombro(), rapporto), canvas.Impronta()};
 }
 
 QRegion TVistaWidget::Cambiamenti() const
@@ -200,7 +200,13 @@ QRegion TVistaWidget::Cambiamenti() const
     (void)Fondo(dispositivo, rapporto, width(), height());
     // Pictures made at other sizes leave nothing to show here.
     fondoDaMostrare_ &= rect();
-    return fondoDaMostrare_ + IngombroPrimoPiano() + primoPianoMostrato_;
+    // A run whose bodies stand still, or a clock slower than the frames,
+    // leaves the picture as it is: nothing to repaint.
+    const TPrimoPiano ora = PrimoPiano();
+    if (fondoDaMostrare_.isEmpty() && ora.Impronta == primoPianoMostrato_.Impronta
+        && ora.Ingombro == primoPianoMostrato_.Ingombro)
+        return {};
+    return fondoDaMostrare_ + ora.Ingombro + primoPianoMostrato_.Ingombro;
 }
 
 void TVistaWidget::Fotogramma()
@@ -217,7 +223,9 @@ void TVistaWidget::Fotogramma()
     // it all: under a clip of several rectangles Qt's raster engine copies the
     // background span by span and clips every line, which costs more than the
     // larger area.
-    update(Cambiamenti().boundingRect());
+    const QRegion cambiamenti = Cambiamenti();
+    if (!cambiamenti.isEmpty())
+        update(cambiamenti.boundingRect());
 }
 
 void TVistaWidget::paintEvent(QPaintEvent* event)
@@ -241,7 +249,7 @@ void TVistaWidget::paintEvent(QPaintEvent* event)
     // next frame repaints where they were drawn, not where they were asked for.
     TCanvasIngombro ingombro(&canvas);
     primoPiano_(ingombro, width(), height(), rapporto);
-    primoPianoMostrato_ = Logico(ingombro.Ingombro(), rapporto);
+    primoPianoMostrato_ = {Logico(ingombro.Ingombro(), rapporto), ingombro.Impronta()};
 }
 
 } // namespace tarvelo

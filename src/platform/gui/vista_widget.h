@@ -56,13 +56,15 @@ public:
 
     // Logical pixels where the picture may differ from what the last repaint
     // showed: where the background changed since, and where the moving part
-    // was drawn then and would be drawn now; the whole widget after a change
-    // of the still part or of the size.
+    // was drawn then and would be drawn now, unless it would be drawn just
+    // the same; the whole widget after a change of the still part or of the
+    // size. Empty when nothing changed.
     QRegion Cambiamenti() const;
 
     // Repaints at once and then at the screen's rate for as long as continua()
     // holds and the widget is visible; each frame asks again. A frame repaints
-    // only where the moving part was and now is, and where fondo changed.
+    // only where the moving part was and now is, and where fondo changed;
+    // nothing when nothing moved.
     void Anima(std::function<bool()> continua);
     bool Animata() const { return fotogrammi_.isActive(); }
     // Milliseconds between frames: the screen's refresh rate, at least 50 Hz.
@@ -75,8 +77,13 @@ protected:
 private:
     void Fotogramma();
     QSize Dispositivo() const;
-    // The box the moving part covers now, in logical pixels.
-    QRect IngombroPrimoPiano() const;
+    // The moving part as it would be drawn now: the box it covers, in
+    // logical pixels, and the fingerprint of its drawing.
+    struct TPrimoPiano {
+        QRect Ingombro;
+        quint64 Impronta = 0;
+    };
+    TPrimoPiano PrimoPiano() const;
     // Device pixels to the logical pixels that hold them.
     QRect Logico(QRectF dispositivo, double rapporto) const;
     // Whether the kept still part is the one to show at this size and ratio.
@@ -112,8 +119,8 @@ private:
 
     // The bodies' discs, copied at every frame rather than drawn.
     mutable TDischi dischi_;
-    // Logical pixels: the moving part as the last repaint drew it.
-    QRect primoPianoMostrato_;
+    // The moving part as the last repaint drew it.
+    TPrimoPiano primoPianoMostrato_;
     std::function<bool()> continua_;
     QTimer fotogrammi_;
 };

@@ -105,6 +105,8 @@ TEST(VistaWidget, AFrameRepaintsEveryPixelThatChanged)
     vista.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&vista));
     vista.repaint();
+    // Nothing moved, nothing to repaint.
+    EXPECT_TRUE(vista.Cambiamenti().isEmpty());
 
     struct Passo {
         const char* nome;
@@ -137,6 +139,7 @@ TEST(VistaWidget, AFrameRepaintsEveryPixelThatChanged)
                     ++fuori;
         EXPECT_EQ(fuori, 0);
         vista.repaint(cambiamenti);
+        EXPECT_TRUE(vista.Cambiamenti().isEmpty());
     }
 
     // A new still part takes the whole view.
@@ -171,6 +174,38 @@ TEST(VistaWidget, TheBackgroundRedrawnWhereThePathWasEqualsOneDrawnAnew)
         stessa.Imposta(nuova);
         EXPECT_EQ(passoPasso, nuova.Immagine(dimensione, rapporto));
     }
+}
+
+TEST(CanvasIngombro, TheSameCallsGiveTheSameFingerprintAndAnyChangeAnother)
+{
+    const auto disegna = [](TCanvasReale& c, double x, TColor colore, double opacita, const char* testo) {
+        c.Penna(colore, 2, TTratto::Tratteggiato, opacita);
+        c.Linea(x, 1, 30, 40);
+        c.Pennello(colore);
+        c.Ellisse(5, 6, 7, 8);
+        c.Testo(1, 2, testo, 11, TAllineamentoTesto::Sinistra);
+    };
+    const auto impronta = [&](double x, TColor colore, double opacita, const char* testo) {
+        TCanvasIngombro c;
+        disegna(c, x, colore, opacita, testo);
+        return c.Impronta();
+    };
+    const auto base = impronta(10, ColoreRGB(0, 128, 0), 1, "0°");
+    EXPECT_EQ(impronta(10, ColoreRGB(0, 128, 0), 1, "0°"), base);
+    EXPECT_NE(impronta(10.000001, ColoreRGB(0, 128, 0), 1, "0°"), base);
+    EXPECT_NE(impronta(10, ColoreRGB(0, 129, 0), 1, "0°"), base);
+    EXPECT_NE(impronta(10, ColoreRGB(0, 128, 0), 0.5, "0°"), base);
+    EXPECT_NE(impronta(10, ColoreRGB(0, 128, 0), 1, "90°"), base);
+    // The same calls in another order are another picture.
+    TCanvasIngombro invertito;
+    TCanvasIngombro diritto;
+    TCanvasReale& i = invertito;
+    TCanvasReale& d = diritto;
+    i.Pennello(ColoreRGB(0, 128, 0));
+    i.Penna(ColoreRGB(0, 128, 0), 2);
+    d.Penna(ColoreRGB(0, 128, 0), 2);
+    d.Pennello(ColoreRGB(0, 128, 0));
+    EXPECT_NE(invertito.Impronta(), diritto.Impronta());
 }
 
 TEST(CanvasIngombro, GrowsWithWhatWouldBeDrawnPenIncluded)
