@@ -3,6 +3,7 @@
 #include "canvas_ingombro.h"
 #include "canvas_painter.h"
 
+#include <QBackingStore>
 #include <QEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -238,9 +239,14 @@ void TVistaWidget::paintEvent(QPaintEvent* event)
     const double rapporto = devicePixelRatioF();
     painter.scale(1.0 / rapporto, 1.0 / rapporto);
     painter.drawImage(QPointF(0, 0), Fondo(Dispositivo(), rapporto, width(), height()));
+    // Only a repaint into the window's backing store changes what the screen
+    // shows; a picture grabbed or rendered elsewhere leaves it as it was.
+    QBackingStore* negozio = backingStore();
+    const bool schermo = negozio != nullptr && redirected(nullptr) == negozio->paintDevice();
     // What this repaint leaves of a background that changed since the frame
     // asked for it shows at the next frame.
-    fondoDaMostrare_ -= event->region();
+    if (schermo)
+        fondoDaMostrare_ -= event->region();
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
     TCanvasPainter canvas(painter, palette().color(QPalette::Window), TCanvasPainter::TOpacita::SulloSfondo);
@@ -249,7 +255,8 @@ void TVistaWidget::paintEvent(QPaintEvent* event)
     // next frame repaints where they were drawn, not where they were asked for.
     TCanvasIngombro ingombro(&canvas);
     primoPiano_(ingombro, width(), height(), rapporto);
-    primoPianoMostrato_ = {Logico(ingombro.Ingombro(), rapporto), ingombro.Impronta()};
+    if (schermo)
+        primoPianoMostrato_ = {Logico(ingombro.Ingombro(), rapporto), ingombro.Impronta()};
 }
 
 } // namespace tarvelo

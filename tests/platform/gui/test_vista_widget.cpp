@@ -129,6 +129,8 @@ TEST(VistaWidget, AFrameRepaintsEveryPixelThatChanged)
             scena.percorso = passo.percorso;
             ++scena.versione;
         }
+        // A picture taken meanwhile (a screenshot) changes nothing on screen.
+        (void)vista.grab();
         const QRegion cambiamenti = vista.Cambiamenti();
         EXPECT_NE(cambiamenti.boundingRect(), vista.rect());
         const QImage dopo = vista.Immagine();
