@@ -239,10 +239,12 @@ void TVistaWidget::paintEvent(QPaintEvent* event)
     const double rapporto = devicePixelRatioF();
     painter.scale(1.0 / rapporto, 1.0 / rapporto);
     painter.drawImage(QPointF(0, 0), Fondo(Dispositivo(), rapporto, width(), height()));
-    // Only a repaint into the window's backing store changes what the screen
-    // shows; a picture grabbed or rendered elsewhere leaves it as it was.
+    // A picture grabbed or rendered elsewhere leaves the screen as it was:
+    // only a repaint that is not sent to another device than the window's
+    // backing store shows.
+    const QPaintDevice* destinazione = redirected(nullptr);
     QBackingStore* negozio = backingStore();
-    const bool schermo = negozio != nullptr && redirected(nullptr) == negozio->paintDevice();
+    const bool schermo = destinazione == nullptr || negozio == nullptr || destinazione == negozio->paintDevice();
     // What this repaint leaves of a background that changed since the frame
     // asked for it shows at the next frame.
     if (schermo)
