@@ -2,7 +2,8 @@
 //  - one frame of the picture at 1000 × 800 (pixel ratio 1 and 2), with the
 //    guides, the trails and the spring on, drawn into an image as a repaint
 //    draws it: between two display ticks (the kept background copied, what
-//    moves drawn over it), and right after one (the background drawn anew);
+//    moves drawn over it), and right after one (the trails drawn anew over the
+//    kept box, scale bar and legend);
 //  - one update of the graphs with ten minutes of history (6000 points per
 //    series): the history thinned and handed to the charts, then the same
 //    followed by the window's repaint.

@@ -154,10 +154,16 @@ void TFormAnteprima::MostraScena()
 {
     if (!Image1->HaDisegno()) {
         Image1->SetDisegno(
-            [this](TCanvasReale& canvas, double larghezza, double altezza, double rapporto) {
-                DisegnaFondoVista(canvas, TVista(larghezza, altezza, rapporto), GuideVisibili,
-                                  scieVisibili_ ? &scie_ : nullptr);
+            [](TCanvasReale& canvas, double larghezza, double altezza, double rapporto) {
+                DisegnaStaticoVista(canvas, TVista(larghezza, altezza, rapporto), GuideVisibili);
             },
+            // The still part changes with the guides' legend.
+            [] { return quint64(GuideVisibili ? 1u : 0u); },
+            [this](TCanvasReale& canvas, double larghezza, double altezza, double rapporto) {
+                DisegnaScieVista(canvas, TVista(larghezza, altezza, rapporto), scieVisibili_ ? &scie_ : nullptr);
+            },
+            // The trails grow at the display ticks.
+            [this] { return (quint64(scie_.Versione()) << 1) | (scieVisibili_ ? 1u : 0u); },
             [this](TCanvasReale& canvas, double larghezza, double altezza, double rapporto) {
                 TScenaVista scena = ScenaDelSistema(*sistema_);
                 scena.Guide = GuideVisibili;
@@ -165,11 +171,6 @@ void TFormAnteprima::MostraScena()
                 scena.InPausa = regia_->InPausa();
                 scena.Velocita = regia_->VelocitaAttuale();
                 DisegnaPrimoPianoVista(canvas, TVista(larghezza, altezza, rapporto), scena);
-            },
-            // The background changes with the guides' legend and with the
-            // trails, which grow at the display ticks.
-            [this] {
-                return (quint64(scie_.Versione()) << 2) | (scieVisibili_ ? 2u : 0u) | (GuideVisibili ? 1u : 0u);
             });
     }
     Image1->Anima([this] { return Timer1->IsRunning(); });

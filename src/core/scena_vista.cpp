@@ -285,6 +285,12 @@ void DisegnaScenaVista(TCanvasReale& canvas, const TVista& v, const TScenaVista&
 
 void DisegnaFondoVista(TCanvasReale& canvas, const TVista& v, bool guide, const TScie* scie)
 {
+    DisegnaStaticoVista(canvas, v, guide);
+    DisegnaScieVista(canvas, v, scie);
+}
+
+void DisegnaStaticoVista(TCanvasReale& canvas, const TVista& v, bool guide)
+{
     // The whole view, then the box's edge drawn inside the box.
     canvas.Penna(ColoreSfondo, 0);
     canvas.Pennello(ColoreSfondo);
@@ -299,7 +305,11 @@ void DisegnaFondoVista(TCanvasReale& canvas, const TVista& v, bool guide, const 
     DisegnaScala(canvas, v);
     if (guide)
         DisegnaLegenda(canvas, v);
-    if (scie != nullptr) {
+}
+
+void DisegnaScieVista(TCanvasReale& canvas, const TVista& v, const TScie* scie)
+{
+    if (scie != nullptr && v.Scala() > 0) {
         DisegnaSciaVista(canvas, v, scie->Corpo1(), ColoreOggetto1, OpacitaScie);
         DisegnaSciaVista(canvas, v, scie->Corpo2(), ColoreOggetto2, OpacitaScie);
         DisegnaSciaVista(canvas, v, scie->CentroDiMassa(), ColoreCentroMassa, OpacitaScie);

@@ -60,12 +60,19 @@ inline constexpr TColor ColoreFondoNote = ColoreRGB(255, 255, 255);
 // Draws the frame in the view: DisegnaFondoVista, then DisegnaPrimoPianoVista.
 void DisegnaScenaVista(TCanvasReale& canvas, const TVista& vista, const TScenaVista& scena);
 
-// What changes only at the display ticks: the background, the box's edge, the
-// 100 px scale bar with the directions of 0° and 90°, with the guides on
-// their legend, and the trails up to their last tick (fading, oldest
-// faintest; none when scie is null). A view may keep it and draw it again
-// only when the size, the guides or the trails change.
+// What changes only at the display ticks: DisegnaStaticoVista, then
+// DisegnaScieVista.
 void DisegnaFondoVista(TCanvasReale& canvas, const TVista& vista, bool guide, const TScie* scie);
+
+// What changes only with the size and the guides: the background, the box's
+// edge, the 100 px scale bar with the directions of 0° and 90°, and with the
+// guides on their legend. A view may keep it and draw it again only then.
+void DisegnaStaticoVista(TCanvasReale& canvas, const TVista& vista, bool guide);
+
+// The trails up to their last tick, fading, oldest faintest (nothing when
+// scie is null): they change at every display tick, and cover only the part of
+// the view their paths cross.
+void DisegnaScieVista(TCanvasReale& canvas, const TVista& vista, const TScie* scie);
 
 // What moves between ticks, over the background: the trails' last stretch to
 // where each body is now, the spring, the bodies, with the guides on the

@@ -197,6 +197,47 @@ TEST_F(ScenaVista, TrailsFadeWithAgeReachTheBodyAndLieUnderIt)
     }
 }
 
+// A view keeps the still part and draws the trails again alone at each tick:
+// the two together must be the background, and the still part must hold no
+// trail, the trails nothing else.
+TEST_F(ScenaVista, TheBackgroundIsTheStillPartThenTheTrailsAlone)
+{
+    TScie scie(4.0);
+    for (int i = 0; i <= 10; ++i) {
+        TOsservazione o;
+        o.Tempo = 0.1 * i;
+        o.Corpo1.X = -150 + 5 * i;
+        o.Corpo2.Y = 40 - 3 * i;
+        o.CmX = 7 * i;
+        scie.Osservazione(o);
+    }
+    TCanvasRealeRegistratore statico;
+    TCanvasRealeRegistratore tracce;
+    DisegnaStaticoVista(statico, vista, true);
+    DisegnaScieVista(tracce, vista, &scie);
+    DisegnaFondoVista(canvas, vista, true, &scie);
+
+    const auto& tutto = canvas.Chiamate();
+    ASSERT_EQ(tutto.size(), statico.Chiamate().size() + tracce.Chiamate().size());
+    for (std::size_t i = 0; i < tutto.size(); ++i) {
+        const ChiamataReale& k = i < statico.Chiamate().size() ? statico.Chiamate()[i]
+                                                               : tracce.Chiamate()[i - statico.Chiamate().size()];
+        EXPECT_TRUE(k.tipo == tutto[i].tipo && k.a == tutto[i].a && k.b == tutto[i].b && k.c == tutto[i].c
+                    && k.d == tutto[i].d && k.penna == tutto[i].penna && k.opacitaPenna == tutto[i].opacitaPenna)
+            << i;
+    }
+    for (TColor colore : {ColoreOggetto1, ColoreOggetto2, ColoreCentroMassa}) {
+        for (const ChiamataReale& k : statico.ConPenna(colore))
+            EXPECT_NE(k.tipo, Tipo::Linea);
+        EXPECT_EQ(tracce.ConPenna(colore).size(), 10u);
+    }
+    EXPECT_EQ(tracce.DiTipo(Tipo::Linea).size(), 30u);
+
+    TCanvasRealeRegistratore senza;
+    DisegnaScieVista(senza, vista, nullptr);
+    EXPECT_TRUE(senza.Chiamate().empty());
+}
+
 TEST_F(ScenaVista, APausedOrSlowRunSaysSo)
 {
     const struct {

@@ -2,16 +2,50 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace tarvelo {
 
-void TCanvasIngombro::Penna(TColor, double spessore, TTratto, double)
+namespace {
+// Generous: a character is never wider than its height.
+double LarghezzaMassima(std::string_view testo, double altezza)
 {
-    spessore_ = spessore > 0 ? spessore : 0;
+    return altezza * static_cast<double>(testo.size());
+}
+} // namespace
+
+void TCanvasIngombro::Mescola(std::string_view testo)
+{
+    for (const char c : testo) {
+        impronta_ ^= static_cast<unsigned char>(c);
+        impronta_ *= 1099511628211ull; // FNV-1a's prime
+    }
 }
 
-void TCanvasIngombro::Pennello(TColor, double)
+void TCanvasIngombro::Mescola(int chiamata, std::initializer_list<double> valori)
 {
+    char byte[sizeof(double)];
+    impronta_ ^= static_cast<std::uint64_t>(chiamata);
+    impronta_ *= 1099511628211ull;
+    for (const double v : valori) {
+        std::memcpy(byte, &v, sizeof byte);
+        Mescola(std::string_view(byte, sizeof byte));
+    }
+}
+
+void TCanvasIngombro::Penna(TColor colore, double spessore, TTratto tratto, double opacita)
+{
+    Mescola(1, {double(colore), spessore, double(static_cast<int>(tratto)), opacita});
+    spessore_ = spessore > 0 ? spessore : 0;
+    if (inoltra_ != nullptr)
+        inoltra_->Penna(colore, spessore, tratto, opacita);
+}
+
+void TCanvasIngombro::Pennello(TColor colore, double opacita)
+{
+    Mescola(2, {double(colore), opacita});
+    if (inoltra_ != nullptr)
+        inoltra_->Pennello(colore, opacita);
 }
 
 void TCanvasIngombro::Aggiungi(QRectF box)
@@ -27,40 +61,55 @@ void TCanvasIngombro::Aggiungi(QRectF box)
 
 void TCanvasIngombro::Rettangolo(double sinistra, double alto, double destra, double basso)
 {
+    Mescola(3, {sinistra, alto, destra, basso});
     Aggiungi(QRectF(QPointF(sinistra, alto), QPointF(destra, basso)));
+    if (inoltra_ != nullptr)
+        inoltra_->Rettangolo(sinistra, alto, destra, basso);
 }
 
 void TCanvasIngombro::Ellisse(double cx, double cy, double raggioX, double raggioY)
 {
+    Mescola(4, {cx, cy, raggioX, raggioY});
     Aggiungi(QRectF(cx - raggioX, cy - raggioY, 2 * raggioX, 2 * raggioY));
+    if (inoltra_ != nullptr)
+        inoltra_->Ellisse(cx, cy, raggioX, raggioY);
 }
 
 void TCanvasIngombro::Linea(double x1, double y1, double x2, double y2)
 {
+    Mescola(5, {x1, y1, x2, y2});
     Aggiungi(QRectF(QPointF(x1, y1), QPointF(x2, y2)));
+    if (inoltra_ != nullptr)
+        inoltra_->Linea(x1, y1, x2, y2);
 }
 
-void TCanvasIngombro::Arco(double cx, double cy, double raggio, double, double)
+void TCanvasIngombro::Arco(double cx, double cy, double raggio, double inizio, double ampiezza)
 {
+    Mescola(6, {cx, cy, raggio, inizio, ampiezza});
     Aggiungi(QRectF(cx - raggio, cy - raggio, 2 * raggio, 2 * raggio));
+    if (inoltra_ != nullptr)
+        inoltra_->Arco(cx, cy, raggio, inizio, ampiezza);
 }
 
 void TCanvasIngombro::Testo(double x, double y, std::string_view testo, double altezza,
                             TAllineamentoTesto allineamento)
 {
-    // Generous: a character is never wider than its height.
-    const double larghezza = LarghezzaTesto(testo, altezza);
+    Mescola(7, {x, y, altezza, double(static_cast<int>(allineamento))});
+    Mescola(testo);
+    const double larghezza = LarghezzaMassima(testo, altezza);
     double x0 = x;
     if (allineamento == TAllineamentoTesto::Centro)
         x0 -= larghezza / 2;
     else if (allineamento == TAllineamentoTesto::Destra)
         x0 -= larghezza;
     Aggiungi(QRectF(x0, y - altezza, larghezza, altezza * 1.4));
+    if (inoltra_ != nullptr)
+        inoltra_->Testo(x, y, testo, altezza, allineamento);
 }
 
 double TCanvasIngombro::LarghezzaTesto(std::string_view testo, double altezza)
 {
-    return altezza * static_cast<double>(testo.size());
+    return inoltra_ != nullptr ? inoltra_->LarghezzaTesto(testo, altezza) : LarghezzaMassima(testo, altezza);
 }
 
 } // namespace tarvelo

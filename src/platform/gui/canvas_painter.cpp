@@ -1,5 +1,7 @@
 #include "canvas_painter.h"
 
+#include "dischi.h"
+
 #include <QFont>
 #include <QFontMetricsF>
 #include <QPainter>
@@ -16,8 +18,8 @@ QString Qs(std::string_view testo)
 }
 } // namespace
 
-TCanvasPainter::TCanvasPainter(QPainter& painter, QColor coloreTema)
-    : painter_(painter), coloreTema_(coloreTema), coloreTesto_(Qt::black)
+TCanvasPainter::TCanvasPainter(QPainter& painter, QColor coloreTema, TOpacita opacita)
+    : painter_(painter), coloreTema_(coloreTema), opacita_(opacita), coloreTesto_(Qt::black)
 {
 }
 
@@ -26,8 +28,18 @@ QColor TCanvasPainter::Colore(TColor colore, double opacita) const
     QColor c = (colore & 0x80000000u)
                    ? coloreTema_
                    : QColor(int(colore & 0xFF), int((colore >> 8) & 0xFF), int((colore >> 16) & 0xFF));
-    c.setAlphaF(static_cast<float>(std::clamp(opacita, 0.0, 1.0)));
-    return c;
+    const double a = std::clamp(opacita, 0.0, 1.0);
+    // Nothing at all stays nothing: mixed, it would paint the background over
+    // what lies beneath.
+    if (opacita_ == TOpacita::Trasparente || !(a > 0) || a >= 1) {
+        c.setAlphaF(static_cast<float>(a));
+        return c;
+    }
+    const auto mescola = [a](int colore, int sfondo) {
+        return static_cast<int>(std::lround(sfondo + (colore - sfondo) * a));
+    };
+    return QColor(mescola(c.red(), coloreTema_.red()), mescola(c.green(), coloreTema_.green()),
+                  mescola(c.blue(), coloreTema_.blue()));
 }
 
 void TCanvasPainter::Penna(TColor colore, double spessore, TTratto tratto, double opacita)
@@ -71,6 +83,9 @@ void TCanvasPainter::Rettangolo(double sinistra, double alto, double destra, dou
 
 void TCanvasPainter::Ellisse(double cx, double cy, double raggioX, double raggioY)
 {
+    if (dischi_ != nullptr && painter_.pen().style() == Qt::NoPen && painter_.brush().style() == Qt::SolidPattern
+        && dischi_->Disegna(painter_, cx, cy, raggioX, raggioY, painter_.brush().color().rgba()))
+        return;
     painter_.drawEllipse(QPointF(cx, cy), raggioX, raggioY);
 }
 

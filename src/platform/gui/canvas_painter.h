@@ -8,11 +8,24 @@ class QPainter;
 
 namespace tarvelo {
 
+class TDischi;
+
 // The real-coordinate canvas over a painter whose units are device pixels.
 // Theme colours (clBtnFace) become coloreTema.
 class TCanvasPainter : public TCanvasReale {
 public:
-    TCanvasPainter(QPainter& painter, QColor coloreTema);
+    // How a colour with an opacity below 1 is painted.
+    enum class TOpacita {
+        Trasparente, // blended with whatever lies beneath
+        // Opaque, as the colour would look over coloreTema: the same picture
+        // where the background lies beneath. Qt's raster engine hands every
+        // translucent fill of more than a few dozen spans (an antialiased
+        // line a few tens of pixels long) to its thread pool, at tens of
+        // microseconds a call; opaque fills stay on the caller.
+        SulloSfondo,
+    };
+
+    TCanvasPainter(QPainter& painter, QColor coloreTema, TOpacita opacita = TOpacita::Trasparente);
 
     void Penna(TColor colore, double spessore, TTratto tratto, double opacita) override;
     void Pennello(TColor colore, double opacita) override;
@@ -25,11 +38,17 @@ public:
 
     QColor Colore(TColor colore, double opacita) const;
 
+    // Discs without outline in an opaque colour are copied from dischi, which
+    // keeps them from one painting to the next; null (the default) draws each.
+    void SetDischi(TDischi* dischi) { dischi_ = dischi; }
+
 private:
     void ImpostaCarattere(double altezza);
 
     QPainter& painter_;
     QColor coloreTema_;
+    TOpacita opacita_;
+    TDischi* dischi_ = nullptr;
     QColor coloreTesto_;
 };
 

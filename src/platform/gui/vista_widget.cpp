@@ -3,7 +3,9 @@
 #include "canvas_ingombro.h"
 #include "canvas_painter.h"
 
+#include <QBackingStore>
 #include <QEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QScreen>
 
@@ -20,33 +22,83 @@ TVistaWidget::TVistaWidget(QWidget* parent) : QWidget(parent)
     connect(&fotogrammi_, &QTimer::timeout, this, &TVistaWidget::Fotogramma);
 }
 
-void TVistaWidget::SetDisegno(TDisegno fondo, TDisegno primoPiano, std::function<quint64()> chiaveFondo)
+void TVistaWidget::SetDisegno(TDisegno fondo, TDisegno primoPiano, TChiave chiaveFondo)
 {
+    SetDisegno(nullptr, nullptr, std::move(fondo), std::move(chiaveFondo), std::move(primoPiano));
+}
+
+void TVistaWidget::SetDisegno(TDisegno statico, TChiave chiaveStatico, TDisegno fondo, TChiave chiaveFondo,
+                              TDisegno primoPiano)
+{
+    statico_ = std::move(statico);
+    chiaveStatico_ = std::move(chiaveStatico);
     fondo_ = std::move(fondo);
-    primoPiano_ = std::move(primoPiano);
     chiaveFondo_ = std::move(chiaveFondo);
+    primoPiano_ = std::move(primoPiano);
+    staticoValido_ = false;
     fondoValido_ = false;
     setAttribute(Qt::WA_OpaquePaintEvent, static_cast<bool>(primoPiano_));
     update();
 }
 
+bool TVistaWidget::StaticoTenuto(QSize dispositivo, double rapporto) const
+{
+    return staticoValido_ && staticoCache_.size() == dispositivo && rapportoStatico_ == rapporto
+           && chiaveStaticoCache_ == (chiaveStatico_ ? chiaveStatico_() : 0);
+}
+
+const QImage& TVistaWidget::Statico(QSize dispositivo, double rapporto, double larghezza, double altezza) const
+{
+    if (!StaticoTenuto(dispositivo, rapporto)) {
+        // The picture is opaque: an image without alpha copies faster. Its
+        // memory is kept from one drawing to the next while the size stays.
+        if (staticoCache_.size() != dispositivo)
+            staticoCache_ = QImage(dispositivo, QImage::Format_RGB32);
+        staticoCache_.fill(palette().color(QPalette::Window));
+        if (statico_) {
+            QPainter painter(&staticoCache_);
+            painter.setRenderHint(QPainter::Antialiasing);
+            painter.setRenderHint(QPainter::TextAntialiasing);
+            TCanvasPainter canvas(painter, palette().color(QPalette::Window), TCanvasPainter::TOpacita::SulloSfondo);
+            statico_(canvas, larghezza, altezza, rapporto);
+        }
+        rapportoStatico_ = rapporto;
+        chiaveStaticoCache_ = chiaveStatico_ ? chiaveStatico_() : 0;
+        staticoValido_ = true;
+        ++versioneStatico_;
+    }
+    return staticoCache_;
+}
+
 const QImage& TVistaWidget::Fondo(QSize dispositivo, double rapporto, double larghezza, double altezza) const
 {
+    const QImage& statico = Statico(dispositivo, rapporto, larghezza, altezza);
     const quint64 chiave = chiaveFondo_ ? chiaveFondo_() : 0;
-    if (!fondoValido_ || fondoCache_.size() != dispositivo || rapportoCache_ != rapporto || chiaveCache_ != chiave) {
-        // The background is opaque: an image without alpha copies faster. Its
-        // memory is kept from one drawing to the next while the size stays.
+    const bool tutto = fondoCache_.size() != dispositivo || versioneStaticoFondo_ != versioneStatico_;
+    if (tutto || !fondoValido_ || chiaveFondoCache_ != chiave) {
+        // The still part back where the background was: everywhere else the
+        // image holds it already. A new still part, or a new size, takes it all.
         if (fondoCache_.size() != dispositivo)
             fondoCache_ = QImage(dispositivo, QImage::Format_RGB32);
-        fondoCache_.fill(palette().color(QPalette::Window));
+        const QRect immagine(QPoint(0, 0), dispositivo);
+        const QRect ripristino = tutto ? immagine : ingombroFondo_ & immagine;
         QPainter painter(&fondoCache_);
+        if (!ripristino.isEmpty()) {
+            painter.setCompositionMode(QPainter::CompositionMode_Source);
+            painter.drawImage(ripristino.topLeft(), statico, ripristino);
+            painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+        }
         painter.setRenderHint(QPainter::Antialiasing);
         painter.setRenderHint(QPainter::TextAntialiasing);
-        TCanvasPainter canvas(painter, palette().color(QPalette::Window));
+        TCanvasPainter canvas(painter, palette().color(QPalette::Window), TCanvasPainter::TOpacita::SulloSfondo);
+        TCanvasIngombro ingombro(&canvas);
         if (fondo_)
-            fondo_(canvas, larghezza, altezza, rapporto);
-        rapportoCache_ = rapporto;
-        chiaveCache_ = chiave;
+            fondo_(ingombro, larghezza, altezza, rapporto);
+        const QRect nuovo = ingombro.Ingombro().toAlignedRect() & immagine;
+        fondoDaMostrare_ += QRegion(Logico(QRectF(ripristino), rapporto)) + Logico(QRectF(nuovo), rapporto);
+        ingombroFondo_ = nuovo;
+        chiaveFondoCache_ = chiave;
+        versioneStaticoFondo_ = versioneStatico_;
         fondoValido_ = true;
     }
     return fondoCache_;
@@ -60,9 +112,11 @@ void TVistaWidget::DimenticaFondo()
 
 void TVistaWidget::changeEvent(QEvent* event)
 {
-    // The background is painted in the window's colour.
-    if (event->type() == QEvent::PaletteChange)
-        DimenticaFondo();
+    // The still part is painted in the window's colour.
+    if (event->type() == QEvent::PaletteChange) {
+        staticoValido_ = false;
+        update();
+    }
     QWidget::changeEvent(event);
 }
 
@@ -92,7 +146,8 @@ void TVistaWidget::DisegnaSu(QImage& destinazione, double rapporto) const
     painter.drawImage(QPointF(0, 0), Fondo(destinazione.size(), rapporto, larghezza, altezza));
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
-    TCanvasPainter canvas(painter, palette().color(QPalette::Window));
+    TCanvasPainter canvas(painter, palette().color(QPalette::Window), TCanvasPainter::TOpacita::SulloSfondo);
+    canvas.SetDischi(&dischi_);
     primoPiano_(canvas, larghezza, altezza, rapporto);
 }
 
@@ -114,13 +169,45 @@ int TVistaWidget::PeriodoFotogramma() const
     return static_cast<int>(std::floor(1000.0 / std::clamp(frequenza, 50.0, 240.0)));
 }
 
-QRect TVistaWidget::IngombroPrimoPiano() const
+QSize TVistaWidget::Dispositivo() const
+{
+    const double rapporto = devicePixelRatioF();
+    return {static_cast<int>(std::ceil(width() * rapporto)), static_cast<int>(std::ceil(height() * rapporto))};
+}
+
+QRect TVistaWidget::Logico(QRectF dispositivo, double rapporto) const
+{
+    if (dispositivo.isEmpty())
+        return {};
+    return QRectF(dispositivo.topLeft() / rapporto, dispositivo.bottomRight() / rapporto).toAlignedRect();
+}
+
+TVistaWidget::TPrimoPiano TVistaWidget::PrimoPiano() const
 {
     const double rapporto = devicePixelRatioF();
     TCanvasIngombro canvas;
     primoPiano_(canvas, width(), height(), rapporto);
-    const QRectF box = canvas.Ingombro();
-    return QRectF(box.topLeft() / rapporto, box.bottomRight() / rapporto).toAlignedRect();
+    return {Logico(canvas.Ingombro(), rapporto), canvas.Impronta()};
+}
+
+QRegion TVistaWidget::Cambiamenti() const
+{
+    if (!primoPiano_)
+        return {};
+    const double rapporto = devicePixelRatioF();
+    const QSize dispositivo = Dispositivo();
+    if (!StaticoTenuto(dispositivo, rapporto))
+        return rect();
+    (void)Fondo(dispositivo, rapporto, width(), height());
+    // Pictures made at other sizes leave nothing to show here.
+    fondoDaMostrare_ &= rect();
+    // A run whose bodies stand still, or a clock slower than the frames,
+    // leaves the picture as it is: nothing to repaint.
+    const TPrimoPiano ora = PrimoPiano();
+    if (fondoDaMostrare_.isEmpty() && ora.Impronta == primoPianoMostrato_.Impronta
+        && ora.Ingombro == primoPianoMostrato_.Ingombro)
+        return {};
+    return fondoDaMostrare_ + ora.Ingombro + primoPianoMostrato_.Ingombro;
 }
 
 void TVistaWidget::Fotogramma()
@@ -132,17 +219,17 @@ void TVistaWidget::Fotogramma()
     }
     // Between two display ticks only the bodies, their arrows and the trails'
     // ends move: repainting just where they were and are saves most of the
-    // frame. A new background (a tick, the guides, the size) takes it all.
-    const quint64 chiave = chiaveFondo_ ? chiaveFondo_() : 0;
-    const QRect ora = IngombroPrimoPiano();
-    if (!fondoValido_ || chiave != chiaveCache_)
-        update();
-    else
-        update(QRegion(ora) + QRegion(ingombroPrecedente_));
-    ingombroPrecedente_ = ora;
+    // frame. At a tick the trails change too, where they were and are; a new
+    // still part (the guides, the size) takes it all. One rectangle around
+    // it all: under a clip of several rectangles Qt's raster engine copies the
+    // background span by span and clips every line, which costs more than the
+    // larger area.
+    const QRegion cambiamenti = Cambiamenti();
+    if (!cambiamenti.isEmpty())
+        update(cambiamenti.boundingRect());
 }
 
-void TVistaWidget::paintEvent(QPaintEvent*)
+void TVistaWidget::paintEvent(QPaintEvent* event)
 {
     if (!primoPiano_)
         return;
@@ -151,13 +238,27 @@ void TVistaWidget::paintEvent(QPaintEvent*)
     // resolution, never scaled from a smaller bitmap.
     const double rapporto = devicePixelRatioF();
     painter.scale(1.0 / rapporto, 1.0 / rapporto);
-    const QSize dispositivo(static_cast<int>(std::ceil(width() * rapporto)),
-                            static_cast<int>(std::ceil(height() * rapporto)));
-    painter.drawImage(QPointF(0, 0), Fondo(dispositivo, rapporto, width(), height()));
+    painter.drawImage(QPointF(0, 0), Fondo(Dispositivo(), rapporto, width(), height()));
+    // A picture grabbed or rendered elsewhere leaves the screen as it was:
+    // only a repaint that is not sent to another device than the window's
+    // backing store shows.
+    const QPaintDevice* destinazione = redirected(nullptr);
+    QBackingStore* negozio = backingStore();
+    const bool schermo = destinazione == nullptr || negozio == nullptr || destinazione == negozio->paintDevice();
+    // What this repaint leaves of a background that changed since the frame
+    // asked for it shows at the next frame.
+    if (schermo)
+        fondoDaMostrare_ -= event->region();
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
-    TCanvasPainter canvas(painter, palette().color(QPalette::Window));
-    primoPiano_(canvas, width(), height(), rapporto);
+    TCanvasPainter canvas(painter, palette().color(QPalette::Window), TCanvasPainter::TOpacita::SulloSfondo);
+    canvas.SetDischi(&dischi_);
+    // The bodies may have moved since the frame asked for this repaint: the
+    // next frame repaints where they were drawn, not where they were asked for.
+    TCanvasIngombro ingombro(&canvas);
+    primoPiano_(ingombro, width(), height(), rapporto);
+    if (schermo)
+        primoPianoMostrato_ = {Logico(ingombro.Ingombro(), rapporto), ingombro.Impronta()};
 }
 
 } // namespace tarvelo

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "platform/canvas_reale.h"
+#include "platform/gui/dischi.h"
 
 #include <QImage>
+#include <QRegion>
 #include <QTimer>
 #include <QWidget>
 
@@ -12,13 +14,18 @@ namespace tarvelo {
 
 // A drawing area that paints its picture afresh at every repaint, through a
 // real-coordinate canvas in device pixels: sharp and antialiased at any size
-// and pixel ratio. While animated it repaints at the screen's rate.
+// and pixel ratio. While animated it repaints at the screen's rate. A
+// translucent colour is painted as it looks over the window's background (see
+// TCanvasPainter::TOpacita::SulloSfondo), so the pictures it shows keep their
+// translucent lines over their plain background.
 class TVistaWidget : public QWidget {
     Q_OBJECT
 public:
     // The picture: the canvas, the view's size in logical pixels, and the
     // device pixels per logical pixel.
     using TDisegno = std::function<void(TCanvasReale& canvas, double larghezza, double altezza, double rapporto)>;
+    // Changes whenever the part of the picture it stands for does.
+    using TChiave = std::function<quint64()>;
 
     explicit TVistaWidget(QWidget* parent = nullptr);
 
@@ -26,7 +33,13 @@ public:
     // picture is fondo, which is kept and drawn again only when the size, the
     // pixel ratio or chiaveFondo() changes, with primoPiano over it at every
     // repaint.
-    void SetDisegno(TDisegno fondo, TDisegno primoPiano, std::function<quint64()> chiaveFondo);
+    void SetDisegno(TDisegno fondo, TDisegno primoPiano, TChiave chiaveFondo);
+    // The same with the background in two parts: statico, kept until the size,
+    // the pixel ratio or chiaveStatico() changes, and fondo over it, which
+    // draws only a part of the view (paths, marks) and is drawn again alone,
+    // over statico restored where fondo was.
+    void SetDisegno(TDisegno statico, TChiave chiaveStatico, TDisegno fondo, TChiave chiaveFondo,
+                    TDisegno primoPiano);
     bool HaDisegno() const { return static_cast<bool>(primoPiano_); }
 
     // The picture as a repaint would make it now, at the widget's size and
@@ -38,12 +51,20 @@ public:
     // as a repaint paints the screen.
     void DisegnaSu(QImage& destinazione, double rapporto) const;
 
-    // Drops the kept background: the next repaint draws it again.
+    // Drops the kept fondo: the next repaint draws it again.
     void DimenticaFondo();
+
+    // Logical pixels where the picture may differ from what the last repaint
+    // showed: where the background changed since, and where the moving part
+    // was drawn then and would be drawn now, unless it would be drawn just
+    // the same; the whole widget after a change of the still part or of the
+    // size. Empty when nothing changed.
+    QRegion Cambiamenti() const;
 
     // Repaints at once and then at the screen's rate for as long as continua()
     // holds and the widget is visible; each frame asks again. A frame repaints
-    // only where the moving part was and now is, unless the background changed.
+    // only where the moving part was and now is, and where fondo changed;
+    // nothing when nothing moved.
     void Anima(std::function<bool()> continua);
     bool Animata() const { return fotogrammi_.isActive(); }
     // Milliseconds between frames: the screen's refresh rate, at least 50 Hz.
@@ -55,19 +76,51 @@ protected:
 
 private:
     void Fotogramma();
-    // The box the moving part covers now, in logical pixels.
-    QRect IngombroPrimoPiano() const;
-    // The background at this size and ratio, drawn again only when needed.
+    QSize Dispositivo() const;
+    // The moving part as it would be drawn now: the box it covers, in
+    // logical pixels, and the fingerprint of its drawing.
+    struct TPrimoPiano {
+        QRect Ingombro;
+        quint64 Impronta = 0;
+    };
+    TPrimoPiano PrimoPiano() const;
+    // Device pixels to the logical pixels that hold them.
+    QRect Logico(QRectF dispositivo, double rapporto) const;
+    // Whether the kept still part is the one to show at this size and ratio.
+    bool StaticoTenuto(QSize dispositivo, double rapporto) const;
+    // The still part, then the background over it, at this size and ratio,
+    // each drawn again only when needed.
+    const QImage& Statico(QSize dispositivo, double rapporto, double larghezza, double altezza) const;
     const QImage& Fondo(QSize dispositivo, double rapporto, double larghezza, double altezza) const;
 
+    TDisegno statico_;
+    TChiave chiaveStatico_;
     TDisegno fondo_;
+    TChiave chiaveFondo_;
     TDisegno primoPiano_;
-    std::function<quint64()> chiaveFondo_;
+
+    mutable QImage staticoCache_;
+    mutable bool staticoValido_ = false;
+    mutable double rapportoStatico_ = 0;
+    mutable quint64 chiaveStaticoCache_ = 0;
+    // Counts the still part's drawings: the background over an older one is
+    // drawn again whole.
+    mutable quint64 versioneStatico_ = 0;
+
     mutable QImage fondoCache_;
     mutable bool fondoValido_ = false;
-    mutable double rapportoCache_ = 0;
-    mutable quint64 chiaveCache_ = 0;
-    QRect ingombroPrecedente_;
+    mutable quint64 chiaveFondoCache_ = 0;
+    mutable quint64 versioneStaticoFondo_ = 0;
+    // Device pixels fondo drew over the still part, in fondoCache_.
+    mutable QRect ingombroFondo_;
+    // Logical pixels where the background changed and the screen has not yet
+    // been repainted.
+    mutable QRegion fondoDaMostrare_;
+
+    // The bodies' discs, copied at every frame rather than drawn.
+    mutable TDischi dischi_;
+    // The moving part as the last repaint drew it.
+    TPrimoPiano primoPianoMostrato_;
     std::function<bool()> continua_;
     QTimer fotogrammi_;
 };

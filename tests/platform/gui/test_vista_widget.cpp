@@ -3,9 +3,12 @@
 #include "platform/gui/canvas_ingombro.h"
 #include "platform/gui/vista_widget.h"
 
+#include <QTest>
+
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 using namespace tarvelo;
 
@@ -52,6 +55,159 @@ TEST(VistaWidget, KeepsItsBackgroundUntilTheKeyTheSizeOrAnOrderChangesIt)
     EXPECT_EQ(doppia.size(), QSize(100, 80));
     EXPECT_EQ(doppia.pixelColor(15, 15), QColor(0, 0, 255));
     EXPECT_EQ(fondi, 4);
+}
+
+namespace {
+
+// A view like the lesson's: a still frame, paths that change at a "tick" and a
+// disc that moves at every frame. Positions in logical pixels.
+struct Scena {
+    std::vector<QPointF> percorso{{20, 20}, {60, 30}};
+    quint64 versione = 0; // of the path
+    QPointF disco{100, 60};
+    bool cornice = false;
+
+    void Imposta(TVistaWidget& vista)
+    {
+        vista.SetDisegno(
+            [this](TCanvasReale& c, double w, double h, double r) {
+                c.Penna(ColoreRGB(90, 90, 90), 2 * r);
+                c.Pennello(ColoreRGB(255, 255, 255), cornice ? 1.0 : 0.0);
+                c.Rettangolo(4 * r, 4 * r, (w - 4) * r, (h - 4) * r);
+            },
+            [this] { return quint64(cornice); },
+            [this](TCanvasReale& c, double, double, double r) {
+                for (std::size_t i = 1; i < percorso.size(); ++i) {
+                    c.Penna(ColoreRGB(0, 128, 0), 3 * r, TTratto::Continuo, 0.2 + 0.8 * double(i) / percorso.size());
+                    c.Linea(percorso[i - 1].x() * r, percorso[i - 1].y() * r, percorso[i].x() * r,
+                            percorso[i].y() * r);
+                }
+            },
+            [this] { return versione; },
+            [this](TCanvasReale& c, double, double, double r) {
+                c.Penna(ColoreRGB(0, 0, 255), 0);
+                c.Pennello(ColoreRGB(0, 0, 255));
+                c.Ellisse(disco.x() * r, disco.y() * r, 9 * r, 9 * r);
+            });
+    }
+};
+
+} // namespace
+
+// Repainting only what Cambiamenti() names must give the picture a full
+// repaint gives: no trace of where the disc or the old path were.
+TEST(VistaWidget, AFrameRepaintsEveryPixelThatChanged)
+{
+    TVistaWidget vista;
+    vista.resize(160, 120);
+    Scena scena;
+    scena.Imposta(vista);
+    vista.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&vista));
+    vista.repaint();
+    // Nothing moved, nothing to repaint.
+    EXPECT_TRUE(vista.Cambiamenti().isEmpty());
+
+    struct Passo {
+        const char* nome;
+        QPointF disco;
+        std::vector<QPointF> percorso; // empty: unchanged
+    };
+    const Passo passi[] = {
+        {"the disc moves", {104, 63}, {}},
+        {"the disc moves again", {110, 70}, {}},
+        {"a tick grows the path", {113, 72}, {{20, 20}, {60, 30}, {90, 80}}},
+        {"a tick drops its start", {115, 74}, {{60, 30}, {90, 80}, {140, 100}}},
+        {"the path jumps away", {40, 90}, {{130, 15}, {150, 40}}},
+        {"the path empties", {40, 90}, {{150, 40}}},
+    };
+    for (const Passo& passo : passi) {
+        SCOPED_TRACE(passo.nome);
+        const QImage prima = vista.Immagine();
+        scena.disco = passo.disco;
+        if (!passo.percorso.empty()) {
+            scena.percorso = passo.percorso;
+            ++scena.versione;
+        }
+        // A picture taken meanwhile (a screenshot) changes nothing on screen.
+        (void)vista.grab();
+        const QRegion cambiamenti = vista.Cambiamenti();
+        EXPECT_NE(cambiamenti.boundingRect(), vista.rect());
+        const QImage dopo = vista.Immagine();
+        int fuori = 0;
+        for (int y = 0; y < dopo.height(); ++y)
+            for (int x = 0; x < dopo.width(); ++x)
+                if (prima.pixel(x, y) != dopo.pixel(x, y) && !cambiamenti.contains(QPoint(x, y)))
+                    ++fuori;
+        EXPECT_EQ(fuori, 0);
+        vista.repaint(cambiamenti);
+        EXPECT_TRUE(vista.Cambiamenti().isEmpty());
+    }
+
+    // A new still part takes the whole view.
+    scena.cornice = true;
+    EXPECT_EQ(vista.Cambiamenti(), QRegion(vista.rect()));
+}
+
+// The background is drawn again only where the path was, over the still part
+// kept from before: after any number of ticks the picture is the one a new
+// view draws from nothing, at either pixel ratio.
+TEST(VistaWidget, TheBackgroundRedrawnWhereThePathWasEqualsOneDrawnAnew)
+{
+    for (double rapporto : {1.0, 2.0}) {
+        SCOPED_TRACE(rapporto);
+        TVistaWidget vista;
+        Scena scena;
+        scena.Imposta(vista);
+        const QSize dimensione(160, 120);
+        (void)vista.Immagine(dimensione, rapporto);
+        for (int tick = 0; tick < 12; ++tick) {
+            scena.percorso.push_back({20.0 + 11 * tick, 100.0 - 7 * tick});
+            if (scena.percorso.size() > 4)
+                scena.percorso.erase(scena.percorso.begin());
+            ++scena.versione;
+            (void)vista.Immagine(dimensione, rapporto);
+        }
+        vista.DimenticaFondo();
+        const QImage passoPasso = vista.Immagine(dimensione, rapporto);
+
+        TVistaWidget nuova;
+        Scena stessa = scena;
+        stessa.Imposta(nuova);
+        EXPECT_EQ(passoPasso, nuova.Immagine(dimensione, rapporto));
+    }
+}
+
+TEST(CanvasIngombro, TheSameCallsGiveTheSameFingerprintAndAnyChangeAnother)
+{
+    const auto disegna = [](TCanvasReale& c, double x, TColor colore, double opacita, const char* testo) {
+        c.Penna(colore, 2, TTratto::Tratteggiato, opacita);
+        c.Linea(x, 1, 30, 40);
+        c.Pennello(colore);
+        c.Ellisse(5, 6, 7, 8);
+        c.Testo(1, 2, testo, 11, TAllineamentoTesto::Sinistra);
+    };
+    const auto impronta = [&](double x, TColor colore, double opacita, const char* testo) {
+        TCanvasIngombro c;
+        disegna(c, x, colore, opacita, testo);
+        return c.Impronta();
+    };
+    const auto base = impronta(10, ColoreRGB(0, 128, 0), 1, "0°");
+    EXPECT_EQ(impronta(10, ColoreRGB(0, 128, 0), 1, "0°"), base);
+    EXPECT_NE(impronta(10.000001, ColoreRGB(0, 128, 0), 1, "0°"), base);
+    EXPECT_NE(impronta(10, ColoreRGB(0, 129, 0), 1, "0°"), base);
+    EXPECT_NE(impronta(10, ColoreRGB(0, 128, 0), 0.5, "0°"), base);
+    EXPECT_NE(impronta(10, ColoreRGB(0, 128, 0), 1, "90°"), base);
+    // The same calls in another order are another picture.
+    TCanvasIngombro invertito;
+    TCanvasIngombro diritto;
+    TCanvasReale& i = invertito;
+    TCanvasReale& d = diritto;
+    i.Pennello(ColoreRGB(0, 128, 0));
+    i.Penna(ColoreRGB(0, 128, 0), 2);
+    d.Penna(ColoreRGB(0, 128, 0), 2);
+    d.Pennello(ColoreRGB(0, 128, 0));
+    EXPECT_NE(invertito.Impronta(), diritto.Impronta());
 }
 
 TEST(CanvasIngombro, GrowsWithWhatWouldBeDrawnPenIncluded)
