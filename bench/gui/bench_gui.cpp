@@ -155,6 +155,16 @@ int Schermate(int argc, char** argv, const QString& cartella)
     esempi->popup(menu->geometry().topRight());
     AttendiEsposta(*esempi);
     esempi->grab().save(cartella + "/documento_esempi.png");
+    esempi->hide();
+    menu->hide();
+    // The lesson's title and what to observe, as the dialog shows them.
+    QTimer::singleShot(300, [&cartella] {
+        if (QWidget* dialogo = QApplication::activeModalWidget()) {
+            dialogo->grab().save(cartella + "/documento_descrizione.png");
+            dialogo->close();
+        }
+    });
+    file->ModificaTitoloEDescrizione();
     return 0;
 }
 

@@ -6,18 +6,23 @@
 #include "platform/errori.h"
 
 #include <QAction>
+#include <QDialog>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFormLayout>
 #include <QKeySequence>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTextDocument>
+#include <QVBoxLayout>
 
 #include <algorithm>
 #include <utility>
@@ -73,6 +78,10 @@ TFileScenario::TFileScenario(TFormImposta& form) : QObject(&form), form_(form)
     SalvaConNome = nuova(QStringLiteral("Salva &con nome…"), QStringLiteral("AzioneSalvaConNome"),
                          QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
     connect(SalvaConNome, &QAction::triggered, this, [this] { EseguiGestore([this] { SalvaConNomeScenario(); }); });
+    TitoloEDescrizione = nuova(QStringLiteral("&Titolo e descrizione…"), QStringLiteral("AzioneTitoloEDescrizione"),
+                               QKeySequence());
+    connect(TitoloEDescrizione, &QAction::triggered, this,
+            [this] { EseguiGestore([this] { ModificaTitoloEDescrizione(); }); });
     Esci = nuova(QStringLiteral("&Esci"), QStringLiteral("AzioneEsci"), QKeySequence(Qt::CTRL | Qt::Key_Q));
     // The window's own close, with its question when the fields changed.
     connect(Esci, &QAction::triggered, &form_, &QWidget::close);
@@ -88,6 +97,31 @@ TFileScenario::TFileScenario(TFormImposta& form) : QObject(&form), form_(form)
         if (dialogo.exec() != QDialog::Accepted)
             return QString();
         return dialogo.selectedFiles().value(0);
+    };
+    ChiediTitoloEDescrizione = [this](QString& titolo, QString& descrizione) {
+        QDialog dialogo(&form_);
+        dialogo.setWindowTitle(QStringLiteral("Titolo e descrizione dello scenario"));
+        auto* campi = new QFormLayout;
+        auto* riga = new QLineEdit(titolo);
+        riga->setAccessibleName(QStringLiteral("Titolo"));
+        auto* testo = new QPlainTextEdit(descrizione);
+        testo->setAccessibleName(QStringLiteral("Che cosa osservare"));
+        testo->setTabChangesFocus(true);
+        campi->addRow(QStringLiteral("&Titolo:"), riga);
+        campi->addRow(QStringLiteral("&Che cosa osservare:"), testo);
+        auto* pulsanti = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+        pulsanti->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Annulla"));
+        connect(pulsanti, &QDialogButtonBox::accepted, &dialogo, &QDialog::accept);
+        connect(pulsanti, &QDialogButtonBox::rejected, &dialogo, &QDialog::reject);
+        auto* layout = new QVBoxLayout(&dialogo);
+        layout->addLayout(campi);
+        layout->addWidget(pulsanti);
+        dialogo.resize(480, 260);
+        if (dialogo.exec() != QDialog::Accepted)
+            return false;
+        titolo = riga->text();
+        descrizione = testo->toPlainText();
+        return true;
     };
     ChiediSeSalvare = [this](const QString& nome) {
         QMessageBox box(QMessageBox::Warning, titoloFinestra_, QString(), QMessageBox::NoButton, &form_);
@@ -134,6 +168,7 @@ QMenu* TFileScenario::CreaMenu(QWidget* parent)
     RiempiRecenti(*recenti);
     menu->addAction(Salva);
     menu->addAction(SalvaConNome);
+    menu->addAction(TitoloEDescrizione);
     menu->addSeparator();
     QMenu* esempi = menu->addMenu(QStringLiteral("Ese&mpi"));
     esempi->setObjectName(QStringLiteral("MenuEsempi"));
@@ -157,6 +192,8 @@ bool TFileScenario::NuovoScenario()
     nome_.clear();
     titolo_.clear();
     descrizione_.clear();
+    titoloSalvato_.clear();
+    descrizioneSalvata_.clear();
     riferimento_ = StatoCampi(form_);
     AggiornaTitolo();
     return true;
@@ -203,8 +240,8 @@ void TFileScenario::Carica(const TScenario& scenario, const QString& percorso, c
     ScriviCampi(form_, StatoDaValori(scenario.Valori, QLocale()));
     percorso_ = percorso;
     nome_ = nome;
-    titolo_ = scenario.Titolo;
-    descrizione_ = scenario.Descrizione;
+    titolo_ = titoloSalvato_ = scenario.Titolo;
+    descrizione_ = descrizioneSalvata_ = scenario.Descrizione;
     riferimento_ = StatoCampi(form_);
     AggiornaTitolo();
 }
@@ -251,6 +288,8 @@ bool TFileScenario::SalvaIn(const QString& percorso)
     percorso_ = assoluto;
     nome_ = QFileInfo(assoluto).fileName();
     riferimento_ = StatoCampi(form_);
+    titoloSalvato_ = titolo_;
+    descrizioneSalvata_ = descrizione_;
     Ricorda(assoluto);
     AggiornaTitolo();
     return true;
@@ -258,7 +297,33 @@ bool TFileScenario::SalvaIn(const QString& percorso)
 
 bool TFileScenario::Modificato() const
 {
-    return StatoCampi(form_) != riferimento_;
+    return StatoCampi(form_) != riferimento_ || titolo_ != titoloSalvato_ || descrizione_ != descrizioneSalvata_;
+}
+
+bool TFileScenario::ModificaTitoloEDescrizione()
+{
+    QString titolo = Da(titolo_);
+    QString descrizione = Da(descrizione_);
+    if (!ChiediTitoloEDescrizione(titolo, descrizione))
+        return false;
+    // What a file can keep: the title on one line, the description in lines
+    // and tabs; other control characters (pasted from elsewhere) go.
+    const auto pulisci = [](const QString& testo, bool righe) {
+        QString pulito;
+        for (QChar c : testo) {
+            if (c == u'\r')
+                continue;
+            if (c == u'\n' || c == u'\t')
+                pulito += righe ? c : QChar(u' ');
+            else if (c.category() != QChar::Other_Control)
+                pulito += c;
+        }
+        return pulito;
+    };
+    titolo_ = pulisci(titolo, false).trimmed().toStdString();
+    descrizione_ = pulisci(descrizione, true).toStdString();
+    AggiornaTitolo();
+    return true;
 }
 
 bool TFileScenario::PuoiProseguire()

@@ -40,6 +40,7 @@ public:
     QAction* Apri = nullptr;         // "Apri…", Ctrl+O
     QAction* Salva = nullptr;        // Ctrl+S
     QAction* SalvaConNome = nullptr; // "Salva con nome…", Ctrl+Shift+S
+    QAction* TitoloEDescrizione = nullptr; // "Titolo e descrizione…": what the lesson is about
     QAction* Esci = nullptr;         // Ctrl+Q, closes the settings window
 
     // The initial texts, no file. False when the user keeps the changes.
@@ -58,7 +59,15 @@ public:
     // refuse, or a file that cannot be written, is told and saves nothing.
     bool SalvaIn(const QString& percorso);
 
-    // Whether the fields differ from the file, or from the initial texts.
+    // Shows the scenario's title and description, what to observe, for
+    // reading and changing; they are saved with the fields. False when the
+    // user cancels.
+    bool ModificaTitoloEDescrizione();
+    const std::string& Titolo() const { return titolo_; }
+    const std::string& DescrizioneScenario() const { return descrizione_; }
+
+    // Whether the fields, the title or the description differ from the file,
+    // or from the initial texts.
     bool Modificato() const;
     // The window's file; "" when there is none (or it is an example).
     const QString& Percorso() const { return percorso_; }
@@ -76,6 +85,8 @@ public:
     std::function<QString()> ChiediFileDaAprire;                   // "" cancels
     std::function<QString(const QString& proposto)> ChiediFileDaSalvare; // "" cancels
     std::function<TScelta(const QString& nome)> ChiediSeSalvare;
+    // Shows both texts to be changed in place; false cancels.
+    std::function<bool(QString& titolo, QString& descrizione)> ChiediTitoloEDescrizione;
 
 private:
     void Carica(const TScenario& scenario, const QString& percorso, const QString& nome);
@@ -93,6 +104,8 @@ private:
     TStatoCampi riferimento_;
     std::string titolo_;      // the scenario's, kept when it is saved again
     std::string descrizione_;
+    std::string titoloSalvato_; // as the file has them
+    std::string descrizioneSalvata_;
     bool modificato_ = false;
 };
 

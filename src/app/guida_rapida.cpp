@@ -78,6 +78,8 @@ QString TestoGuidaRapida()
                         "<li><b>File ▸ Salva</b> (Ctrl+S) conserva tutti i campi in uno scenario "
                         "(<tt>.tarvelo</tt>); <b>Apri…</b> (Ctrl+O) e <b>Apri recenti</b> li riempiono di nuovo, "
                         "senza far partire la corsa.</li>"
+                        "<li><b>File ▸ Titolo e descrizione…</b>: il nome della lezione e che cosa osservare, "
+                        "salvati con lo scenario.</li>"
                         "<li><b>File ▸ Esempi</b>: dieci lezioni pronte, dagli urti alla molla.</li>"
                         "<li>Un asterisco nel titolo della finestra dice che i campi sono cambiati dall'ultimo "
                         "salvataggio; chiudendo, il programma chiede se salvarli.</li></ul>");

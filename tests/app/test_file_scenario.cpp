@@ -246,6 +246,48 @@ TEST_F(Document, AnExampleSavedAgainKeepsItsTitleAndDescription)
     EXPECT_EQ(LeggiScenario(nomeDaSalvare), esempio);
 }
 
+TEST_F(Document, TheTitleAndDescriptionAreShownChangedAndSaved)
+{
+    const QString percorso = Scenario("lezione.tarvelo");
+    ASSERT_TRUE(file->ApriFile(percorso));
+    QString mostrati[2];
+    const auto risponde = [&](const QString& titolo, const QString& descrizione, bool conferma) {
+        file->ChiediTitoloEDescrizione = [&mostrati, titolo, descrizione, conferma](QString& t, QString& d) {
+            mostrati[0] = t;
+            mostrati[1] = d;
+            t = titolo;
+            d = descrizione;
+            return conferma;
+        };
+    };
+
+    // Cancelled: nothing changes.
+    risponde("Altro", "", false);
+    file->TitoloEDescrizione->trigger();
+    EXPECT_EQ(mostrati[0], "Prova");
+    EXPECT_EQ(file->Titolo(), "Prova");
+    EXPECT_FALSE(file->Modificato());
+
+    // Control characters pasted in go; the title keeps to one line.
+    risponde(" Urto\nfrontale\x01 ", "Guarda le velocità.\r\n\tPoi\x07 l'energia.", true);
+    file->TitoloEDescrizione->trigger();
+    EXPECT_EQ(file->Titolo(), "Urto frontale");
+    EXPECT_EQ(file->DescrizioneScenario(), "Guarda le velocità.\n\tPoi l'energia.");
+    EXPECT_TRUE(file->Modificato());
+    EXPECT_EQ(FormImposta->windowTitle(), "lezione.tarvelo* — " + Didascalia);
+
+    ASSERT_TRUE(file->SalvaScenario());
+    const TScenario salvato = LeggiScenario(percorso);
+    EXPECT_EQ(salvato.Titolo, "Urto frontale");
+    EXPECT_EQ(salvato.Descrizione, "Guarda le velocità.\n\tPoi l'energia.");
+    EXPECT_FALSE(file->Modificato());
+
+    // A new scenario starts without them.
+    ASSERT_TRUE(file->NuovoScenario());
+    EXPECT_EQ(file->Titolo(), "");
+    EXPECT_EQ(file->DescrizioneScenario(), "");
+}
+
 TEST_F(Document, AFieldARunWouldRefuseIsNotSavedAndGetsTheCursor)
 {
     FormImposta->Show();

@@ -268,6 +268,7 @@ TEST_F(Lesson, BothMenuBarsCarryEveryCommandWithItsCaptionAndShortcut)
         {"File", "Nessun file recente", {}},
         {"File", "Salva", Qt::CTRL | Qt::Key_S},
         {"File", "Salva con nome…", Qt::CTRL | Qt::SHIFT | Qt::Key_S},
+        {"File", "Titolo e descrizione…", {}},
         {"File", "Esci", Qt::CTRL | Qt::Key_Q},
     };
     const Voce attese[] = {
