@@ -79,7 +79,7 @@ int Figlio(int argc, char** argv)
     QTemporaryDir impostazioni;
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, impostazioni.path());
     tarvelo::TApplication application;
-    tarvelo::CreaFinestre(application);
+    tarvelo::PreparaProgramma(application);
     AttendiEsposta(*tarvelo::FormImposta);
     const long long mostrata = OraNs();
     std::printf("%lld %ld\n", mostrata, RssKb());

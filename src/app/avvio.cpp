@@ -80,6 +80,14 @@ void CreaFinestre(TApplication& application)
     InstallaMenu();
 }
 
+void PreparaProgramma(TApplication& application)
+{
+    application.InstallaGestoreErroriGrafico();
+    // The program speaks Italian, and so do the toolkit's dialogs.
+    application.CaricaTraduzioniToolkit(QStringLiteral("it"));
+    CreaFinestre(application);
+}
+
 void InstallaMenu()
 {
     auto* azioni = new TAzioniLezione(*FormImposta, *FormAnteprima, *FormDati, FormAnteprima);

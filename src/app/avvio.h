@@ -28,6 +28,10 @@ bool SchermoDisponibile(const std::function<std::string(const char* name)>& gete
 // settings window is shown.
 void CreaFinestre(TApplication& application);
 
+// The program's start, as main runs it: errors shown in message boxes, the
+// toolkit's dialogs in Italian, then CreaFinestre.
+void PreparaProgramma(TApplication& application);
+
 // The lesson's menus on the settings and the graphical windows; the last
 // step of CreaFinestre.
 void InstallaMenu();

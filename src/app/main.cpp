@@ -23,10 +23,7 @@ int main(int argc, char** argv)
 
     QApplication app(argc, argv);
     tarvelo::TApplication application;
-    application.InstallaGestoreErroriGrafico();
-    // The program speaks Italian, and so do the toolkit's dialogs.
-    application.CaricaTraduzioniToolkit(QStringLiteral("it"));
-    tarvelo::CreaFinestre(application);
+    tarvelo::PreparaProgramma(application);
     // A scenario named on the command line (the file manager's "Open with")
     // opens once the windows are up.
     QTimer::singleShot(0, [] { tarvelo::ApriDallaRigaDiComando(QCoreApplication::arguments()); });
