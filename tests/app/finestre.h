@@ -4,16 +4,20 @@
 #include "app/form_anteprima.h"
 #include "app/form_dati.h"
 #include "app/form_imposta.h"
+#include "platform/errori.h"
 #include "platform/gui/application.h"
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QLineEdit>
+#include <QLocale>
 #include <QObject>
 #include <QSettings>
 
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -55,6 +59,41 @@ protected:
     }
 
     std::unique_ptr<tarvelo::TApplication> application_;
+};
+
+// The windows with what handlers and ticks report caught in errori instead of
+// message boxes, and the default locale set to Locale() for the test.
+class FinestreAllaProva : public Finestre {
+protected:
+    virtual QLocale Locale() const { return QLocale::c(); }
+
+    void SetUp() override
+    {
+        Finestre::SetUp();
+        localePrecedente_ = QLocale();
+        QLocale::setDefault(Locale());
+        cattura_.emplace([this](const std::string& m) { errori.push_back(m); });
+    }
+    void TearDown() override
+    {
+        cattura_.reset();
+        QLocale::setDefault(localePrecedente_);
+        Finestre::TearDown();
+    }
+
+    // Types testo (UTF-8) into the settings field campo.
+    static void Scrivi(const char* campo, const char* testo)
+    {
+        auto* edit = tarvelo::FormImposta->findChild<QLineEdit*>(QString::fromLatin1(campo));
+        ASSERT_NE(edit, nullptr) << campo;
+        edit->setText(QString::fromUtf8(testo));
+    }
+
+    std::vector<std::string> errori;
+
+private:
+    QLocale localePrecedente_;
+    std::optional<tarvelo::TInstallaGestoreErrori> cattura_;
 };
 
 // Records every window shown or hidden, in order: "S+" shown, "G-" hidden.

@@ -15,28 +15,9 @@
 
 using namespace tarvelo;
 
-class Run : public Finestre {
+class Run : public FinestreAllaProva {
 protected:
-    void SetUp() override
-    {
-        Finestre::SetUp();
-        localePrecedente_ = QLocale();
-        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-        cattura_.emplace([this](const std::string& m) { errori.push_back(m); });
-    }
-    void TearDown() override
-    {
-        cattura_.reset();
-        QLocale::setDefault(localePrecedente_);
-        Finestre::TearDown();
-    }
-
-    static void Scrivi(const char* campo, const char* testo)
-    {
-        auto* edit = FormImposta->findChild<QLineEdit*>(QString::fromLatin1(campo));
-        ASSERT_NE(edit, nullptr) << campo;
-        edit->setText(QString::fromUtf8(testo));
-    }
+    QLocale Locale() const override { return QLocale(QLocale::English, QLocale::UnitedStates); }
     static void Avvia() { FormImposta->BtnAvvia->click(); }
     static void TickDisplay() { FormAnteprima->Timer1Timer(FormAnteprima->Timer1); }
     static QString Pannello(TForm* form, int indice)
@@ -48,12 +29,6 @@ protected:
     }
     static TVettAniCtrls& Corpo1() { return *FormAnteprima->VettAniCtrls1; }
     static TVettAniCtrls& Corpo2() { return *FormAnteprima->VettAniCtrls2; }
-
-    std::vector<std::string> errori;
-
-private:
-    QLocale localePrecedente_;
-    std::optional<TInstallaGestoreErrori> cattura_;
 };
 
 TEST_F(Run, AvviaLoadsTheDefaultsAndShowsTheGraphicalWindow)

@@ -27,14 +27,13 @@ namespace {
 
 const QString Didascalia = QStringLiteral("Inserimento dati del sistema");
 
-class Document : public Finestre {
+class Document : public FinestreAllaProva {
 protected:
+    QLocale Locale() const override { return QLocale(QLocale::Italian, QLocale::Italy); }
+
     void SetUp() override
     {
-        Finestre::SetUp();
-        localePrecedente_ = QLocale();
-        QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
-        cattura_.emplace([this](const std::string& m) { errori.push_back(m); });
+        FinestreAllaProva::SetUp();
         file = FileScenario();
         ASSERT_NE(file, nullptr);
         ASSERT_TRUE(cartella.isValid());
@@ -49,13 +48,6 @@ protected:
             return risposta;
         };
     }
-    void TearDown() override
-    {
-        cattura_.reset();
-        QLocale::setDefault(localePrecedente_);
-        Finestre::TearDown();
-    }
-
     static QLineEdit* Campo(const char* nome) { return FormImposta->findChild<QLineEdit*>(QString::fromLatin1(nome)); }
     QString Percorso(const char* nome) const { return cartella.filePath(QString::fromLatin1(nome)); }
     // A scenario file with a few values away from the initial ones.
@@ -86,15 +78,10 @@ protected:
 
     TFileScenario* file = nullptr;
     QTemporaryDir cartella;
-    std::vector<std::string> errori;
     std::vector<QString> domande;
     std::vector<QString> proposte;
     TFileScenario::TScelta risposta = TFileScenario::TScelta::Annulla;
     QString nomeDaSalvare;
-
-private:
-    QLocale localePrecedente_;
-    std::optional<TInstallaGestoreErrori> cattura_;
 };
 
 } // namespace

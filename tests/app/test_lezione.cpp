@@ -37,29 +37,13 @@ using namespace tarvelo;
 
 namespace {
 
-class Lesson : public Finestre {
+class Lesson : public FinestreAllaProva {
 protected:
     void SetUp() override
     {
-        Finestre::SetUp();
-        localePrecedente_ = QLocale();
-        QLocale::setDefault(QLocale::c());
-        cattura_.emplace([this](const std::string& m) { errori.push_back(m); });
+        FinestreAllaProva::SetUp();
         azioni = FormAnteprima->findChild<TAzioniLezione*>(QStringLiteral("AzioniLezione"));
         ASSERT_NE(azioni, nullptr);
-    }
-    void TearDown() override
-    {
-        cattura_.reset();
-        QLocale::setDefault(localePrecedente_);
-        Finestre::TearDown();
-    }
-
-    static void Scrivi(const char* campo, const char* testo)
-    {
-        auto* edit = FormImposta->findChild<QLineEdit*>(QString::fromLatin1(campo));
-        ASSERT_NE(edit, nullptr) << campo;
-        edit->setText(QString::fromLatin1(testo));
     }
     // One display period driven by hand while the clock runs: what the real
     // timers would deliver in 100 ms.
@@ -75,11 +59,6 @@ protected:
     static QString TempoNellaBarra() { return FormImposta->CstmStatBarDgClock1->Panels()[1]->Text(); }
 
     TAzioniLezione* azioni = nullptr;
-    std::vector<std::string> errori;
-
-private:
-    QLocale localePrecedente_;
-    std::optional<TInstallaGestoreErrori> cattura_;
 };
 
 struct StatoCorpo {

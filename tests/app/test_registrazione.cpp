@@ -29,23 +29,14 @@ using namespace tarvelo;
 
 namespace {
 
-class Recording : public Finestre {
+class Recording : public FinestreAllaProva {
 protected:
     void SetUp() override
     {
-        Finestre::SetUp();
-        localePrecedente_ = QLocale();
-        QLocale::setDefault(QLocale::c());
-        cattura_.emplace([this](const std::string& m) { errori.push_back(m); });
+        FinestreAllaProva::SetUp();
         ASSERT_TRUE(cartella.isValid());
         percorso = cartella.filePath(QStringLiteral("corsa.csv"));
         registrazione().ChiediFile = [this] { return percorso; };
-    }
-    void TearDown() override
-    {
-        cattura_.reset();
-        QLocale::setDefault(localePrecedente_);
-        Finestre::TearDown();
     }
 
     static TRegistrazione& registrazione() { return FormAnteprima->Registrazione(); }
@@ -73,20 +64,15 @@ protected:
 
     QTemporaryDir cartella;
     QString percorso;
-    std::vector<std::string> errori;
-
-private:
-    QLocale localePrecedente_;
-    std::optional<TInstallaGestoreErrori> cattura_;
 };
 
 } // namespace
 
 TEST_F(Recording, TheRowsAreTheBatchRunnersForTheSameRun)
 {
-    FormImposta->findChild<QLineEdit*>("EditIntVel1")->setText("150");
-    FormImposta->findChild<QLineEdit*>("EditAngVel1")->setText("20");
-    FormImposta->findChild<QLineEdit*>("EditAccVerso2")->setText("15");
+    Scrivi("EditIntVel1", "150");
+    Scrivi("EditAngVel1", "20");
+    Scrivi("EditAccVerso2", "15");
     FormImposta->BtnAvvia->click();
     registrazione().Azione->trigger();
     ASSERT_TRUE(registrazione().Attiva());
