@@ -1,5 +1,6 @@
 // "Registra dati…": a run seen in the program kept as the batch runner's
 // rows, its end, its status panel and a disk that fills up.
+#include "../limite_file.h"
 #include "finestre.h"
 
 #include "app/azioni_lezione.h"
@@ -20,9 +21,6 @@
 #include <QMenuBar>
 #include <QTemporaryDir>
 
-#include <sys/resource.h>
-
-#include <csignal>
 #include <optional>
 
 using namespace tarvelo;
@@ -181,16 +179,12 @@ TEST_F(Recording, ADiskThatFillsUpStopsItWithAMessageAndTheRunGoesOn)
     ASSERT_TRUE(registrazione().Attiva());
 
     // The file may not grow past 1000 bytes: a full disk, for this file.
-    rlimit prima{};
-    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &prima), 0);
-    rlimit limite = prima;
-    limite.rlim_cur = 1000;
-    std::signal(SIGXFSZ, SIG_IGN);
-    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &limite), 0);
-    for (int i = 0; i < 20; ++i)
-        Periodo();
-    ::setrlimit(RLIMIT_FSIZE, &prima);
-    std::signal(SIGXFSZ, SIG_DFL);
+    {
+        const LimiteDimensioneFile limite(1000);
+        ASSERT_TRUE(limite.Attivo());
+        for (int i = 0; i < 20; ++i)
+            Periodo();
+    }
 
     EXPECT_FALSE(registrazione().Attiva());
     // Told once the tick is over, not inside it.

@@ -1,6 +1,7 @@
 // Recording a run as CSV: the batch runner's table, row by row as the run
 // goes, and a write error that ends the recording but not the run.
 
+#include "../limite_file.h"
 #include "banco_sistema.h"
 
 #include "core/caricamento.h"
@@ -16,10 +17,7 @@
 
 #include <gtest/gtest.h>
 
-#include <sys/resource.h>
-
 #include <algorithm>
-#include <csignal>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -154,16 +152,12 @@ TEST_F(RegistratoreCsv, AWriteErrorHalfWayKeepsTheWholeRowsAndIsToldOnce)
     corsa.sistema.Iscrivi(&registratore);
     corsa.sistema.Iscrivi(&copia);
 
-    rlimit prima{};
-    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &prima), 0);
-    rlimit limite = prima;
-    limite.rlim_cur = 1000;
-    std::signal(SIGXFSZ, SIG_IGN);
-    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &limite), 0);
-    for (int i = 0; i < 20; ++i)
-        corsa.Periodo();
-    ::setrlimit(RLIMIT_FSIZE, &prima);
-    std::signal(SIGXFSZ, SIG_DFL);
+    {
+        const LimiteDimensioneFile limite(1000);
+        ASSERT_TRUE(limite.Attivo());
+        for (int i = 0; i < 20; ++i)
+            corsa.Periodo();
+    }
 
     ASSERT_EQ(avvisi.size(), 1u);
     EXPECT_FALSE(registratore.Attivo());
