@@ -1,6 +1,7 @@
 #include "controlli.h"
 
 #include "numeri.h"
+#include "vettore.h"
 
 #include <cmath>
 #include <cstdio>
@@ -17,6 +18,16 @@ std::string Numero(double v)
 }
 
 } // namespace
+
+double SommaRaggiMassima(double larghezza, double altezza)
+{
+    // Two discs can lie apart when the diagonal of the rectangle their centres
+    // may reach, (W − s) × (H − s) with s the sum of the radii, is longer
+    // than s: s² = (W − s)² + (H − s)² at the bound.
+    const Esteso w = larghezza;
+    const Esteso h = altezza;
+    return static_cast<double>(w + h - std::sqrt(2.0L * w * h));
+}
 
 double CostanteMollaMassima(double massa1, double massa2, double dt)
 {
@@ -52,6 +63,19 @@ Esteso EnergiaMollaLetta(const TValoriImpostazioni& v, double costante)
     return 0.5L * costante * allungamento * allungamento;
 }
 
+// Where a start position puts the centre, exactly as the body's own vector
+// will hold it.
+struct TCentro {
+    double x, y;
+};
+
+TCentro Centro(double intensita, double angolo)
+{
+    TVettore v;
+    v.ImpostaPolare(intensita, angolo);
+    return {v.Vertice()->X(), v.Vertice()->Y()};
+}
+
 constexpr const char* FuoriIntervallo =
     "fuori intervallo: con gli altri valori dà un'energia o una quantità di moto che non si può calcolare";
 
@@ -74,6 +98,31 @@ std::optional<std::string> ControllaValore(TCampo campo, double valore, const TC
         const double lato = std::min(c.Larghezza, c.Altezza);
         if (!(valore > 0) || !(2 * Esteso(valore) < lato))
             return "serve un raggio maggiore di 0 e minore di " + Numero(lato / 2) + " px, perché l'oggetto stia nella scatola";
+        if (campo == Raggio2) {
+            // Two discs too large to lie apart would push each other out of the box for good.
+            const double massima = SommaRaggiMassima(c.Larghezza, c.Altezza);
+            if (!(Esteso(letti[Raggio1]) + valore < massima))
+                return "serve un raggio minore di " + Numero(massima - letti[Raggio1])
+                       + " px, perché con l'oggetto 1 (raggio " + Numero(letti[Raggio1])
+                       + " px) i due dischi possano stare separati nella scatola";
+        }
+        break;
+    }
+    case AngPos1:
+    case AngPos2: {
+        // The whole disc starts inside the box; touching a wall is allowed.
+        const bool primo = campo == AngPos1;
+        const double raggio = letti[primo ? Raggio1 : Raggio2];
+        const double intensita = letti[primo ? IntPos1 : IntPos2];
+        const TCentro centro = Centro(intensita, valore);
+        const Esteso mezzaLarghezza = c.Larghezza / 2.0L;
+        const Esteso mezzaAltezza = c.Altezza / 2.0L;
+        if (std::fabs(Esteso(centro.x)) + raggio > mezzaLarghezza
+            || std::fabs(Esteso(centro.y)) + raggio > mezzaAltezza)
+            return "serve una posizione con il disco dentro la scatola (|x| + raggio ≤ " + Numero(c.Larghezza / 2)
+                   + " e |y| + raggio ≤ " + Numero(c.Altezza / 2) + "): con intensità " + Numero(intensita)
+                   + " il centro è in x = " + Numero(centro.x) + ", y = " + Numero(centro.y) + " e il raggio è "
+                   + Numero(raggio);
         break;
     }
     case AttVisc1:

@@ -24,7 +24,9 @@ struct TContestoControlli {
 // What is wrong with valore for campo, said as what is expected ("serve un
 // numero maggiore di 0"), or nothing when it is acceptable. The checks, in the
 // order of the loading: mass > 0; radius > 0 and 2 × radius shorter than both
-// sides of the box; friction ≥ 0; elastic coefficient from 0 to 1; spring
+// sides of the box, and two radii whose discs can lie apart in it; a start
+// position whose disc lies inside the box (touching a wall is allowed; checked
+// at the angle, once the intensity and the radius are known); friction ≥ 0; elastic coefficient from 0 to 1; spring
 // rest length and constant ≥ 0 and, with the spring on, a constant the step
 // can follow: ω × dt < 1 with ω² = constant × (1/m1 + 1/m2). Vectors and the
 // pulls take any finite value, as long as what the display derives from them
@@ -32,6 +34,10 @@ struct TContestoControlli {
 // speed), their totals, and with the spring on its energy and the mechanical
 // energy (checked at the constant).
 std::optional<std::string> ControllaValore(TCampo campo, double valore, const TContestoControlli& contesto);
+
+// The sum of two radii from which two discs can no longer lie apart in a box
+// of these sides (px): r1 + r2 must stay below it.
+double SommaRaggiMassima(double larghezza, double altezza);
 
 // The largest spring constant that the step can follow with these masses
 // (the bound itself is excluded).

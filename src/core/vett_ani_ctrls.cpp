@@ -18,9 +18,9 @@ void TVettAniCtrls::Evolution(TVettore& spostamento)
         Timer()->SetEnabled(false);
         return;
     }
-    GestionePareti(spostamento, false);
+    const TEsitoPareti esito = GestionePareti(spostamento, false);
 
-    // Without a partner only the walls act.
+    // Without a partner only the walls act, on the velocity alone.
     TVettoreAnimato* partner = controlledVettAni_;
     if (partner == nullptr)
         return;
@@ -32,10 +32,15 @@ void TVettAniCtrls::Evolution(TVettore& spostamento)
     const TPolare separazione = TFunctionVett::Differenza(partner->Posizione()->Polare(), Posizione()->Polare());
     const bool contatto = Esteso(separazione.intensita) < Esteso(partner->Raggio()) + Raggio();
     if (contatto) {
+        // The body stays where it was; the velocity that a wall reflected is
+        // the one the response takes. The push apart may carry either body
+        // past a wall, near one: both are kept in the box.
         UrtoElastico(*partner->Velocita(), *Velocita(), partner->Massa(), Massa());
+        TrattieniNellaScatola();
+        partner->TrattieniNellaScatola();
         return;
     }
-    CopiaInVettore(*Posizione(), TFunctionVett::Somma(Posizione()->Polare(), spostamento.Polare()));
+    SpostaA(esito);
     ImpostaVelocitaDaSpostamento(spostamento);
     TrattieniNellaScatola();
 }

@@ -102,52 +102,71 @@ void TVettoreAnimato::Evolution(TVettore& spostamento)
         return;
     }
     PrimaCollisioneMuro(this);
-    GestionePareti(spostamento, true);
+    const TEsitoPareti esito = GestionePareti(spostamento, true);
 
     PrimaEvoluzioneFinalePosizione(this);
-    CopiaInVettore(*posizione_, TFunctionVett::Somma(posizione_->Polare(), spostamento.Polare()));
+    SpostaA(esito);
     PrimaEvoluzioneFinaleVelocita(this);
     ImpostaVelocitaDaSpostamento(spostamento);
     TrattieniNellaScatola();
 }
 
-void TVettoreAnimato::GestionePareti(TVettore& spostamento, bool conEventi)
+TVettoreAnimato::TEsitoPareti TVettoreAnimato::GestionePareti(TVettore& spostamento, bool conEventi)
 {
     // Both wall tests use the tentative position, before any correction.
     TVettore tentativa;
     tentativa.AssegnaPolare(TFunctionVett::Somma(posizione_->Polare(), spostamento.Polare()));
-    const Esteso oltreY = std::fabs(Esteso(tentativa.Vertice()->Y())) + raggio_;
-    const Esteso oltreX = std::fabs(Esteso(tentativa.Vertice()->X())) + raggio_;
+    const double px = tentativa.Vertice()->X();
+    const double py = tentativa.Vertice()->Y();
+    TEsitoPareti esito{tentativa.Polare(), px, py, false};
 
-    // Top and bottom walls: a body that exactly touches a wall meets it. The
-    // velocity is reflected, the body is moved back by as much as it would pass
-    // the wall, and the displacement turns to the new direction.
+    // The centre may come no nearer a wall than the radius. A tentative
+    // centre past that line is mirrored across it, so the body loses no
+    // energy at the wall: moving it back and then applying the whole
+    // displacement again, turned, would leave each bounce under a steady
+    // pull higher than the last.
+    const double r = raggio_;
+    const auto specchia = [r](double p, double mezzoLato) {
+        const Esteso limite = Esteso(mezzoLato) - r;
+        return static_cast<double>(2.0L * std::copysign(limite, Esteso(p)) - p);
+    };
+    const auto riflettiAngolo = [](TVettore& v, Esteso base) {
+        v.SetAngolo(static_cast<double>(base - Esteso(v.Angolo())));
+    };
+
+    // Top and bottom walls: a body that exactly touches a wall meets it.
     const double h = MezzaAltezza();
-    if (!(h > oltreY)) {
+    if (!(h > std::fabs(Esteso(py)) + r)) {
         if (conEventi)
             PrimaProceduraEvoluzione(this);
-        velocita_->SetAngolo(static_cast<double>(360.0L - Esteso(velocita_->Angolo())));
-        spostamento.SetAngolo(velocita_->Angolo());
-        TVettore correzione;
-        correzione.SetIntensita(static_cast<double>(h - oltreY));
-        const double ap = posizione_->Angolo();
-        correzione.SetAngolo(0.0 < ap && ap < 180.0 ? 90.0 : -90.0);
-        CopiaInVettore(*posizione_, TFunctionVett::Somma(posizione_->Polare(), correzione.Polare()));
+        riflettiAngolo(*velocita_, 360.0L);
+        riflettiAngolo(spostamento, 360.0L);
+        esito.Y = specchia(py, h);
+        esito.Parete = true;
     }
 
     // Left and right walls; the angle 540 - a is deliberately not reduced.
     const double w = MezzaLarghezza();
-    if (!(w > oltreX)) {
+    if (!(w > std::fabs(Esteso(px)) + r)) {
         if (conEventi)
             PrimaCollisioneMuro(this);
-        velocita_->SetAngolo(static_cast<double>(360.0L - (Esteso(velocita_->Angolo()) - 180.0L)));
-        spostamento.SetAngolo(velocita_->Angolo());
-        TVettore correzione;
-        correzione.SetIntensita(static_cast<double>(w - oltreX));
-        const double ap = posizione_->Angolo();
-        correzione.SetAngolo(90.0 < ap && ap < 270.0 ? 180.0 : 0.0);
-        CopiaInVettore(*posizione_, TFunctionVett::Somma(posizione_->Polare(), correzione.Polare()));
+        riflettiAngolo(*velocita_, 540.0L);
+        riflettiAngolo(spostamento, 540.0L);
+        esito.X = specchia(px, w);
+        esito.Parete = true;
     }
+    return esito;
+}
+
+void TVettoreAnimato::SpostaA(const TEsitoPareti& esito)
+{
+    // Away from the walls the body moves by the displacement as a polar sum.
+    if (!esito.Parete) {
+        CopiaInVettore(*posizione_, esito.Tentativa);
+        return;
+    }
+    const TRealPoint finale(esito.X, esito.Y);
+    posizione_->SetVertice(&finale);
 }
 
 void TVettoreAnimato::TrattieniNellaScatola()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "vettore.h"
+
 #include "platform/component.h"
 #include "platform/notify_event.h"
 
@@ -70,6 +72,11 @@ public:
     // velocity. The displacement belongs to the caller; its angle may change.
     virtual void Evolution(TVettore& spostamento);
 
+    // The box guard: on each axis where the centre lies beyond a wall (the
+    // disc passing it), the centre is put against that wall, at
+    // ±(half-size − radius). The velocity stays as it is.
+    void TrattieniNellaScatola();
+
     // Raised with the body as sender, when assigned.
     TNotifyEvent PrimaIncrementoVelocita;
     TNotifyEvent PrimaIncrementoAccelerazione;
@@ -87,17 +94,23 @@ protected:
     // Seconds of one tick, at extended precision.
     long double Dt() const;
 
-    // Reflects the velocity at each wall that the tentative position meets
-    // (top and bottom first), moves the body back inside and turns the
-    // displacement; with conEventi it raises the wall events.
-    void GestionePareti(TVettore& spostamento, bool conEventi);
+    // The wall step. The tentative position, position + displacement, is
+    // tested against the top and bottom walls and against the left and right
+    // walls. On each axis whose wall it meets, it is mirrored across the line
+    // that the centre may not pass, and the angles of the velocity and of the
+    // displacement are reflected; both axes are handled in the same tick.
+    // The body itself does not move here: the result is where it ends if it
+    // moves this tick. With conEventi it raises the wall events.
+    struct TEsitoPareti {
+        TPolare Tentativa; // position + displacement
+        double X, Y;       // where the body ends: the tentative position, mirrored
+        bool Parete;       // a wall was met
+    };
+    TEsitoPareti GestionePareti(TVettore& spostamento, bool conEventi);
+    // Moves the centre to where the wall step ended it.
+    void SpostaA(const TEsitoPareti& esito);
     // The velocity becomes the displacement divided by the tick's length.
     void ImpostaVelocitaDaSpostamento(const TVettore& spostamento);
-    // After the final move: a displacement longer than the box can carry the
-    // reflected body past the opposite wall. On each axis where the body
-    // still passes a wall, its centre is put against that wall, at
-    // ±(half-size − radius); the velocity stays as the wall step left it.
-    void TrattieniNellaScatola();
 
 private:
     // A timer is switched off before it goes, so that no tick reaches a body

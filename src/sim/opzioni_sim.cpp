@@ -233,7 +233,9 @@ void ApplicaValore(const Opzione& o, std::string_view valore, TOpzioniSim& risul
         risultato.Valori[o.campo] = intensita;
         risultato.Valori[o.campoAngolo] = angolo;
         risultato.Testi[o.campo] = std::string(SenzaSpazi(valore.substr(0, virgola)));
-        risultato.Testi[o.campoAngolo] = std::string(SenzaSpazi(valore.substr(virgola + 1)));
+        // An angle is judged with its intensity (a start position by both):
+        // its message quotes the whole vector.
+        risultato.Testi[o.campoAngolo] = std::string(SenzaSpazi(valore));
         break;
     }
     case Tipo::Secondi: {

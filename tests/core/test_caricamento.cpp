@@ -55,7 +55,8 @@ const std::vector<Destinazione> ordine = {
 };
 
 // A value every check accepts, different for each position in the order:
-// radii fit the box and the elastic coefficients lie from 0 to 1.
+// radii fit the box, start positions lie in it and the elastic coefficients
+// lie from 0 to 1.
 double Valore(std::size_t i)
 {
     const std::string campo = ordine[i].campo;
@@ -65,6 +66,9 @@ double Valore(std::size_t i)
         return 10.0 + static_cast<double>(i);
     if (campo.starts_with("EditCoeffElast"))
         return static_cast<double>(i) / 100.0;
+    // Start positions whose discs lie inside the box.
+    if (campo.starts_with("EditIntPos"))
+        return 100.0 + static_cast<double>(i);
     return 1000.0 + static_cast<double>(i);
 }
 

@@ -4,7 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <limits>
+#include <optional>
+#include <utility>
+#include <vector>
 #include <string>
 
 using namespace tarvelo;
@@ -100,7 +104,7 @@ TEST(Controlli, AWholeSetNamesItsFirstFailingField)
     EXPECT_EQ(ControllaValori(estremi)->Campo, TCampo::IntVel2);
     estremi[TCampo::IntVel2] = 1;
     estremi.SetMolla(true);
-    estremi[TCampo::IntPos2] = 1e300;
+    estremi[TCampo::LungMolla] = 1e300;
     ASSERT_TRUE(ControllaValori(estremi));
     EXPECT_EQ(ControllaValori(estremi)->Campo, TCampo::ConstMolla);
 
@@ -109,4 +113,41 @@ TEST(Controlli, AWholeSetNamesItsFirstFailingField)
     molla[TCampo::ConstMolla] = 1e7;
     ASSERT_TRUE(ControllaValori(molla));
     EXPECT_EQ(ControllaValori(molla)->Campo, TCampo::ConstMolla);
+}
+
+// What the box can hold: a disc that starts inside it (touching a wall is
+// allowed), and two radii whose discs can lie apart in it. A start position
+// is judged at its angle, the last of the three values it needs.
+TEST(Controlli, StartPositionsAndRadiiTheBoxCanHold)
+{
+    struct Caso {
+        const char* nome;
+        std::vector<std::pair<TCampo, double>> valori;
+        std::optional<TCampo> errato;
+    };
+    using enum TCampo;
+    const Caso casi[] = {
+        {"touching_the_right_wall", {{IntPos1, 220}, {AngPos1, 0}}, std::nullopt},
+        {"past_the_right_wall", {{IntPos1, 220.001}, {AngPos1, 0}}, AngPos1},
+        {"touching_the_floor", {{IntPos2, 170}, {AngPos2, 90}}, std::nullopt},
+        {"past_the_ceiling", {{IntPos2, 171}, {AngPos2, 270}}, AngPos2},
+        {"corner_inside_on_both_axes", {{IntPos1, std::hypot(220.0, 170.0)}, {AngPos1, std::atan2(170.0, 220.0) * 180 / M_PI}}, std::nullopt},
+        {"negative_intensity", {{IntPos1, -230}, {AngPos1, 0}}, AngPos1},
+        {"large_disc_at_the_centre", {{Raggio1, 190}, {IntPos1, 0}, {Raggio2, 10}, {IntPos2, 0}}, std::nullopt},
+        {"equal_radii_that_fit_apart", {{Raggio1, 133}, {IntPos1, 100}, {Raggio2, 133}, {IntPos2, 60}}, std::nullopt},
+        {"equal_radii_too_large_to_lie_apart", {{Raggio1, 134}, {IntPos1, 0}, {Raggio2, 134}}, Raggio2},
+        {"radii_150_and_150", {{Raggio1, 150}, {IntPos1, 0}, {Raggio2, 150}}, Raggio2},
+    };
+    for (const Caso& c : casi) {
+        TValoriImpostazioni valori;
+        for (const auto& [campo, valore] : c.valori)
+            valori[campo] = valore;
+        const auto errore = ControllaValori(valori);
+        EXPECT_EQ(errore ? std::optional(errore->Campo) : std::nullopt, c.errato)
+            << c.nome << ": " << (errore ? errore->Atteso : "");
+        if (errore)
+            EXPECT_TRUE(errore->Atteso.starts_with("serve")) << errore->Atteso;
+    }
+    // At the bound the sum of the radii is (W + H) − √(2 W H).
+    EXPECT_NEAR(SommaRaggiMassima(500, 400), 900 - std::sqrt(400000.0), 1e-12);
 }

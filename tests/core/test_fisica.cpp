@@ -4,14 +4,18 @@
 #include "banco_sistema.h"
 
 #include "core/caricamento.h"
+#include "core/controlli.h"
 #include "core/sistema.h"
 #include "core/vett_ani_ctrls.h"
 #include "core/vettore.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
+#include <random>
+#include <vector>
 
 using namespace tarvelo;
 
@@ -172,4 +176,90 @@ TEST(Physics, ARunThatWouldOverflowStopsAtItsLastFiniteState)
         EXPECT_TRUE(std::isfinite(v)) << v;
     EXPECT_EQ(o.Corpo1.X, -100);
     EXPECT_EQ(o.Corpo1.Velocita, 0);
+}
+
+// Two balls fall on the floor side by side under a steady pull: a wall keeps
+// the energy, so the bounces never climb. The 10 ms step meets the floor at
+// one of two phases, so the tops alternate between two heights (the release
+// point and 3.2 px above it, here); each of the two stays where it was, to a
+// hundredth of a pixel, for a minute.
+TEST(Physics, BouncingBallsKeepTheHeightOfTheirBounces)
+{
+    Banco b([](TValoriImpostazioni& v) {
+        v[TCampo::Massa1] = 10;
+        v[TCampo::Raggio1] = 20;
+        v[TCampo::IntPos1] = 180;
+        v[TCampo::AngPos1] = 240;
+        v[TCampo::IntAcc1] = 300;
+        v[TCampo::AngAcc1] = 90;
+        v[TCampo::Massa2] = 40;
+        v[TCampo::Raggio2] = 20;
+        v[TCampo::IntPos2] = 180;
+        v[TCampo::AngPos2] = 300;
+        v[TCampo::IntAcc2] = 300;
+        v[TCampo::AngAcc2] = 90;
+    });
+    // The top of each bounce, read step by step (y grows downward).
+    std::vector<double> cime;
+    const double partenza = b.corpo1.Posizione()->Vertice()->Y();
+    double precedente = partenza;
+    bool sale = false;
+    for (int passo = 0; passo < 6000; ++passo) {
+        b.sistema.PassoCorpi();
+        const double y = b.corpo1.Posizione()->Vertice()->Y();
+        if (sale && y >= precedente)
+            cime.push_back(precedente);
+        sale = y < precedente;
+        precedente = y;
+        ASSERT_NEAR(b.corpo2.Posizione()->Vertice()->Y(), y, 1e-9) << passo;
+    }
+    ASSERT_GE(cime.size(), 10u);
+    for (std::size_t i = 2; i < cime.size(); ++i)
+        EXPECT_NEAR(cime[i], cime[i % 2], 0.01) << "bounce " << i;
+    EXPECT_NEAR(cime[0], partenza, 3.5);
+    EXPECT_NEAR(cime[1], partenza, 3.5);
+}
+
+// Settings that pass every check, drawn at random: after every step of every
+// run both discs lie inside the box, walls, contacts and pulls included.
+TEST(Physics, RandomSettingsThatPassTheChecksKeepBothBodiesInTheBox)
+{
+    std::mt19937_64 caso(20261216);
+    const auto tra = [&caso](double a, double b) { return std::uniform_real_distribution<double>(a, b)(caso); };
+    int corse = 0;
+    while (corse < 200) {
+        TValoriImpostazioni v;
+        v[TCampo::Massa1] = tra(1, 100);
+        v[TCampo::Massa2] = tra(1, 100);
+        v[TCampo::Raggio1] = tra(5, 150);
+        v[TCampo::Raggio2] = tra(5, 150);
+        for (const TCampo c : {TCampo::IntPos1, TCampo::IntPos2})
+            v[c] = tra(0, 250);
+        for (const TCampo c : {TCampo::IntVel1, TCampo::IntVel2})
+            v[c] = tra(0, 3000);
+        for (const TCampo c : {TCampo::IntAcc1, TCampo::IntAcc2, TCampo::AccVerso1, TCampo::AccVerso2})
+            v[c] = tra(-500, 500);
+        for (const TCampo c : {TCampo::AngPos1, TCampo::AngPos2, TCampo::AngVel1, TCampo::AngVel2,
+                               TCampo::AngAcc1, TCampo::AngAcc2})
+            v[c] = tra(0, 360);
+        v[TCampo::CoeffElast1] = tra(0, 1);
+        v[TCampo::CoeffElast2] = tra(0, 1);
+        v[TCampo::AttVisc1] = tra(0, 0.5);
+        v[TCampo::AttVisc2] = tra(0, 0.5);
+        v.SetMolla(tra(0, 1) < 0.3);
+        v[TCampo::LungMolla] = tra(0, 300);
+        v[TCampo::ConstMolla] = tra(0, 2000);
+        if (ControllaValori(v))
+            continue;
+        ++corse;
+        Banco b([&v](TValoriImpostazioni& valori) { valori = v; });
+        for (int passo = 0; passo < 500; ++passo) {
+            b.sistema.PassoCorpi();
+            for (const TVettAniCtrls* corpo : {&b.corpo1, &b.corpo2}) {
+                const TRealPoint& p = *corpo->Posizione()->Vertice();
+                ASSERT_LE(std::fabs(p.X()) + corpo->Raggio(), 250 + 1e-9) << "run " << corse << ", step " << passo;
+                ASSERT_LE(std::fabs(p.Y()) + corpo->Raggio(), 200 + 1e-9) << "run " << corse << ", step " << passo;
+            }
+        }
+    }
 }

@@ -145,11 +145,11 @@ TEST(Scenario, EveryFiniteDoubleReadsBackBitForBit)
         std::memcpy(&v, &bit, sizeof v);
         if (!std::isfinite(v) || v == 0)
             continue;
-        s.Valori[TCampo::IntPos1] = v;
+        s.Valori[TCampo::AngVel1] = v;
         s.Valori[TCampo::AngAcc2] = std::ldexp(static_cast<double>(bit >> 11), -53) * 360;
         const QByteArray testo = TestoScenario(s);
         const TScenario letto = LeggiScenarioDaTesto(testo, QStringLiteral("x"));
-        ASSERT_TRUE(StessoDouble(letto.Valori[TCampo::IntPos1], v)) << std::hexfloat << v;
+        ASSERT_TRUE(StessoDouble(letto.Valori[TCampo::AngVel1], v)) << std::hexfloat << v;
         ASSERT_TRUE(StessoDouble(letto.Valori[TCampo::AngAcc2], s.Valori[TCampo::AngAcc2]))
             << std::hexfloat << s.Valori[TCampo::AngAcc2];
         ++provati;

@@ -37,11 +37,12 @@ protected:
 
 TEST_F(TwoBodies, WallAndContactInTheSameStepWithoutEvolutionEvents)
 {
-    // Body 1 meets the right wall and, pulled back to 218, touches body 2 at
-    // 159: the reflected velocity (toward -x) is the one the collision uses.
+    // Body 1 meets the right wall while it overlaps body 2 at 160 by 1: it
+    // stays where it was, and the reflected velocity (toward -x) is the one
+    // the collision uses.
     Scrivi(*corpo1.Posizione(), 219, 0);
     Scrivi(*corpo1.Velocita(), 200, 0);
-    Scrivi(*corpo2.Posizione(), 159, 0);
+    Scrivi(*corpo2.Posizione(), 160, 0);
     Registro registro;
     registro.Collega(corpo1);
 
@@ -51,11 +52,11 @@ TEST_F(TwoBodies, WallAndContactInTheSameStepWithoutEvolutionEvents)
                                              "DopoIncrementoAccelerazione", "PrimaIncrementoViscoso"};
     EXPECT_EQ(registro.eventi, attesi);
     // Equal masses exchange the velocities along the line of centres; the
-    // overlap of 1 pushes each body by 1.
+    // overlap of 1 pushes each body by 1, body 1 against the wall.
     EXPECT_TRUE(PuntaVicina(*corpo1.Velocita(), 0, 0));
     EXPECT_TRUE(PuntaVicina(*corpo2.Velocita(), -200, 0));
-    EXPECT_TRUE(PuntaVicina(*corpo1.Posizione(), 219, 0));
-    EXPECT_TRUE(PuntaVicina(*corpo2.Posizione(), 158, 0));
+    EXPECT_TRUE(PuntaVicina(*corpo1.Posizione(), 220, 0));
+    EXPECT_TRUE(PuntaVicina(*corpo2.Posizione(), 159, 0));
 }
 
 TEST(VettAniCtrls, WithoutAPartnerOnlyTheWallsAct)
@@ -77,11 +78,11 @@ TEST(VettAniCtrls, WithoutAPartnerOnlyTheWallsAct)
     EXPECT_EQ(corpo.Velocita()->Intensita(), 100.0);
     EXPECT_EQ(corpo.Velocita()->Angolo(), 45.0);
 
-    // At a wall: reflected and pulled back, but the displacement is not applied.
+    // At a wall: the velocity is reflected, and the body stays where it was.
     Scrivi(*corpo.Posizione(), 219, 0);
     Scrivi(*corpo.Velocita(), 200, 0);
     corpo.TimerOnTimer(nullptr);
-    EXPECT_TRUE(PuntaVicina(*corpo.Posizione(), 218, 0));
+    EXPECT_TRUE(PuntaVicina(*corpo.Posizione(), 219, 0));
     EXPECT_EQ(corpo.Velocita()->Intensita(), 200.0);
     EXPECT_EQ(corpo.Velocita()->Angolo(), 540.0);
 }
@@ -219,15 +220,15 @@ TEST(VettAniCtrls, ThirtySecondsAlwaysToTheSameBits)
         corpo2.TimerOnTimer(nullptr);
     }
 
-    EXPECT_EQ(corpo1.urti + corpo2.urti, 6);
-    EXPECT_EQ(corpo1.Posizione()->Vertice()->X(), -0x1.a0723a7ca9b3ap+5);
-    EXPECT_EQ(corpo1.Posizione()->Vertice()->Y(), 0x1.93cb433d4d5a8p+2);
-    EXPECT_EQ(corpo1.Velocita()->Intensita(), 0x1.465821c6eac1p+5);
-    EXPECT_EQ(corpo1.Velocita()->Angolo(), 0x1.9a0692da18b3bp+6);
-    EXPECT_EQ(corpo2.Posizione()->Vertice()->X(), 0x1.24d3617f49e56p+6);
-    EXPECT_EQ(corpo2.Posizione()->Vertice()->Y(), 0x1.c282ec5a4815bp+4);
-    EXPECT_EQ(corpo2.Velocita()->Intensita(), 0x1.812e2047448b8p+2);
-    EXPECT_EQ(corpo2.Velocita()->Angolo(), 0x1.260e0475dfbedp+8);
+    EXPECT_EQ(corpo1.urti + corpo2.urti, 5);
+    EXPECT_EQ(corpo1.Posizione()->Vertice()->X(), 0x1.1c7be04cabca8p+7);
+    EXPECT_EQ(corpo1.Posizione()->Vertice()->Y(), 0x1.4ba759fe95effp+5);
+    EXPECT_EQ(corpo1.Velocita()->Intensita(), 0x1.270dd9d688d6cp+6);
+    EXPECT_EQ(corpo1.Velocita()->Angolo(), 0x1.594455487b4f8p+8);
+    EXPECT_EQ(corpo2.Posizione()->Vertice()->X(), 0x1.8d683c2243584p+6);
+    EXPECT_EQ(corpo2.Posizione()->Vertice()->Y(), 0x1.2b9f7a5fee903p+7);
+    EXPECT_EQ(corpo2.Velocita()->Intensita(), 0x1.690704ba14e61p+6);
+    EXPECT_EQ(corpo2.Velocita()->Angolo(), 0x1.8f2c5fe02a3ebp+6);
 }
 
 } // namespace

@@ -169,19 +169,21 @@ INSTANTIATE_TEST_SUITE_P(
         CasoPasso{"full-acceleration", {0, 0}, {0, 0}, {1000, 90}, 0, {0, 0, 500, 400}, 0, 0.1, {10, 90}, true, 1, 0},
         CasoPasso{"zero-displacement", {50, 30}, {0, 0}, {0, 0}, 0, {0, 0, 500, 400}, 50 * std::cos(M_PI / 6),
                   25, {0, 0}, true, 1, 0},
-        CasoPasso{"right-wall", {219, 0}, {200, 0}, {0, 0}, 0, {0, 0, 500, 400}, 216, 0, {200, 540}, true, 2, 0},
-        CasoPasso{"left-wall", {219, 180}, {200, 180}, {0, 0}, 0, {0, 0, 500, 400}, -216, 0, {200, 360}, true, 2,
+        // The tentative 221 passes the line x = 220 that the centre may not
+        // pass by 1, and is mirrored across it to 219.
+        CasoPasso{"right-wall", {219, 0}, {200, 0}, {0, 0}, 0, {0, 0, 500, 400}, 219, 0, {200, 540}, true, 2, 0},
+        CasoPasso{"left-wall", {219, 180}, {200, 180}, {0, 0}, 0, {0, 0, 500, 400}, -219, 0, {200, 360}, true, 2,
                   0},
-        CasoPasso{"bottom-wall", {169, 90}, {200, 90}, {0, 0}, 0, {0, 0, 500, 400}, 0, 166, {200, 270}, true, 1, 1},
-        CasoPasso{"top-wall", {169, 270}, {200, 270}, {0, 0}, 0, {0, 0, 500, 400}, 0, -166, {200, 90}, true, 1,
+        CasoPasso{"bottom-wall", {169, 90}, {200, 90}, {0, 0}, 0, {0, 0, 500, 400}, 0, 169, {200, 270}, true, 1, 1},
+        CasoPasso{"top-wall", {169, 270}, {200, 270}, {0, 0}, 0, {0, 0, 500, 400}, 0, -169, {200, 90}, true, 1,
                   1},
-        // |x| + radius equal to the half-width exactly is a hit, with a correction of 0.
-        CasoPasso{"grazed-wall", {218, 0}, {200, 0}, {0, 0}, 0, {0, 0, 500, 400}, 216, 0, {200, 540}, true, 2, 0},
+        // |x| + radius equal to the half-width exactly is a hit, mirrored onto itself.
+        CasoPasso{"grazed-wall", {218, 0}, {200, 0}, {0, 0}, 0, {0, 0, 500, 400}, 220, 0, {200, 540}, true, 2, 0},
         // Only the differences of the box's sides count.
-        CasoPasso{"shifted-box", {219, 0}, {200, 0}, {0, 0}, 0, {100, 100, 600, 500}, 216, 0, {200, 540}, true, 2,
+        CasoPasso{"shifted-box", {219, 0}, {200, 0}, {0, 0}, 0, {100, 100, 600, 500}, 219, 0, {200, 540}, true, 2,
                   0},
         // An odd height is halved as a real: the wall stands at 200.5.
-        CasoPasso{"odd-height", {169, 90}, {200, 90}, {0, 0}, 0, {0, 0, 500, 401}, 0, 166.5, {200, 270}, true, 1,
+        CasoPasso{"odd-height", {169, 90}, {200, 90}, {0, 0}, 0, {0, 0, 500, 401}, 0, 170, {200, 270}, true, 1,
                   1},
         // Both walls: bottom first (315), then right (540 - 315 = 225).
         CasoPasso{"bottom-right-corner",
@@ -190,9 +192,9 @@ INSTANTIATE_TEST_SUITE_P(
                   {0, 0},
                   0,
                   {0, 0, 500, 400},
-                  // Back by sqrt(2) - 1 at each wall, then sqrt(2) along the reflected direction.
-                  220 - 2 * kRadice2,
-                  170 - 2 * kRadice2,
+                  // Mirrored on both axes: past each line by sqrt(2) - 1, so as far inside it.
+                  221 - kRadice2,
+                  171 - kRadice2,
                   {200, 225},
                   true,
                   2,

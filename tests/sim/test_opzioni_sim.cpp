@@ -142,6 +142,8 @@ TEST(OpzioniSim, ErrorsTable)
         {"stiff-spring", {"--molla", "--costante-molla", "1e9"}, {"--costante-molla", "minore di 250000"}},
         {"energy-past-a-double", {"--massa1", "1e300", "--velocita1", "1e200,0"}, {"--velocita1", "\"1e200\"", "fuori intervallo"}},
         {"underflow", {"--massa1", "2e-324"}, {"--massa1", "\"2e-324\"", "fuori intervallo"}},
+        {"disc-past-a-wall", {"--posizione1", "230,0"}, {"--posizione1", "\"230,0\"", "dentro la scatola"}},
+        {"radii-that-cannot-lie-apart", {"--raggio1", "150", "--raggio2", "150"}, {"--raggio2", "\"150\"", "separati"}},
         {"overflow-in-a-vector", {"--posizione1", "1,1e999"}, {"--posizione1", "fuori intervallo"}},
         // A long or unprintable value is quoted short, escaped, on one line.
         {"long-value-cut-at-forty", {"--massa1", "x123456789012345678901234567890123456789012345"},

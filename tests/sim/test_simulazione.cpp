@@ -151,8 +151,10 @@ TEST(Simulazione, BodyCrossingTheBoxAtConstantSpeedAndBouncing)
                                       {X2, 0}, {Y2, 150}, {Vel2, 0},
                                       {CmX, x1 / 2}, {CmY, 75}, {VelCm, 50}, {AngVelCm, 0}, {Ek, 250000}});
     }
-    Controlla(t.righe[41], {{X1, 218}, {Vel1, 100}, {AngVel1, 180}, {VelCm, 50}, {AngVelCm, 180}, {Ek, 250000}});
-    Controlla(t.righe[49], {{X1, 138}, {Vel1, 100}, {AngVel1, 180}, {CmX, 69}, {Ek, 250000}});
+    // At its 420th tick the tentative 220 touches the wall (220 + 30 = 250) and
+    // is mirrored onto itself: the body turns at the wall, losing nothing.
+    Controlla(t.righe[41], {{X1, 220}, {Vel1, 100}, {AngVel1, 180}, {VelCm, 50}, {AngVelCm, 180}, {Ek, 250000}});
+    Controlla(t.righe[49], {{X1, 140}, {Vel1, 100}, {AngVel1, 180}, {CmX, 70}, {Ek, 250000}});
     // The reflected angle, 540, is kept until the next tick's sum reduces it.
     EXPECT_NEAR(t.righe[41][AngVel1], 540, 1e-9);
     EXPECT_NEAR(t.righe[49][AngVel1], 180, 1e-9);
@@ -345,7 +347,14 @@ INSTANTIATE_TEST_SUITE_P(
         CasoGolden{"restitution-05-08.csv",
                    {"--elastico1", "0.5", "--elastico2", "0.8", "--massa1", "30", "--velocita1", "120,10",
                     "--velocita2", "60,200", "--secondi", "3"}},
-        CasoGolden{"tunnel.csv", {"--velocita1", "100000,30", "--posizione2", "150,90", "--secondi", "1"}}),
+        CasoGolden{"tunnel.csv", {"--velocita1", "100000,30", "--posizione2", "150,90", "--secondi", "1"}},
+        CasoGolden{"bounce-floor.csv",
+                   {"--massa1", "10", "--raggio1", "20", "--posizione1", "180,240", "--accelerazione1", "300,90",
+                    "--massa2", "40", "--raggio2", "20", "--posizione2", "180,300", "--accelerazione2", "300,90",
+                    "--secondi", "20"}},
+        CasoGolden{"wall-squeeze.csv",
+                   {"--raggio1", "100", "--raggio2", "60", "--posizione1", "140,180", "--posizione2", "0,0",
+                    "--velocita2", "3000,180", "--secondi", "0.5"}}),
     [](const auto& info) {
         std::string nome = info.param.file;
         nome = nome.substr(0, nome.find('.'));
