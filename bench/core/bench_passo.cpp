@@ -3,9 +3,9 @@
 
 #include "nucleo_nudo.h"
 
-#include "core/progetto.h"
-#include "core/vett_ani_ctrls.h"
-#include "core/vettore.h"
+#include "core/fisica/progetto.h"
+#include "core/fisica/vett_ani_ctrls.h"
+#include "core/fisica/vettore.h"
 
 #include <benchmark/benchmark.h>
 

@@ -2,11 +2,11 @@
 // "Registra dati…". Goals: opening a scenario and making the fields' texts
 // under 5 ms; one recorded row under 0.1 ms.
 
-#include "core/esempi.h"
-#include "core/osservazione.h"
-#include "core/registratore.h"
-#include "core/scenario.h"
-#include "core/testo_campo.h"
+#include "core/lezione/esempi.h"
+#include "core/fisica/osservazione.h"
+#include "core/lezione/registratore.h"
+#include "core/lezione/scenario.h"
+#include "core/lezione/testo_campo.h"
 
 #include <QLocale>
 #include <QTemporaryDir>

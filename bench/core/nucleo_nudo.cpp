@@ -1,6 +1,6 @@
 #include "nucleo_nudo.h"
 
-#include "core/numeri.h"
+#include "core/fisica/numeri.h"
 
 #include <cmath>
 

@@ -19,8 +19,8 @@
 #include "app/form_imposta.h"
 #include "app/finestra_grafici.h"
 #include "app/grafici.h"
-#include "core/regia.h"
-#include "core/vett_ani_ctrls.h"
+#include "core/lezione/regia.h"
+#include "core/fisica/vett_ani_ctrls.h"
 #include "platform/gui/application.h"
 #include "platform/timer.h"
 

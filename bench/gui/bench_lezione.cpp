@@ -19,9 +19,9 @@
 #include "app/form_imposta.h"
 #include "app/grafici.h"
 #include "app/registrazione.h"
-#include "core/esempi.h"
-#include "core/scenario.h"
-#include "core/sistema.h"
+#include "core/lezione/esempi.h"
+#include "core/lezione/scenario.h"
+#include "core/fisica/sistema.h"
 #include "platform/gui/application.h"
 #include "platform/timer.h"
 

@@ -4,14 +4,14 @@
 #include "sim/opzioni_sim.h"
 #include "sim/simulazione.h"
 
-#include "core/caricamento.h"
-#include "core/csv.h"
-#include "core/interazione.h"
-#include "core/osservazione.h"
-#include "core/progetto.h"
-#include "core/testo_fisso.h"
-#include "core/vett_ani_ctrls.h"
-#include "core/vettore.h"
+#include "core/lezione/caricamento.h"
+#include "core/lezione/csv.h"
+#include "core/fisica/interazione.h"
+#include "core/fisica/osservazione.h"
+#include "core/fisica/progetto.h"
+#include "core/fisica/testo_fisso.h"
+#include "core/fisica/vett_ani_ctrls.h"
+#include "core/fisica/vettore.h"
 
 #include <benchmark/benchmark.h>
 

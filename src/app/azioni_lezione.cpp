@@ -6,7 +6,7 @@
 #include "app/grafici.h"
 #include "app/guida_rapida.h"
 #include "app/registrazione.h"
-#include "core/regia.h"
+#include "core/lezione/regia.h"
 #include "platform/errori.h"
 #include "platform/timer.h"
 

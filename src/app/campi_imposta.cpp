@@ -1,8 +1,8 @@
 #include "campi_imposta.h"
 
 #include "app/form_imposta.h"
-#include "core/controlli.h"
-#include "core/testo_campo.h"
+#include "core/lezione/controlli.h"
+#include "core/lezione/testo_campo.h"
 #include "platform/conversione.h"
 #include "platform/errori.h"
 

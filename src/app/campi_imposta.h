@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/caricamento.h"
-#include "core/campi.h"
+#include "core/lezione/caricamento.h"
+#include "core/lezione/campi.h"
 
 #include <QLocale>
 #include <QString>

@@ -1,8 +1,8 @@
 #include "file_scenario.h"
 
 #include "app/form_imposta.h"
-#include "core/esempi.h"
-#include "core/scenario.h"
+#include "core/lezione/esempi.h"
+#include "core/lezione/scenario.h"
 #include "platform/errori.h"
 
 #include <QAction>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/storia_grafici.h"
+#include "core/lezione/storia_grafici.h"
 
 #include <QList>
 #include <QPointF>

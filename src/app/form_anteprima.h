@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/scie.h"
-#include "core/sistema.h"
+#include "core/disegno/scie.h"
+#include "core/fisica/sistema.h"
 #include "platform/gui/form.h"
 #include "ui_form_anteprima.h"
 

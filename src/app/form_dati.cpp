@@ -5,7 +5,7 @@
 #include "app/avvio.h"
 #include "app/form_imposta.h"
 #include "app/unita.h"
-#include "core/scena.h"
+#include "core/disegno/scena.h"
 
 #include <QLabel>
 

@@ -4,11 +4,11 @@
 #include "app/form_anteprima.h"
 #include "app/form_dati.h"
 #include "app/unita.h"
-#include "core/campi.h"
-#include "core/caricamento.h"
-#include "core/regia.h"
-#include "core/scena.h"
-#include "core/vett_ani_ctrls.h"
+#include "core/lezione/campi.h"
+#include "core/lezione/caricamento.h"
+#include "core/lezione/regia.h"
+#include "core/disegno/scena.h"
+#include "core/fisica/vett_ani_ctrls.h"
 #include "platform/timer.h"
 
 #include <QCheckBox>

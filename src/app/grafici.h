@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/sistema.h"
-#include "core/storia_grafici.h"
+#include "core/fisica/sistema.h"
+#include "core/lezione/storia_grafici.h"
 
 #include <QElapsedTimer>
 #include <QObject>

@@ -1,7 +1,7 @@
 #include "guida_rapida.h"
 
 #include "app/unita.h"
-#include "core/campi.h"
+#include "core/lezione/campi.h"
 
 #include <QDialog>
 #include <QDialogButtonBox>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/registratore.h"
-#include "core/sistema.h"
+#include "core/lezione/registratore.h"
+#include "core/fisica/sistema.h"
 
 #include <QObject>
 #include <QString>

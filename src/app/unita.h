@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/campi.h"
+#include "core/lezione/campi.h"
 
 #include <QString>
 

@@ -1,14 +1,14 @@
 #include "opzioni_sim.h"
 
-#include "core/esempi.h"
-#include "core/scenario.h"
+#include "core/lezione/esempi.h"
+#include "core/lezione/scenario.h"
 
 #include <QByteArray>
 #include <QFile>
 #include <QString>
 
-#include "core/caricamento.h"
-#include "core/csv.h"
+#include "core/lezione/caricamento.h"
+#include "core/lezione/csv.h"
 
 #include <array>
 #include <cstdio>

@@ -2,11 +2,11 @@
 
 #include "opzioni_sim.h"
 
-#include "core/caricamento.h"
-#include "core/controlli.h"
-#include "core/csv.h"
-#include "core/esempi.h"
-#include "core/scenario.h"
+#include "core/lezione/caricamento.h"
+#include "core/lezione/controlli.h"
+#include "core/lezione/csv.h"
+#include "core/lezione/esempi.h"
+#include "core/lezione/scenario.h"
 
 #include <QByteArray>
 #include <QFile>

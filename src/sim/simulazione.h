@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/sistema.h"
-#include "core/vett_ani_ctrls.h"
+#include "core/fisica/sistema.h"
+#include "core/fisica/vett_ani_ctrls.h"
 
 #include <iosfwd>
 #include <span>

@@ -1,7 +1,7 @@
 #include "finestre.h"
 
-#include "core/function_vett.h"
-#include "core/vett_ani_ctrls.h"
+#include "core/fisica/function_vett.h"
+#include "core/fisica/vett_ani_ctrls.h"
 #include "platform/timer.h"
 
 #include <QAccessible>

@@ -1,6 +1,6 @@
 #include "finestre.h"
 
-#include "core/vett_ani_ctrls.h"
+#include "core/fisica/vett_ani_ctrls.h"
 #include "platform/timer.h"
 
 #include <QApplication>

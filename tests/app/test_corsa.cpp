@@ -3,8 +3,8 @@
 
 #include "finestre.h"
 
-#include "core/vett_ani_ctrls.h"
-#include "core/vettore.h"
+#include "core/fisica/vett_ani_ctrls.h"
+#include "core/fisica/vettore.h"
 #include "platform/errori.h"
 #include "platform/timer.h"
 

@@ -5,8 +5,8 @@
 
 #include "app/campi_imposta.h"
 #include "app/file_scenario.h"
-#include "core/esempi.h"
-#include "core/scenario.h"
+#include "core/lezione/esempi.h"
+#include "core/lezione/scenario.h"
 #include "platform/errori.h"
 #include "platform/timer.h"
 

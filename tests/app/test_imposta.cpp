@@ -1,6 +1,6 @@
 #include "finestre.h"
 
-#include "core/campi.h"
+#include "core/lezione/campi.h"
 
 #include <QAccessible>
 #include <QCheckBox>

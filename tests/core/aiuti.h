@@ -2,8 +2,8 @@
 
 // Small helpers shared by the core's tests.
 
-#include "core/vettore.h"
-#include "core/vettore_animato.h"
+#include "core/fisica/vettore.h"
+#include "core/fisica/vettore_animato.h"
 #include "platform/timer.h"
 
 #include <gtest/gtest.h>

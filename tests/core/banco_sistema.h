@@ -3,9 +3,9 @@
 // Two bodies and the system that drives them, on a clock the test turns by
 // hand: what both front ends host, with nothing else around it.
 
-#include "core/caricamento.h"
-#include "core/sistema.h"
-#include "core/vett_ani_ctrls.h"
+#include "core/lezione/caricamento.h"
+#include "core/fisica/sistema.h"
+#include "core/fisica/vett_ani_ctrls.h"
 
 namespace tarvelo::prova {
 

@@ -1,10 +1,10 @@
 #include "sim/simulazione.h"
 
-#include "core/caricamento.h"
-#include "core/esempi.h"
-#include "core/scenario.h"
-#include "core/vett_ani_ctrls.h"
-#include "core/vettore.h"
+#include "core/lezione/caricamento.h"
+#include "core/lezione/esempi.h"
+#include "core/lezione/scenario.h"
+#include "core/fisica/vett_ani_ctrls.h"
+#include "core/fisica/vettore.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,8 +1,8 @@
 #include "sim/opzioni_sim.h"
 #include "sim/simulazione.h"
 
-#include "core/esempi.h"
-#include "core/scenario.h"
+#include "core/lezione/esempi.h"
+#include "core/lezione/scenario.h"
 
 #include <QDir>
 #include <QFile>

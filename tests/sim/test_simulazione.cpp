@@ -1,9 +1,9 @@
 #include "sim/opzioni_sim.h"
 #include "sim/simulazione.h"
 
-#include "core/caricamento.h"
-#include "core/csv.h"
-#include "core/vettore.h"
+#include "core/lezione/caricamento.h"
+#include "core/lezione/csv.h"
+#include "core/fisica/vettore.h"
 
 #include "platform/timer.h"
 

@@ -1,0 +1,353 @@
+#include "scena_vista.h"
+
+#include "core/fisica/numeri.h"
+#include "core/fisica/osservabili.h"
+#include "scena.h"
+#include "scia.h"
+#include "scie.h"
+#include "core/fisica/sistema.h"
+#include "core/fisica/vett_ani_ctrls.h"
+#include "core/fisica/vettore.h"
+#include "vista.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <string>
+
+namespace tarvelo {
+
+namespace {
+
+constexpr double OpacitaScie = 0.6;
+
+TCorpoVista CorpoVista(const TSistema& sistema, const TVettAniCtrls& corpo)
+{
+    TCorpoVista c;
+    c.X = corpo.Posizione()->Vertice()->X();
+    c.Y = corpo.Posizione()->Vertice()->Y();
+    c.Raggio = corpo.Raggio();
+    c.Vx = corpo.Velocita()->Vertice()->X();
+    c.Vy = corpo.Velocita()->Vertice()->Y();
+    // The acceleration the body last felt, interaction included: the one the
+    // data window shows, not the body's own setting alone.
+    const TSistema::TAccelerazioneMostrata& a = sistema.AccelerazioneMostrata(corpo);
+    const Esteso angolo = GradiInRad(a.Angolo);
+    c.Ax = static_cast<double>(a.Intensita * std::cos(angolo));
+    c.Ay = static_cast<double>(a.Intensita * std::sin(angolo));
+    return c;
+}
+
+void DisegnaMolla(TCanvasReale& canvas, const TVista& v, const TCorpoVista& a, const TCorpoVista& b)
+{
+    // A zigzag of fixed coils between two straight leads, so that its stretch
+    // shows as the spacing of the coils.
+    constexpr int Spire = 10;
+    constexpr double Ampiezza = 6.0; // world px
+    const double dx = b.X - a.X;
+    const double dy = b.Y - a.Y;
+    const double d = std::hypot(dx, dy);
+    canvas.Penna(ColoreMolla, v.Lunghezza(1.5));
+    if (!(d > 1e-9) || !std::isfinite(d)) {
+        return;
+    }
+    const double ux = dx / d;
+    const double uy = dy / d;
+    const double px = -uy; // across the spring
+    const double py = ux;
+    const double inizio = 0.15 * d;
+    const double passo = 0.7 * d / (2 * Spire);
+    double x = a.X + ux * inizio;
+    double y = a.Y + uy * inizio;
+    canvas.Linea(v.X(a.X), v.Y(a.Y), v.X(x), v.Y(y));
+    for (int i = 0; i < 2 * Spire; ++i) {
+        const double lungo = inizio + (i + 0.5) * passo;
+        const double lato = (i % 2 == 0 ? Ampiezza : -Ampiezza);
+        const double nx = a.X + ux * lungo + px * lato;
+        const double ny = a.Y + uy * lungo + py * lato;
+        canvas.Linea(v.X(x), v.Y(y), v.X(nx), v.Y(ny));
+        x = nx;
+        y = ny;
+    }
+    const double fx = a.X + ux * (d - inizio);
+    const double fy = a.Y + uy * (d - inizio);
+    canvas.Linea(v.X(x), v.Y(y), v.X(fx), v.Y(fy));
+    canvas.Linea(v.X(fx), v.Y(fy), v.X(b.X), v.Y(b.Y));
+}
+
+// A ring drawn as a disc in the colour with a disc of background inside:
+// filling costs the painter far less than stroking a curve, and the ring is
+// the same, SpessoreCorpo wide and centred on the radius.
+void DisegnaAnello(TCanvasReale& canvas, const TVista& v, double x, double y, double raggio, double spessore,
+                   TColor colore)
+{
+    canvas.Penna(colore, 0);
+    canvas.Pennello(colore);
+    const double esterno = v.Lunghezza(raggio + spessore / 2);
+    canvas.Ellisse(v.X(x), v.Y(y), esterno, esterno);
+    canvas.Pennello(ColoreSfondo);
+    const double interno = v.Lunghezza(std::max(0.0, raggio - spessore / 2));
+    canvas.Ellisse(v.X(x), v.Y(y), interno, interno);
+}
+
+void DisegnaCorpoVista(TCanvasReale& canvas, const TVista& v, const TCorpoVista& c, TColor colore)
+{
+    DisegnaAnello(canvas, v, c.X, c.Y, c.Raggio, SpessoreCorpo, colore);
+}
+
+void DisegnaGuideCorpo(TCanvasReale& canvas, const TVista& v, const TCorpoVista& c, TColor colore)
+{
+    DisegnaFrecciaVista(canvas, v, 0, 0, c.X, c.Y, colore, TTratto::Punteggiato);
+    DisegnaFrecciaVista(canvas, v, c.X, c.Y, c.X + c.Vx, c.Y + c.Vy, colore, TTratto::Continuo);
+    DisegnaFrecciaVista(canvas, v, c.X, c.Y, c.X + c.Ax, c.Y + c.Ay, colore, TTratto::Tratteggiato);
+}
+
+// The legend of the guides, in the box's top-left corner: the line styles on
+// the left, the colours on the right.
+void DisegnaLegenda(TCanvasReale& canvas, const TVista& v)
+{
+    const double s = v.Scala();
+    const double riga = 14 * s;
+    const double testo = AltezzaTesto * s;
+    const double x0 = v.ScatolaSinistra() + 8 * s;
+    const double y0 = v.ScatolaAlto() + 8 * s;
+    const double colonna = 118 * s;
+    canvas.Penna(ColoreBordo, v.Lunghezza(1));
+    canvas.Pennello(ColoreFondoNote, 0.85);
+    canvas.Rettangolo(x0, y0, x0 + 2 * colonna + 8 * s, y0 + 4 * riga + 8 * s);
+
+    const struct {
+        TTratto tratto;
+        const char* nome;
+    } stili[] = {{TTratto::Continuo, "velocità"}, {TTratto::Tratteggiato, "accelerazione"},
+                 {TTratto::Punteggiato, "posizione"}};
+    double y = y0 + 4 * s + riga / 2;
+    for (const auto& stile : stili) {
+        canvas.Penna(ColoreNote, v.Lunghezza(SpessoreFreccia), stile.tratto);
+        canvas.Linea(x0 + 6 * s, y, x0 + 34 * s, y);
+        canvas.Penna(ColoreNote, 0);
+        canvas.Testo(x0 + 40 * s, y + testo * 0.35, stile.nome, testo, TAllineamentoTesto::Sinistra);
+        y += riga;
+    }
+
+    const struct {
+        TColor colore;
+        const char* nome;
+    } colori[] = {{ColoreOggetto1, "Oggetto 1"}, {ColoreOggetto2, "Oggetto 2"},
+                  {ColoreTraOggetti, "fra gli oggetti"}, {ColoreCentroMassa, "centro di massa"}};
+    y = y0 + 4 * s + riga / 2;
+    const double xc = x0 + colonna;
+    for (const auto& voce : colori) {
+        canvas.Penna(voce.colore, 0);
+        canvas.Pennello(voce.colore);
+        canvas.Rettangolo(xc + 6 * s, y - 4 * s, xc + 20 * s, y + 4 * s);
+        canvas.Penna(ColoreNote, 0);
+        canvas.Testo(xc + 26 * s, y + testo * 0.35, voce.nome, testo, TAllineamentoTesto::Sinistra);
+        y += riga;
+    }
+}
+
+// The scale bar in the box's bottom-left corner, and beside it the directions
+// of 0° and 90° with the turn between them: clockwise, since y grows downward.
+void DisegnaScala(TCanvasReale& canvas, const TVista& v)
+{
+    const double s = v.Scala();
+    const double testo = AltezzaTesto * s;
+    const double x0 = v.ScatolaSinistra() + 12 * s;
+    const double y0 = v.ScatolaBasso() - 12 * s;
+    const double x1 = x0 + v.Lunghezza(LunghezzaBarraScala);
+    canvas.Penna(ColoreNote, v.Lunghezza(2));
+    canvas.Linea(x0, y0, x1, y0);
+    canvas.Linea(x0, y0 - 4 * s, x0, y0 + 4 * s);
+    canvas.Linea(x1, y0 - 4 * s, x1, y0 + 4 * s);
+    canvas.Penna(ColoreNote, 0);
+    canvas.Testo((x0 + x1) / 2, y0 - 7 * s, "100 px", testo, TAllineamentoTesto::Centro);
+
+    // The origin of the two directions, in device px, and their length.
+    const double ox = x1 + 30 * s;
+    const double oy = y0 - 30 * s;
+    const double l = 26 * s;
+    const auto freccia = [&](double tx, double ty) {
+        canvas.Penna(ColoreNote, v.Lunghezza(1.5));
+        canvas.Linea(ox, oy, tx, ty);
+        const double angolo = std::atan2(ty - oy, tx - ox);
+        for (double lato : {-1.0, 1.0}) {
+            const double b = angolo + lato * 0.5235987755982988; // 30 degrees
+            canvas.Linea(tx, ty, tx - 6 * s * std::cos(b), ty - 6 * s * std::sin(b));
+        }
+    };
+    freccia(ox + l, oy);
+    freccia(ox, oy + l);
+    canvas.Penna(ColoreNote, v.Lunghezza(1), TTratto::Continuo, 0.8);
+    canvas.Arco(ox, oy, 12 * s, 0, 90);
+    // The arc's head points the way angles grow.
+    const double hx = ox;
+    const double hy = oy + 12 * s;
+    canvas.Linea(hx, hy, hx + 4 * s, hy - 3 * s);
+    canvas.Linea(hx, hy, hx + 4 * s, hy + 3 * s);
+    canvas.Penna(ColoreNote, 0);
+    canvas.Testo(ox + l + 4 * s, oy + testo * 0.35, "0°", testo, TAllineamentoTesto::Sinistra);
+    canvas.Testo(ox + 4 * s, oy + l + testo * 0.2, "90°", testo, TAllineamentoTesto::Sinistra);
+}
+
+std::string TestoVelocita(double velocita)
+{
+    // Italian decimal comma; the speeds on offer need at most two decimals.
+    char buffer[32];
+    std::snprintf(buffer, sizeof buffer, "%g", velocita);
+    std::string t = buffer;
+    for (char& c : t)
+        if (c == '.')
+            c = ',';
+    return t + "×";
+}
+
+void DisegnaNote(TCanvasReale& canvas, const TVista& v, const TScenaVista& scena)
+{
+    std::string nota;
+    if (scena.InPausa)
+        nota = "In pausa";
+    if (scena.Velocita != 1.0)
+        nota += (nota.empty() ? "" : " · ") + std::string("Velocità ") + TestoVelocita(scena.Velocita);
+    if (nota.empty())
+        return;
+    const double s = v.Scala();
+    canvas.Penna(ColoreNote, 0);
+    canvas.Testo(v.ScatolaDestra() - 10 * s, v.ScatolaAlto() + 20 * s, nota, 13 * s, TAllineamentoTesto::Destra);
+}
+
+} // namespace
+
+TScenaVista ScenaDelSistema(const TSistema& sistema)
+{
+    TScenaVista scena;
+    scena.Corpo1 = CorpoVista(sistema, sistema.Corpo1());
+    scena.Corpo2 = CorpoVista(sistema, sistema.Corpo2());
+    const TCentroDiMassa cm = CentroDiMassa(sistema.Corpo1(), sistema.Corpo2());
+    scena.CmX = cm.Posizione->Vertice()->X();
+    scena.CmY = cm.Posizione->Vertice()->Y();
+    scena.CmVx = cm.Velocita->Vertice()->X();
+    scena.CmVy = cm.Velocita->Vertice()->Y();
+    scena.Molla = sistema.Interazione().MollaAttiva;
+    return scena;
+}
+
+void DisegnaFrecciaVista(TCanvasReale& canvas, const TVista& v, double x1, double y1, double x2, double y2,
+                         TColor colore, TTratto tratto)
+{
+    const double dx = x2 - x1;
+    const double dy = y2 - y1;
+    if (!(std::hypot(dx, dy) >= 0.5))
+        return;
+    canvas.Penna(colore, v.Lunghezza(SpessoreFreccia), tratto);
+    canvas.Linea(v.X(x1), v.Y(y1), v.X(x2), v.Y(y2));
+    canvas.Penna(colore, v.Lunghezza(SpessoreFreccia));
+    const double angolo = std::atan2(dy, dx);
+    for (double lato : {-1.0, 1.0}) {
+        const double b = angolo + lato * 0.5235987755982988; // 30 degrees
+        canvas.Linea(v.X(x2), v.Y(y2), v.X(x2 - BarbaFreccia * std::cos(b)), v.Y(y2 - BarbaFreccia * std::sin(b)));
+    }
+}
+
+void DisegnaSciaVista(TCanvasReale& canvas, const TVista& v, const TScia& scia, TColor colore,
+                      double opacitaMassima)
+{
+    const auto& punti = scia.Punti();
+    if (punti.empty())
+        return;
+    // Each segment fades with the age of its newer end. Separate segments
+    // cost far less to stroke than one translucent polyline, whose overlaps
+    // the painter must work out.
+    const double ultimo = punti.back().Tempo;
+    const double durata = scia.Durata() > 0 ? scia.Durata() : 1.0;
+    for (std::size_t i = 1; i < punti.size(); ++i) {
+        const double eta = std::clamp((ultimo - punti[i].Tempo) / durata, 0.0, 1.0);
+        canvas.Penna(colore, v.Lunghezza(SpessoreScia), TTratto::Continuo, opacitaMassima * (1.0 - eta));
+        canvas.Linea(v.X(punti[i - 1].X), v.Y(punti[i - 1].Y), v.X(punti[i].X), v.Y(punti[i].Y));
+    }
+}
+
+void DisegnaCodaScia(TCanvasReale& canvas, const TVista& v, const TScia& scia, double xOra, double yOra,
+                     TColor colore, double opacitaMassima)
+{
+    const auto& punti = scia.Punti();
+    if (punti.empty() || !(std::isfinite(xOra) && std::isfinite(yOra)))
+        return;
+    canvas.Penna(colore, v.Lunghezza(SpessoreScia), TTratto::Continuo, opacitaMassima);
+    canvas.Linea(v.X(punti.back().X), v.Y(punti.back().Y), v.X(xOra), v.Y(yOra));
+}
+
+void DisegnaScenaVista(TCanvasReale& canvas, const TVista& v, const TScenaVista& scena)
+{
+    DisegnaFondoVista(canvas, v, scena.Guide, scena.Scie);
+    DisegnaPrimoPianoVista(canvas, v, scena);
+}
+
+void DisegnaFondoVista(TCanvasReale& canvas, const TVista& v, bool guide, const TScie* scie)
+{
+    DisegnaStaticoVista(canvas, v, guide);
+    DisegnaScieVista(canvas, v, scie);
+}
+
+void DisegnaStaticoVista(TCanvasReale& canvas, const TVista& v, bool guide)
+{
+    // The whole view, then the box's edge drawn inside the box.
+    canvas.Penna(ColoreSfondo, 0);
+    canvas.Pennello(ColoreSfondo);
+    canvas.Rettangolo(0, 0, v.LarghezzaDispositivo(), v.AltezzaDispositivo());
+    if (!(v.Scala() > 0))
+        return;
+    const double mezzoBordo = v.Lunghezza(SpessoreBordo) / 2;
+    canvas.Penna(ColoreBordo, v.Lunghezza(SpessoreBordo));
+    canvas.Pennello(ColoreSfondo, 0);
+    canvas.Rettangolo(v.ScatolaSinistra() + mezzoBordo, v.ScatolaAlto() + mezzoBordo,
+                      v.ScatolaDestra() - mezzoBordo, v.ScatolaBasso() - mezzoBordo);
+    DisegnaScala(canvas, v);
+    if (guide)
+        DisegnaLegenda(canvas, v);
+}
+
+void DisegnaScieVista(TCanvasReale& canvas, const TVista& v, const TScie* scie)
+{
+    if (scie != nullptr && v.Scala() > 0) {
+        DisegnaSciaVista(canvas, v, scie->Corpo1(), ColoreOggetto1, OpacitaScie);
+        DisegnaSciaVista(canvas, v, scie->Corpo2(), ColoreOggetto2, OpacitaScie);
+        DisegnaSciaVista(canvas, v, scie->CentroDiMassa(), ColoreCentroMassa, OpacitaScie);
+    }
+}
+
+void DisegnaPrimoPianoVista(TCanvasReale& canvas, const TVista& v, const TScenaVista& scena)
+{
+    if (!(v.Scala() > 0))
+        return;
+
+    // Under the bodies: the trails' last stretch, then the spring.
+    if (scena.Scie != nullptr) {
+        const TScie& s = *scena.Scie;
+        DisegnaCodaScia(canvas, v, s.Corpo1(), scena.Corpo1.X, scena.Corpo1.Y, ColoreOggetto1, OpacitaScie);
+        DisegnaCodaScia(canvas, v, s.Corpo2(), scena.Corpo2.X, scena.Corpo2.Y, ColoreOggetto2, OpacitaScie);
+        DisegnaCodaScia(canvas, v, s.CentroDiMassa(), scena.CmX, scena.CmY, ColoreCentroMassa, OpacitaScie);
+    }
+    if (scena.Molla)
+        DisegnaMolla(canvas, v, scena.Corpo1, scena.Corpo2);
+
+    DisegnaCorpoVista(canvas, v, scena.Corpo1, ColoreOggetto1);
+    DisegnaCorpoVista(canvas, v, scena.Corpo2, ColoreOggetto2);
+
+    if (scena.Guide) {
+        DisegnaGuideCorpo(canvas, v, scena.Corpo1, ColoreOggetto1);
+        DisegnaGuideCorpo(canvas, v, scena.Corpo2, ColoreOggetto2);
+        const TCorpoVista& a = scena.Corpo1;
+        const TCorpoVista& b = scena.Corpo2;
+        DisegnaFrecciaVista(canvas, v, a.X, a.Y, b.X, b.Y, ColoreTraOggetti, TTratto::Continuo);
+        DisegnaFrecciaVista(canvas, v, b.X, b.Y, a.X, a.Y, ColoreTraOggetti, TTratto::Continuo);
+        if (std::isfinite(scena.CmX) && std::isfinite(scena.CmY)) {
+            DisegnaAnello(canvas, v, scena.CmX, scena.CmY, RaggioMarcatoreCm, SpessoreFreccia, ColoreCentroMassa);
+            DisegnaFrecciaVista(canvas, v, scena.CmX, scena.CmY, scena.CmX + scena.CmVx, scena.CmY + scena.CmVy,
+                                ColoreCentroMassa, TTratto::Continuo);
+        }
+    }
+    DisegnaNote(canvas, v, scena);
+}
+
+} // namespace tarvelo

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "core/fisica/sistema.h"
+
+#include <QString>
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+namespace tarvelo {
+
+// Records a run into a CSV file, in exactly the batch runner's columns and
+// number format: the header when it starts, then one row per observation.
+// Each row goes to the system as soon as it is made, so a program that ends
+// abruptly loses at most the row it was writing. A write error (a full disk)
+// stops the recording, never the run: the file is cut back to its last whole
+// row and the reason is told once.
+class TRegistratoreCsv : public TOsservatoreSistema {
+public:
+    // Told once when a write error stops a recording: the reason, one
+    // Italian line that names the file.
+    using TInterruzione = std::function<void(const std::string& motivo)>;
+
+    TRegistratoreCsv() = default;
+    ~TRegistratoreCsv() override;
+    TRegistratoreCsv(const TRegistratoreCsv&) = delete;
+    TRegistratoreCsv& operator=(const TRegistratoreCsv&) = delete;
+
+    // Creates the file (or empties it) and writes the header; a recording
+    // under way ends first. False when the file cannot take it, with the
+    // reason in Motivo().
+    bool Avvia(const QString& percorso);
+
+    // Ends the recording; what it wrote stays.
+    void Ferma();
+
+    bool Attivo() const { return descrittore_ >= 0; }
+    const QString& Percorso() const { return percorso_; }
+    std::uint64_t Righe() const { return righe_; }        // rows since Avvia, the header not counted
+    const std::string& Motivo() const { return motivo_; } // why the last recording failed; "" if it did not
+
+    TInterruzione Interrotta;
+
+    // A new run ends the recording: its rows would start again from time 0.
+    void AvvioCorsa() override;
+    void Osservazione(const TOsservazione& osservazione) override;
+
+private:
+    // Writes all of testo; on failure, the errno.
+    int Scrivi(const std::string& testo);
+    std::string Nome() const;
+
+    int descrittore_ = -1;
+    QString percorso_;
+    std::uint64_t righe_ = 0;
+    std::int64_t scritti_ = 0; // bytes of the header and the whole rows
+    std::string motivo_;
+    std::string riga_;
+};
+
+} // namespace tarvelo

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "core/fisica/sistema.h"
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+namespace tarvelo {
+
+// The quantities plotted against time, one series each.
+enum class TSerie : std::uint8_t {
+    EnergiaCinetica1, EnergiaCinetica2, EnergiaCinetica, EnergiaMolla, EnergiaMeccanica,
+    QuantitaMotoX, QuantitaMotoY,
+    Velocita1, Velocita2,
+};
+inline constexpr std::size_t NumeroSerie = static_cast<std::size_t>(TSerie::Velocita2) + 1;
+
+// The value of a series at one display tick. Speeds are the bodies' speeds
+// (never negative), whatever the sign of the stored intensity.
+double ValoreSerie(const TOsservazione& osservazione, TSerie serie);
+
+// Every display tick of the run since the last start: the times and each
+// series' value, kept whole for as long as the run lasts.
+class TStoriaGrafici : public TOsservatoreSistema {
+public:
+    void AvvioCorsa() override;
+    void Osservazione(const TOsservazione& osservazione) override;
+
+    std::size_t Punti() const { return tempi_.size(); }
+    const std::vector<double>& Tempi() const { return tempi_; } // simulated seconds
+    const std::vector<double>& Valori(TSerie serie) const { return valori_[static_cast<std::size_t>(serie)]; }
+
+private:
+    std::vector<double> tempi_;
+    std::array<std::vector<double>, NumeroSerie> valori_;
+};
+
+struct TPuntoGrafico {
+    double T;
+    double V;
+    bool operator==(const TPuntoGrafico&) const = default;
+};
+
+// What a plot draws of one series: all of it while it has at most 2 × colonne
+// points; beyond that, for each of colonne equal runs of points, its lowest
+// and its highest in the order they came, so that no peak is lost. The first
+// and the last point are always kept.
+std::vector<TPuntoGrafico> Decima(const std::vector<double>& tempi, const std::vector<double>& valori,
+                                  std::size_t colonne);
+
+} // namespace tarvelo

@@ -1,0 +1,270 @@
+// The lesson picture, recorded call by call at scale 1: what is drawn, in
+// which order and style.
+#include "canvas_reale_registratore.h"
+
+#include "core/fisica/osservazione.h"
+#include "core/disegno/scena.h"
+#include "core/disegno/scena_vista.h"
+#include "core/disegno/scie.h"
+#include "core/disegno/vista.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <cmath>
+#include <limits>
+#include <string>
+
+using namespace tarvelo;
+using namespace tarvelo::test;
+
+namespace {
+
+using Tipo = ChiamataReale::Tipo;
+
+class ScenaVista : public ::testing::Test {
+protected:
+    ScenaVista()
+    {
+        scena.Corpo1 = {-100, 0, 30, 50, 0, 0, 20};
+        scena.Corpo2 = {100, 0, 30, -50, 0, 0, -20};
+        scena.CmX = 0;
+        scena.CmY = 0;
+    }
+
+    void Disegna() { DisegnaScenaVista(canvas, vista, scena); }
+
+    // Index of the first call matching, or the number of calls.
+    std::size_t Primo(const std::function<bool(const ChiamataReale&)>& cerca) const
+    {
+        const auto& k = canvas.Chiamate();
+        return static_cast<std::size_t>(std::find_if(k.begin(), k.end(), cerca) - k.begin());
+    }
+    std::size_t PrimaEllisse(TColor colore) const
+    {
+        return Primo([colore](const ChiamataReale& k) { return k.tipo == Tipo::Ellisse && k.penna == colore; });
+    }
+    std::size_t Linee(TColor colore) const
+    {
+        const auto k = canvas.ConPenna(colore);
+        return static_cast<std::size_t>(
+            std::count_if(k.begin(), k.end(), [](const ChiamataReale& c) { return c.tipo == Tipo::Linea; }));
+    }
+    bool HaTesto(const std::string& testo) const
+    {
+        return Primo([&](const ChiamataReale& k) { return k.tipo == Tipo::Testo && k.testo == testo; })
+               < canvas.Chiamate().size();
+    }
+
+    TVista vista{500, 400, 1};
+    TScenaVista scena;
+    TCanvasRealeRegistratore canvas;
+};
+
+TEST_F(ScenaVista, WithoutGuidesOnlyTheBoxTheBodiesAndTheScale)
+{
+    Disegna();
+    // Background, then the box's edge inside the box.
+    const auto rettangoli = canvas.DiTipo(Tipo::Rettangolo);
+    ASSERT_GE(rettangoli.size(), 2u);
+    EXPECT_EQ(rettangoli[1].penna, ColoreBordo);
+    EXPECT_DOUBLE_EQ(rettangoli[1].a, SpessoreBordo / 2);
+    EXPECT_DOUBLE_EQ(rettangoli[1].c, 500 - SpessoreBordo / 2);
+    EXPECT_EQ(rettangoli[1].opacitaPennello, 0);
+
+    // Two rings: a disc of colour and a disc of background each.
+    EXPECT_EQ(canvas.DiTipo(Tipo::Ellisse).size(), 4u);
+    for (TColor guida : {ColoreTraOggetti, ColoreCentroMassa})
+        EXPECT_TRUE(canvas.ConPenna(guida).empty());
+    EXPECT_FALSE(HaTesto("velocità"));
+    // The scale bar is always there, with the turn of the angles.
+    EXPECT_TRUE(HaTesto("100 px"));
+    EXPECT_TRUE(HaTesto("0°"));
+    EXPECT_TRUE(HaTesto("90°"));
+    const auto archi = canvas.DiTipo(Tipo::Arco);
+    ASSERT_EQ(archi.size(), 1u);
+    EXPECT_EQ(archi[0].d, 0);  // from 0°
+    EXPECT_EQ(archi[0].e, 90); // through +90°, clockwise on screen
+}
+
+TEST_F(ScenaVista, TheScaleBarIsAHundredWorldPixelsAtAnyScale)
+{
+    for (const TVista& v : {TVista(500, 400, 1), TVista(1000, 800, 2)}) {
+        TCanvasRealeRegistratore registro;
+        DisegnaScenaVista(registro, v, scena);
+        const auto linee = registro.DiTipo(Tipo::Linea);
+        const auto barra = std::find_if(linee.begin(), linee.end(), [](const ChiamataReale& k) {
+            return k.penna == ColoreNote && k.b == k.d;
+        });
+        ASSERT_NE(barra, linee.end());
+        EXPECT_DOUBLE_EQ(barra->c - barra->a, v.Lunghezza(LunghezzaBarraScala));
+    }
+}
+
+TEST_F(ScenaVista, GuidesTellTheQuantitiesApartByLineStyleAndHaveALegend)
+{
+    scena.Guide = true;
+    Disegna();
+    // Each body's arrows: position dotted from the origin, velocity solid,
+    // acceleration dashed, all in the body's colour.
+    const auto verdi = canvas.ConPenna(ColoreOggetto1);
+    const auto conTratto = [&](TTratto tratto) {
+        return std::count_if(verdi.begin(), verdi.end(),
+                             [tratto](const ChiamataReale& k) { return k.tipo == Tipo::Linea && k.tratto == tratto; });
+    };
+    EXPECT_EQ(conTratto(TTratto::Punteggiato), 1);
+    EXPECT_EQ(conTratto(TTratto::Tratteggiato), 1);
+    // Three shafts' barbs are solid: 2 each, plus the velocity's shaft.
+    EXPECT_EQ(conTratto(TTratto::Continuo), 7);
+    // The pair's arrows (shaft and barbs each) and the centre of mass's marker.
+    EXPECT_EQ(Linee(ColoreTraOggetti), 6u);
+    EXPECT_LT(PrimaEllisse(ColoreCentroMassa), canvas.Chiamate().size());
+    for (const char* voce : {"velocità", "accelerazione", "posizione", "Oggetto 1", "Oggetto 2", "centro di massa"})
+        EXPECT_TRUE(HaTesto(voce)) << voce;
+}
+
+TEST_F(ScenaVista, AnArrowWithoutLengthIsLeftOut)
+{
+    scena.Guide = true;
+    scena.CmVx = 0.2;
+    scena.CmVy = -0.2;
+    Disegna();
+    // The centre of mass: its marker only.
+    EXPECT_EQ(Linee(ColoreCentroMassa), 0u);
+    EXPECT_LT(PrimaEllisse(ColoreCentroMassa), canvas.Chiamate().size());
+}
+
+TEST_F(ScenaVista, ACentreOfMassWithoutPlaceIsLeftOut)
+{
+    scena.Guide = true;
+    scena.CmX = std::numeric_limits<double>::quiet_NaN();
+    Disegna();
+    EXPECT_EQ(Linee(ColoreCentroMassa), 0u);
+    EXPECT_EQ(canvas.DiTipo(Tipo::Ellisse).size(), 4u);
+}
+
+TEST_F(ScenaVista, TheSpringRunsBetweenTheCentresUnderTheBodies)
+{
+    Disegna();
+    EXPECT_TRUE(canvas.ConPenna(ColoreMolla).empty());
+
+    canvas = {};
+    scena.Molla = true;
+    Disegna();
+    const auto molla = canvas.ConPenna(ColoreMolla);
+    ASSERT_GE(molla.size(), 3u);
+    EXPECT_DOUBLE_EQ(molla.front().a, vista.X(-100));
+    EXPECT_DOUBLE_EQ(molla.front().b, vista.Y(0));
+    EXPECT_DOUBLE_EQ(molla.back().c, vista.X(100));
+    EXPECT_DOUBLE_EQ(molla.back().d, vista.Y(0));
+    const auto& k = canvas.Chiamate();
+    const std::size_t fineMolla = static_cast<std::size_t>(
+        std::find_if(k.rbegin(), k.rend(), [](const ChiamataReale& c) { return c.penna == ColoreMolla && c.tipo == Tipo::Linea; })
+            .base() - k.begin());
+    EXPECT_LT(fineMolla, PrimaEllisse(ColoreOggetto1));
+}
+
+TEST_F(ScenaVista, TrailsFadeWithAgeReachTheBodyAndLieUnderIt)
+{
+    TScie scie(4.0);
+    for (int i = 0; i <= 10; ++i) {
+        TOsservazione o;
+        o.Tempo = 0.1 * i;
+        o.Corpo1.X = -150 + 5 * i;
+        o.Corpo2.X = 100;
+        scie.Osservazione(o);
+    }
+    scena.Scie = &scie;
+    Disegna();
+
+    std::vector<ChiamataReale> scia1;
+    for (const ChiamataReale& k : canvas.ConPenna(ColoreOggetto1))
+        if (k.tipo == Tipo::Linea)
+            scia1.push_back(k);
+    // Ten segments between eleven points, and one on to where the body is.
+    ASSERT_EQ(scia1.size(), 11u);
+    for (std::size_t i = 1; i + 1 < scia1.size(); ++i)
+        EXPECT_GT(scia1[i].opacitaPenna, scia1[i - 1].opacitaPenna) << i;
+    EXPECT_DOUBLE_EQ(scia1.front().a, vista.X(-150));
+    EXPECT_DOUBLE_EQ(scia1.back().c, vista.X(-100));
+    EXPECT_LE(scia1.back().opacitaPenna, 1.0);
+    // All three trails come before the first body.
+    const std::size_t corpo = PrimaEllisse(ColoreOggetto1);
+    for (std::size_t i = corpo; i < canvas.Chiamate().size(); ++i) {
+        const ChiamataReale& k = canvas.Chiamate()[i];
+        EXPECT_FALSE(k.tipo == Tipo::Linea && k.opacitaPenna < 1.0 && k.penna != ColoreNote) << i;
+    }
+}
+
+// A view keeps the still part and draws the trails again alone at each tick:
+// the two together must be the background, and the still part must hold no
+// trail, the trails nothing else.
+TEST_F(ScenaVista, TheBackgroundIsTheStillPartThenTheTrailsAlone)
+{
+    TScie scie(4.0);
+    for (int i = 0; i <= 10; ++i) {
+        TOsservazione o;
+        o.Tempo = 0.1 * i;
+        o.Corpo1.X = -150 + 5 * i;
+        o.Corpo2.Y = 40 - 3 * i;
+        o.CmX = 7 * i;
+        scie.Osservazione(o);
+    }
+    TCanvasRealeRegistratore statico;
+    TCanvasRealeRegistratore tracce;
+    DisegnaStaticoVista(statico, vista, true);
+    DisegnaScieVista(tracce, vista, &scie);
+    DisegnaFondoVista(canvas, vista, true, &scie);
+
+    const auto& tutto = canvas.Chiamate();
+    ASSERT_EQ(tutto.size(), statico.Chiamate().size() + tracce.Chiamate().size());
+    for (std::size_t i = 0; i < tutto.size(); ++i) {
+        const ChiamataReale& k = i < statico.Chiamate().size() ? statico.Chiamate()[i]
+                                                               : tracce.Chiamate()[i - statico.Chiamate().size()];
+        EXPECT_TRUE(k.tipo == tutto[i].tipo && k.a == tutto[i].a && k.b == tutto[i].b && k.c == tutto[i].c
+                    && k.d == tutto[i].d && k.penna == tutto[i].penna && k.opacitaPenna == tutto[i].opacitaPenna)
+            << i;
+    }
+    for (TColor colore : {ColoreOggetto1, ColoreOggetto2, ColoreCentroMassa}) {
+        for (const ChiamataReale& k : statico.ConPenna(colore))
+            EXPECT_NE(k.tipo, Tipo::Linea);
+        EXPECT_EQ(tracce.ConPenna(colore).size(), 10u);
+    }
+    EXPECT_EQ(tracce.DiTipo(Tipo::Linea).size(), 30u);
+
+    TCanvasRealeRegistratore senza;
+    DisegnaScieVista(senza, vista, nullptr);
+    EXPECT_TRUE(senza.Chiamate().empty());
+}
+
+TEST_F(ScenaVista, APausedOrSlowRunSaysSo)
+{
+    const struct {
+        const char* nome;
+        bool pausa;
+        double velocita;
+        const char* nota;
+    } casi[] = {
+        {"real-time", false, 1.0, nullptr},
+        {"paused", true, 1.0, "In pausa"},
+        {"slow", false, 0.25, "Velocità 0,25×"},
+        {"paused-fast", true, 4.0, "In pausa · Velocità 4×"},
+    };
+    for (const auto& caso : casi) {
+        canvas = {};
+        scena.InPausa = caso.pausa;
+        scena.Velocita = caso.velocita;
+        Disegna();
+        const auto testi = canvas.DiTipo(Tipo::Testo);
+        const bool trovata = std::any_of(testi.begin(), testi.end(), [&](const ChiamataReale& k) {
+            return caso.nota != nullptr && k.testo == caso.nota;
+        });
+        EXPECT_EQ(trovata, caso.nota != nullptr) << caso.nome;
+        if (caso.nota == nullptr) {
+            EXPECT_EQ(testi.size(), 3u) << caso.nome; // the scale's three labels only
+        }
+    }
+}
+
+} // namespace

@@ -1,0 +1,198 @@
+#include "core/lezione/caricamento.h"
+#include "core/fisica/interazione.h"
+#include "core/fisica/progetto.h"
+#include "core/fisica/vett_ani_ctrls.h"
+#include "core/fisica/vettore.h"
+
+#include "platform/errori.h"
+#include "platform/timer.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+using namespace tarvelo;
+
+namespace {
+
+// The fields in the order of loading, each with the value it lands in.
+struct Destinazione {
+    const char* campo;
+    std::function<double(const TVettAniCtrls&, const TVettAniCtrls&, const TImpostazioniInterazione&)> leggi;
+};
+
+using C = const TVettAniCtrls&;
+using I = const TImpostazioniInterazione&;
+
+const std::vector<Destinazione> ordine = {
+    {"EditRaggio1", [](C a, C, I) { return a.Raggio(); }},
+    {"EditMassa1", [](C a, C, I) { return a.Massa(); }},
+    {"EditIntPos1", [](C a, C, I) { return a.Posizione()->Intensita(); }},
+    {"EditAngPos1", [](C a, C, I) { return a.Posizione()->Angolo(); }},
+    {"EditIntVel1", [](C a, C, I) { return a.Velocita()->Intensita(); }},
+    {"EditAngVel1", [](C a, C, I) { return a.Velocita()->Angolo(); }},
+    {"EditIntAcc1", [](C a, C, I) { return a.Accelerazione()->Intensita(); }},
+    {"EditAngAcc1", [](C a, C, I) { return a.Accelerazione()->Angolo(); }},
+    {"EditCoeffElast1", [](C a, C, I) { return a.CoeffElastico(); }},
+    {"EditAttVisc1", [](C a, C, I) { return a.CoeffAttritoViscoso(); }},
+    {"EditRaggio2", [](C, C b, I) { return b.Raggio(); }},
+    {"EditMassa2", [](C, C b, I) { return b.Massa(); }},
+    {"EditIntPos2", [](C, C b, I) { return b.Posizione()->Intensita(); }},
+    {"EditAngPos2", [](C, C b, I) { return b.Posizione()->Angolo(); }},
+    {"EditIntVel2", [](C, C b, I) { return b.Velocita()->Intensita(); }},
+    {"EditAngVel2", [](C, C b, I) { return b.Velocita()->Angolo(); }},
+    {"EditIntAcc2", [](C, C b, I) { return b.Accelerazione()->Intensita(); }},
+    {"EditAngAcc2", [](C, C b, I) { return b.Accelerazione()->Angolo(); }},
+    {"EditCoeffElast2", [](C, C b, I) { return b.CoeffElastico(); }},
+    {"EditAttVisc2", [](C, C b, I) { return b.CoeffAttritoViscoso(); }},
+    {"EditAccVerso2", [](C, C, I s) { return s.AccVerso2; }},
+    {"EditAccVerso1", [](C, C, I s) { return s.AccVerso1; }},
+    {"CheckMolla1", [](C, C, I s) { return s.MollaAttiva ? 1.0 : 0.0; }},
+    {"EditLungMolla1", [](C, C, I s) { return s.LungMolla; }},
+    {"EditConstMolla1", [](C, C, I s) { return s.ConstMolla; }},
+};
+
+// A value every check accepts, different for each position in the order:
+// radii fit the box, start positions lie in it and the elastic coefficients
+// lie from 0 to 1.
+double Valore(std::size_t i)
+{
+    const std::string campo = ordine[i].campo;
+    if (campo == "CheckMolla1")
+        return 1.0;
+    if (campo.starts_with("EditRaggio"))
+        return 10.0 + static_cast<double>(i);
+    if (campo.starts_with("EditCoeffElast"))
+        return static_cast<double>(i) / 100.0;
+    // Start positions whose discs lie inside the box.
+    if (campo.starts_with("EditIntPos"))
+        return 100.0 + static_cast<double>(i);
+    return 1000.0 + static_cast<double>(i);
+}
+
+// Records what is read; gives Valore of the field's position, ticks the box,
+// and throws the conversion error at the field numbered guasto.
+class SorgenteRegistrata : public TSorgenteImpostazioni {
+public:
+    explicit SorgenteRegistrata(std::size_t guasto = SIZE_MAX) : guasto_(guasto) {}
+
+    double Numero(const TDescrizioneCampo& campo) override { return Valore(Leggi(campo.Nome)); }
+    bool Casella(const TDescrizioneCampo& campo) override
+    {
+        Leggi(campo.Nome);
+        return true;
+    }
+
+    std::vector<std::string> letti;
+
+private:
+    std::size_t Leggi(std::string_view campo)
+    {
+        const std::size_t n = letti.size();
+        letti.emplace_back(campo);
+        if (n == guasto_)
+            throw EConvertError("'x' non è un valore in virgola mobile valido");
+        return n;
+    }
+
+    std::size_t guasto_;
+};
+
+double Atteso(std::size_t i)
+{
+    return Valore(i);
+}
+
+// Bodies as the window sets them up, with every loaded value at 7.
+struct Sistema {
+    Sistema()
+    {
+        ImpostaCorpoDiProgetto(corpo1, &corpo2, {}, {});
+        ImpostaCorpoDiProgetto(corpo2, &corpo1, {}, {});
+        for (TVettAniCtrls* c : {&corpo1, &corpo2}) {
+            c->SetRaggio(7);
+            c->SetMassa(7);
+            for (TVettore* v : {c->Posizione(), c->Velocita(), c->Accelerazione()}) {
+                v->SetIntensita(7);
+                v->SetAngolo(7);
+            }
+            c->SetCoeffElastico(7);
+            c->SetCoeffAttritoViscoso(7);
+        }
+        interazione = {7, 7, false, 7, 7};
+    }
+
+    TVettAniCtrls corpo1;
+    TVettAniCtrls corpo2;
+    TImpostazioniInterazione interazione;
+};
+
+} // namespace
+
+TEST(Caricamento, ReadsEveryFieldOnceInOrderAndStartsBothBodies)
+{
+    Sistema s;
+    auto& [corpo1, corpo2, interazione] = s;
+    SorgenteRegistrata sorgente;
+    CaricaImpostazioni(sorgente, corpo1, corpo2, interazione);
+
+    ASSERT_EQ(sorgente.letti.size(), ordine.size());
+    for (std::size_t i = 0; i < ordine.size(); ++i) {
+        SCOPED_TRACE(ordine[i].campo);
+        EXPECT_EQ(sorgente.letti[i], ordine[i].campo);
+        EXPECT_EQ(ordine[i].leggi(corpo1, corpo2, interazione), Atteso(i));
+    }
+    EXPECT_TRUE(corpo1.Start() && corpo1.Timer()->Enabled());
+    EXPECT_TRUE(corpo2.Start() && corpo2.Timer()->Enabled());
+    // Loading leaves the box and the tick length alone.
+    EXPECT_EQ(corpo1.AreaRight(), 500);
+    EXPECT_EQ(corpo2.Timer()->Interval(), 10u);
+}
+
+// A field that fails ends the loading there: what came before stays, nothing
+// after it is written, and a body starts only once all its fields are in.
+TEST(Caricamento, AFailingFieldKeepsExactlyTheEarlierWrites)
+{
+    for (std::size_t guasto = 0; guasto < ordine.size(); ++guasto) {
+        SCOPED_TRACE(ordine[guasto].campo);
+        Sistema iniziale; // fresh bodies for each failing field
+        SorgenteRegistrata sorgente(guasto);
+        EXPECT_THROW(CaricaImpostazioni(sorgente, iniziale.corpo1, iniziale.corpo2, iniziale.interazione),
+                     EConvertError);
+        for (std::size_t i = 0; i < ordine.size(); ++i) {
+            const double valore = ordine[i].leggi(iniziale.corpo1, iniziale.corpo2, iniziale.interazione);
+            const double prima = ordine[i].campo == std::string("CheckMolla1") ? 0.0 : 7.0;
+            EXPECT_EQ(valore, i < guasto ? Atteso(i) : prima) << ordine[i].campo;
+        }
+        EXPECT_EQ(iniziale.corpo1.Start(), guasto >= 10);
+        EXPECT_EQ(iniziale.corpo2.Start(), guasto >= 20);
+    }
+}
+
+TEST(Progetto, BodySetUpAsTheGraphicalWindowDoes)
+{
+    TVettAniCtrls corpo;
+    TVettAniCtrls partner;
+    int prima = 0;
+    int dopo = 0;
+    corpo.SetStart(true);
+    ImpostaCorpoDiProgetto(corpo, &partner, [&](TComponent*) { ++prima; }, [&](TComponent*) { ++dopo; });
+
+    EXPECT_EQ(corpo.Raggio(), 30);
+    EXPECT_EQ(corpo.Massa(), 20);
+    EXPECT_FALSE(corpo.Start());
+    EXPECT_EQ(corpo.Colore(), 0u);
+    EXPECT_EQ(corpo.AreaLeft(), 0);
+    EXPECT_EQ(corpo.AreaTop(), 0);
+    EXPECT_EQ(corpo.AreaRight(), 500);
+    EXPECT_EQ(corpo.AreaBottom(), 400);
+    EXPECT_EQ(corpo.Timer()->Interval(), 10u);
+    EXPECT_FALSE(corpo.Timer()->Enabled());
+    EXPECT_EQ(corpo.ControlledVettAni(), &partner);
+    corpo.PrimaIncrementoAccelerazione(&corpo);
+    corpo.DopoIncrementoAccelerazione(&corpo);
+    EXPECT_EQ(prima, 1);
+    EXPECT_EQ(dopo, 1);
+}

@@ -1,0 +1,200 @@
+// Recording a run as CSV: the batch runner's table, row by row as the run
+// goes, and a write error that ends the recording but not the run.
+
+#include "../limite_file.h"
+#include "banco_sistema.h"
+
+#include "core/lezione/caricamento.h"
+#include "core/lezione/csv.h"
+#include "core/lezione/registratore.h"
+#include "core/fisica/sistema.h"
+#include "core/fisica/vett_ani_ctrls.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <sstream>
+#include <string>
+#include <vector>
+
+using namespace tarvelo;
+
+namespace {
+
+// A running system with something to record: body 1 heads for body 2.
+struct Corsa : prova::TBancoSistema {
+    Corsa()
+    {
+        TValoriImpostazioni valori;
+        valori[TCampo::IntVel1] = 140;
+        valori[TCampo::AngVel2] = 33;
+        valori[TCampo::IntVel2] = 60;
+        Avvia(valori);
+    }
+};
+
+// What the batch runner's writer makes of the same observations.
+class Copia : public TOsservatoreSistema {
+public:
+    Copia() { csv.ScriviIntestazione(); }
+    void Osservazione(const TOsservazione& o) override { csv.ScriviRiga(o); }
+
+    std::ostringstream testo;
+    TScrittoreCsv csv{testo};
+};
+
+QByteArray Contenuto(const QString& percorso)
+{
+    QFile f(percorso);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+class RegistratoreCsv : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(cartella.isValid()); }
+    void TearDown() override
+    {
+        corsa.sistema.Disiscrivi(&registratore);
+        corsa.sistema.Disiscrivi(&copia);
+    }
+
+    QTemporaryDir cartella;
+    Corsa corsa;
+    TRegistratoreCsv registratore;
+    Copia copia;
+};
+
+} // namespace
+
+TEST_F(RegistratoreCsv, WritesTheBatchRunnersTableAsTheRunGoes)
+{
+    const QString percorso = cartella.filePath("corsa.csv");
+    corsa.Periodo(); // what came before the recording is not in it
+    ASSERT_TRUE(registratore.Avvia(percorso)) << registratore.Motivo();
+    corsa.sistema.Iscrivi(&registratore);
+    corsa.sistema.Iscrivi(&copia);
+    EXPECT_EQ(Contenuto(percorso).toStdString(), std::string(IntestazioneCsv) + "\n");
+
+    for (int tick = 1; tick <= 40; ++tick) {
+        corsa.Periodo();
+        // On disk at once: the program may end between two ticks.
+        ASSERT_EQ(Contenuto(percorso).toStdString(), copia.testo.str()) << "tick " << tick;
+    }
+    EXPECT_EQ(registratore.Righe(), 40u);
+    EXPECT_TRUE(registratore.Attivo());
+    EXPECT_EQ(registratore.Motivo(), "");
+
+    registratore.Ferma();
+    corsa.Periodo();
+    EXPECT_FALSE(registratore.Attivo());
+    EXPECT_EQ(registratore.Righe(), 40u);
+    const std::string tutto = copia.testo.str();
+    EXPECT_EQ(std::count(tutto.begin(), tutto.end(), '\n'), 42);
+    EXPECT_EQ(Contenuto(percorso).count('\n'), 41);
+}
+
+TEST_F(RegistratoreCsv, EndsAtTheNextStartAndBeginsAgainOnAFreshFile)
+{
+    const QString percorso = cartella.filePath("corsa.csv");
+    ASSERT_TRUE(registratore.Avvia(percorso));
+    corsa.sistema.Iscrivi(&registratore);
+    corsa.Periodo();
+    corsa.Periodo();
+
+    TValoriImpostazioni valori;
+    TSorgenteValori sorgente(valori);
+    corsa.sistema.Carica(sorgente);
+    EXPECT_FALSE(registratore.Attivo());
+    corsa.Periodo();
+    EXPECT_EQ(registratore.Righe(), 2u);
+    EXPECT_EQ(Contenuto(percorso).count('\n'), 3);
+
+    // Recording again over the same file starts it again.
+    ASSERT_TRUE(registratore.Avvia(percorso));
+    corsa.Periodo();
+    EXPECT_EQ(registratore.Righe(), 1u);
+    EXPECT_EQ(Contenuto(percorso).count('\n'), 2);
+}
+
+TEST_F(RegistratoreCsv, AFullDiskStopsTheRecordingAndTheRunGoesOn)
+{
+    std::vector<std::string> avvisi;
+    registratore.Interrotta = [&](const std::string& motivo) { avvisi.push_back(motivo); };
+    corsa.sistema.Iscrivi(&registratore);
+
+    EXPECT_FALSE(registratore.Avvia(QStringLiteral("/dev/full")));
+    EXPECT_EQ(registratore.Motivo(), "La registrazione in \"/dev/full\" non può cominciare: il disco è pieno");
+    EXPECT_FALSE(registratore.Attivo());
+
+    const double prima = corsa.sistema.TempoTrascorso();
+    const double xPrima = corsa.corpo1.Posizione()->Vertice()->X();
+    for (int i = 0; i < 5; ++i)
+        corsa.Periodo();
+    EXPECT_DOUBLE_EQ(corsa.sistema.TempoTrascorso(), prima + 0.5);
+    EXPECT_NE(corsa.corpo1.Posizione()->Vertice()->X(), xPrima);
+    EXPECT_EQ(registratore.Righe(), 0u);
+    EXPECT_TRUE(avvisi.empty()) << "a recording that never began is told by Avvia";
+}
+
+// The disk fills half-way through a run (a file-size limit stands in for
+// it): the file keeps its whole rows only, and the reason is told once.
+TEST_F(RegistratoreCsv, AWriteErrorHalfWayKeepsTheWholeRowsAndIsToldOnce)
+{
+    const QString percorso = cartella.filePath("corsa.csv");
+    std::vector<std::string> avvisi;
+    registratore.Interrotta = [&](const std::string& motivo) { avvisi.push_back(motivo); };
+    ASSERT_TRUE(registratore.Avvia(percorso));
+    corsa.sistema.Iscrivi(&registratore);
+    corsa.sistema.Iscrivi(&copia);
+
+    {
+        const LimiteDimensioneFile limite(1000);
+        ASSERT_TRUE(limite.Attivo());
+        for (int i = 0; i < 20; ++i)
+            corsa.Periodo();
+    }
+
+    ASSERT_EQ(avvisi.size(), 1u);
+    EXPECT_FALSE(registratore.Attivo());
+    const std::uint64_t righe = registratore.Righe();
+    EXPECT_GT(righe, 0u);
+    EXPECT_LT(righe, 20u);
+    EXPECT_EQ(avvisi.front(), "La registrazione in \"" + percorso.toStdString() + "\" si è interrotta dopo "
+                                  + std::to_string(righe) + " righe: il file supera la dimensione massima consentita");
+    EXPECT_EQ(registratore.Motivo(), avvisi.front());
+
+    // The file is the batch runner's table cut after its last whole row.
+    const std::string atteso = copia.testo.str();
+    std::size_t fine = 0;
+    for (std::uint64_t r = 0; r <= righe; ++r)
+        fine = atteso.find('\n', fine) + 1;
+    EXPECT_EQ(Contenuto(percorso).toStdString(), atteso.substr(0, fine));
+    EXPECT_DOUBLE_EQ(corsa.sistema.TempoTrascorso(), 2.0);
+}
+
+TEST_F(RegistratoreCsv, SaysWhyAFileCannotBeCreated)
+{
+    QFile file(cartella.filePath("file"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    const std::pair<QString, std::string> casi[] = {
+        {cartella.path(), "è una cartella"},
+        {cartella.filePath("manca/corsa.csv"), "il file o la cartella non esiste"},
+        {cartella.filePath("file/corsa.csv"), "una parte del percorso non è una cartella"},
+        // Not even root may create a file there.
+        {QStringLiteral("/sys/corsa.csv"), "permesso negato"},
+    };
+    for (const auto& [percorso, perche] : casi) {
+        SCOPED_TRACE(percorso.toStdString());
+        EXPECT_FALSE(registratore.Avvia(percorso));
+        EXPECT_FALSE(registratore.Attivo());
+        EXPECT_EQ(registratore.Motivo(),
+                  "La registrazione in \"" + QDir::toNativeSeparators(percorso).toStdString() + "\" non può cominciare: " + perche);
+    }
+    EXPECT_EQ(QDir(cartella.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList{"file"});
+}
