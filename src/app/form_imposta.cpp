@@ -74,6 +74,13 @@ void TFormImposta::BtnAvviaClick(QObject* Sender)
         // A stopped run is not paused: each body must reach its next tick to
         // switch its own timer off.
         FormAnteprima->Regia().Riprendi();
+        // Arresta also comes from the graphical window's menu and key, while
+        // this window has been hidden since Avvia: it comes back before the
+        // graphical window goes, so the program is never left running with
+        // nothing on screen. The data window stays as it is.
+        Show();
+        raise();
+        activateWindow();
         FormAnteprima->Hide();
         FormAnteprima->Timer1->SetEnabled(false);
         // Each body switches its own timer off at its next tick.

@@ -16,7 +16,8 @@ public:
     ~TFormImposta() override;
 
     void FormCreate(QObject* Sender);
-    // Starts or stops a run, by the caption of the button.
+    // Starts or stops a run, by the caption of the button. Arresta, from
+    // whichever window, shows this one and leaves the data window as it is.
     void BtnAvviaClick(QObject* Sender);
     void BtnDatiClick(QObject* Sender);
     void BtnAnteprimaClick(QObject* Sender);

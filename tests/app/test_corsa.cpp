@@ -3,20 +3,37 @@
 
 #include "finestre.h"
 
+#include "app/azioni_lezione.h"
+#include "app/cstm_stat_bar_dg_clock.h"
+#include "core/campi.h"
+#include "core/regia.h"
 #include "core/vett_ani_ctrls.h"
 #include "core/vettore.h"
 #include "platform/errori.h"
 #include "platform/timer.h"
 
+#include <QAction>
+#include <QLabel>
 #include <QLocale>
+#include <QTest>
 
 #include <cmath>
+#include <functional>
 #include <optional>
+#include <ostream>
+#include <utility>
+#include <vector>
 
 using namespace tarvelo;
 
 class Run : public FinestreAllaProva {
 protected:
+    void SetUp() override
+    {
+        FinestreAllaProva::SetUp();
+        azioni = FormAnteprima->findChild<TAzioniLezione*>(QStringLiteral("AzioniLezione"));
+        ASSERT_NE(azioni, nullptr);
+    }
     QLocale Locale() const override { return QLocale(QLocale::English, QLocale::UnitedStates); }
     static void Avvia() { FormImposta->BtnAvvia->click(); }
     static void TickDisplay() { FormAnteprima->Timer1Timer(FormAnteprima->Timer1); }
@@ -29,6 +46,33 @@ protected:
     }
     static TVettAniCtrls& Corpo1() { return *FormAnteprima->VettAniCtrls1; }
     static TVettAniCtrls& Corpo2() { return *FormAnteprima->VettAniCtrls2; }
+    // One display period as the real timers would deliver it.
+    static void Periodo()
+    {
+        FormAnteprima->Sistema().PassiDiUnPeriodo();
+        TickDisplay();
+    }
+    // Each body at its next tick, as its own timer would give it.
+    static void TickCorpi()
+    {
+        Corpo1().TimerOnTimer(Corpo1().Timer());
+        Corpo2().TimerOnTimer(Corpo2().Timer());
+    }
+    // F5 pressed in finestra, which the user has just brought forward: the
+    // key reaches the command through the window's own menu bar.
+    static void PremiF5(QWidget* finestra)
+    {
+        finestra->activateWindow();
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(finestra->isActiveWindow());
+        QTest::keyClick(finestra, Qt::Key_F5);
+    }
+    static bool QualcheTimerAcceso()
+    {
+        return FormAnteprima->Timer1->Enabled() || Corpo1().Timer()->Enabled() || Corpo2().Timer()->Enabled();
+    }
+
+    TAzioniLezione* azioni = nullptr;
 };
 
 TEST_F(Run, AvviaLoadsTheDefaultsAndShowsTheGraphicalWindow)
@@ -54,20 +98,44 @@ TEST_F(Run, AvviaLoadsTheDefaultsAndShowsTheGraphicalWindow)
     EXPECT_EQ(FormAnteprima->Sistema().Interazione().ConstMolla, 100);
 }
 
-TEST_F(Run, ArrestaHidesTheGraphicalWindowAndStopsTheDisplayAndTheBodies)
+// Arresta comes back to the settings window from wherever it is given, leaves
+// the data window as it was, and stops every clock.
+TEST_F(Run, ArrestaFromAnyWindowStopsTheRunAndShowsTheSettings)
 {
-    Avvia();
-    FormDati->Show();
-    Avvia(); // the caption now reads "Arresta"
-    EXPECT_EQ(FormImposta->BtnAvvia->text(), "Avvia");
-    EXPECT_EQ(Visibili(), "D");
-    EXPECT_FALSE(FormAnteprima->Timer1->Enabled());
-    EXPECT_FALSE(Corpo1().Start());
-    EXPECT_FALSE(Corpo2().Start());
-    // Each body's own timer goes off at its next tick, not before.
-    EXPECT_TRUE(Corpo1().Timer()->Enabled());
-    Corpo1().TimerOnTimer(Corpo1().Timer());
-    EXPECT_FALSE(Corpo1().Timer()->Enabled());
+    const struct {
+        const char* nome;
+        const char* schermo; // the windows shown while the run goes on
+        std::function<void()> arresta;
+        const char* dopo;
+    } casi[] = {
+        {"graphical-menu", "G", [this] { azioni->Avvia->trigger(); }, "S"},
+        {"graphical-menu-with-data", "GD", [this] { azioni->Avvia->trigger(); }, "SD"},
+        {"graphical-key", "G", [] { PremiF5(FormAnteprima); }, "S"},
+        {"graphical-key-with-data", "GD", [] { PremiF5(FormAnteprima); }, "SD"},
+        {"settings-button", "S", [] { FormImposta->BtnAvvia->click(); }, "S"},
+        {"settings-button-with-data", "SD", [] { FormImposta->BtnAvvia->click(); }, "SD"},
+        {"settings-key-all-shown", "SGD", [] { PremiF5(FormImposta); }, "SD"},
+    };
+    for (const auto& caso : casi) {
+        SCOPED_TRACE(caso.nome);
+        Avvia();
+        ASSERT_EQ(FormImposta->BtnAvvia->text(), "Arresta");
+        Mostra(caso.schermo);
+        caso.arresta();
+
+        EXPECT_EQ(Visibili(), caso.dopo);
+        EXPECT_EQ(FormImposta->BtnAvvia->text(), "Avvia");
+        EXPECT_EQ(QString(azioni->Avvia->text()).remove('&'), "Avvia");
+        EXPECT_FALSE(azioni->Pausa->isEnabled());
+        EXPECT_FALSE(FormAnteprima->Timer1->Enabled());
+        EXPECT_FALSE(Corpo1().Start());
+        EXPECT_FALSE(Corpo2().Start());
+        // Each body's own timer goes off at its next tick, not before.
+        EXPECT_TRUE(Corpo1().Timer()->Enabled());
+        TickCorpi();
+        EXPECT_FALSE(QualcheTimerAcceso());
+    }
+    EXPECT_TRUE(errori.empty());
 }
 
 TEST_F(Run, ANewAvviaRestartsFromTheFieldsNotFromWhereTheBodiesStopped)
