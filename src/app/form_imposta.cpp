@@ -107,6 +107,11 @@ void TFormImposta::BtnAvviaClick(QObject* Sender)
 
 void TFormImposta::SegnalaCampoNonValido(const EImpostazioneNonValida& errore)
 {
+    // Avvia may come from the graphical window while this one is hidden: the
+    // message and then the cursor come where the field can be seen.
+    Show();
+    raise();
+    activateWindow();
     SegnalaErrore(errore.what());
     const TDescrizioneCampo& campo = Descrizione(errore.Campo());
     auto* edit = findChild<QLineEdit*>(QString::fromUtf8(campo.Nome.data(), static_cast<qsizetype>(campo.Nome.size())));

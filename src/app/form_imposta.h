@@ -28,8 +28,8 @@ public:
     void EditConstMolla1Change(QObject* Sender);
     void EditConstMolla2Change(QObject* Sender);
 
-    // Tells why a field cannot be taken, then leaves the cursor in that field
-    // with its text selected.
+    // Shows this window if hidden, tells why a field cannot be taken, then
+    // leaves the cursor in that field with its text selected.
     void SegnalaCampoNonValido(const EImpostazioneNonValida& errore);
 };
 
