@@ -292,7 +292,8 @@ INSTANTIATE_TEST_SUITE_P(
         CasoRifiuto{"thousands_in_mass1", {{"EditMassa1", "1.000,5"}}, "EditMassa1",
                     "Massa (Oggetto 1): \"1.000,5\" non è un numero valido; usa la virgola come separatore decimale."},
         CasoRifiuto{"radius1", {{"EditRaggio1", "abc"}}, "EditRaggio1", nullptr},
-        CasoRifiuto{"empty_velocity_angle1", {{"EditAngVel1", ""}}, "EditAngVel1", nullptr},
+        CasoRifiuto{"empty_velocity_angle1", {{"EditAngVel1", ""}}, "EditAngVel1",
+                    "Angolo Velocità (Oggetto 1): il campo è vuoto."},
         CasoRifiuto{"mass2", {{"EditMassa2", "5 kg"}}, "EditMassa2", nullptr},
         CasoRifiuto{"radius2_beyond_the_box", {{"EditRaggio2", "250"}}, "EditRaggio2", nullptr},
         CasoRifiuto{"acceleration_towards1", {{"EditAccVerso1", "x"}}, "EditAccVerso1", nullptr},
@@ -339,6 +340,37 @@ TEST_F(Run, ARefusedAvviaOnAFreshProgramLeavesTheBodiesAsTheyWere)
     EXPECT_EQ(FormAnteprima->Sistema().TempoTrascorso(), 0);
     EXPECT_EQ(FormImposta->BtnAvvia->text(), "Avvia");
     EXPECT_EQ(Visibili(), "S");
+}
+
+// An empty field, or one of blanks only, is named and said to be empty; the
+// cursor goes back into it as for any refused field.
+TEST_F(Run, AnEmptyFieldSaysItIsEmpty)
+{
+    const struct {
+        const char* campo;
+        const char* testo;
+        const char* messaggio;
+    } casi[] = {
+        {"EditMassa1", "", "Massa (Oggetto 1): il campo è vuoto."},
+        {"EditMassa1", "   ", "Massa (Oggetto 1): il campo è vuoto."},
+        {"EditAngPos2", "\t ", "Angolo posizione (Oggetto 2): il campo è vuoto."},
+        {"EditIntAcc2", "\u00a0", "Intensità accelerazione (Oggetto 2): il campo è vuoto."},
+        {"EditLungMolla1", "", "Lunghezza molla scarica: il campo è vuoto."},
+    };
+    FormImposta->CheckMolla1->setChecked(true);
+    for (const auto& caso : casi) {
+        SCOPED_TRACE(caso.campo + std::string(" \"") + caso.testo + "\"");
+        errori.clear();
+        Scrivi(caso.campo, caso.testo);
+        Avvia();
+        ASSERT_EQ(errori.size(), 1u);
+        EXPECT_EQ(errori[0], caso.messaggio);
+        const auto* edit = FormImposta->findChild<QLineEdit*>(QString::fromLatin1(caso.campo));
+        EXPECT_EQ(FormImposta->focusWidget(), edit);
+        EXPECT_EQ(edit->selectedText(), edit->text());
+        EXPECT_FALSE(FormAnteprima->Timer1->Enabled());
+        Scrivi(caso.campo, "1");
+    }
 }
 
 // Avvia given in the graphical window while the settings are hidden: the
