@@ -35,6 +35,9 @@ Controllo& Trova(const TFormImposta& form, const TDescrizioneCampo& campo)
 double TCampiImposta::Numero(const TDescrizioneCampo& campo)
 {
     const QString testo = Trova<const QLineEdit>(form_, campo).text();
+    // Nothing to quote: say so rather than call "" a wrong number.
+    if (testo.trimmed().isEmpty())
+        throw EImpostazioneNonValida(campo.Campo, NomeLeggibile(campo.Campo) + ": il campo è vuoto.");
     try {
         return StrToFloat(testo);
     } catch (const EConvertError&) {

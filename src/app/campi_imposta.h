@@ -14,7 +14,8 @@ class TFormImposta;
 
 // The settings window's fields, read by name and converted with the user's
 // locale at the moment the loading asks for them. A field that is not a
-// number throws EImpostazioneNonValida, naming it and quoting its text.
+// number throws EImpostazioneNonValida, naming it and quoting its text, or
+// saying that it is empty (blanks only count as empty).
 class TCampiImposta : public TSorgenteImpostazioni {
 public:
     explicit TCampiImposta(const TFormImposta& form) : form_(form) {}

@@ -90,13 +90,17 @@ TFormAnteprima::~TFormAnteprima()
 
 void TFormAnteprima::Avvia()
 {
-    // A new run is never paused.
+    // Every field is converted and checked before anything changes: a refused
+    // field leaves the clock, the bodies, the elapsed time and what the
+    // listeners keep of the last run exactly as they were.
+    const TValoriImpostazioni valori = LeggiCampi(*FormImposta);
+
+    // A new run is never paused. The display goes on first, then the bodies
+    // are loaded and started in the order of the fields.
     regia_->Riprendi();
-    // The display goes on first; a field that is not a number then stops the
-    // loading where it is, with the earlier values already in place.
     Timer1->SetEnabled(true);
-    TCampiImposta campi(*FormImposta);
-    sistema_->Carica(campi);
+    TSorgenteValori sorgente(valori);
+    sistema_->Carica(sorgente);
 }
 
 void TFormAnteprima::FormCreate(QObject*)

@@ -50,7 +50,9 @@ public:
     // the screen's rate for as long as the display timer counts.
     void MostraScena();
 
-    // Loads the system from the settings window's fields and starts it.
+    // Loads the system from the settings window's fields and starts it. A
+    // field that a run cannot take throws EImpostazioneNonValida (the first
+    // one in the loading order) before anything is written or started.
     void Avvia();
 
     void FormCreate(QObject* Sender);

@@ -74,6 +74,13 @@ void TFormImposta::BtnAvviaClick(QObject* Sender)
         // A stopped run is not paused: each body must reach its next tick to
         // switch its own timer off.
         FormAnteprima->Regia().Riprendi();
+        // Arresta also comes from the graphical window's menu and key, while
+        // this window has been hidden since Avvia: it comes back before the
+        // graphical window goes, so the program is never left running with
+        // nothing on screen. The data window stays as it is.
+        Show();
+        raise();
+        activateWindow();
         FormAnteprima->Hide();
         FormAnteprima->Timer1->SetEnabled(false);
         // Each body switches its own timer off at its next tick.
@@ -100,6 +107,11 @@ void TFormImposta::BtnAvviaClick(QObject* Sender)
 
 void TFormImposta::SegnalaCampoNonValido(const EImpostazioneNonValida& errore)
 {
+    // Avvia may come from the graphical window while this one is hidden: the
+    // message and then the cursor come where the field can be seen.
+    Show();
+    raise();
+    activateWindow();
     SegnalaErrore(errore.what());
     const TDescrizioneCampo& campo = Descrizione(errore.Campo());
     auto* edit = findChild<QLineEdit*>(QString::fromUtf8(campo.Nome.data(), static_cast<qsizetype>(campo.Nome.size())));

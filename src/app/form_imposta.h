@@ -16,7 +16,8 @@ public:
     ~TFormImposta() override;
 
     void FormCreate(QObject* Sender);
-    // Starts or stops a run, by the caption of the button.
+    // Starts or stops a run, by the caption of the button. Arresta, from
+    // whichever window, shows this one and leaves the data window as it is.
     void BtnAvviaClick(QObject* Sender);
     void BtnDatiClick(QObject* Sender);
     void BtnAnteprimaClick(QObject* Sender);
@@ -27,8 +28,8 @@ public:
     void EditConstMolla1Change(QObject* Sender);
     void EditConstMolla2Change(QObject* Sender);
 
-    // Tells why a field cannot be taken, then leaves the cursor in that field
-    // with its text selected.
+    // Shows this window if hidden, tells why a field cannot be taken, then
+    // leaves the cursor in that field with its text selected.
     void SegnalaCampoNonValido(const EImpostazioneNonValida& errore);
 };
 

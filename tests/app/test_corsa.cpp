@@ -1,22 +1,40 @@
-// A run driven from the windows: loading, start and stop, the display tick's
-// numbers and the interaction's labels. Ticks are called directly.
+// A run driven from the windows: loading, start and stop, refused settings,
+// the display tick's numbers and the interaction's labels. Ticks are called
+// directly.
 
 #include "finestre.h"
 
+#include "app/azioni_lezione.h"
+#include "app/cstm_stat_bar_dg_clock.h"
 #include "core/fisica/vett_ani_ctrls.h"
 #include "core/fisica/vettore.h"
+#include "core/lezione/campi.h"
+#include "core/lezione/regia.h"
 #include "platform/errori.h"
 #include "platform/timer.h"
 
+#include <QAction>
+#include <QLabel>
 #include <QLocale>
+#include <QTest>
 
 #include <cmath>
+#include <functional>
 #include <optional>
+#include <ostream>
+#include <utility>
+#include <vector>
 
 using namespace tarvelo;
 
 class Run : public FinestreAllaProva {
 protected:
+    void SetUp() override
+    {
+        FinestreAllaProva::SetUp();
+        azioni = FormAnteprima->findChild<TAzioniLezione*>(QStringLiteral("AzioniLezione"));
+        ASSERT_NE(azioni, nullptr);
+    }
     QLocale Locale() const override { return QLocale(QLocale::English, QLocale::UnitedStates); }
     static void Avvia() { FormImposta->BtnAvvia->click(); }
     static void TickDisplay() { FormAnteprima->Timer1Timer(FormAnteprima->Timer1); }
@@ -29,6 +47,33 @@ protected:
     }
     static TVettAniCtrls& Corpo1() { return *FormAnteprima->VettAniCtrls1; }
     static TVettAniCtrls& Corpo2() { return *FormAnteprima->VettAniCtrls2; }
+    // One display period as the real timers would deliver it.
+    static void Periodo()
+    {
+        FormAnteprima->Sistema().PassiDiUnPeriodo();
+        TickDisplay();
+    }
+    // Each body at its next tick, as its own timer would give it.
+    static void TickCorpi()
+    {
+        Corpo1().TimerOnTimer(Corpo1().Timer());
+        Corpo2().TimerOnTimer(Corpo2().Timer());
+    }
+    // F5 pressed in finestra, which the user has just brought forward: the
+    // key reaches the command through the window's own menu bar.
+    static void PremiF5(QWidget* finestra)
+    {
+        finestra->activateWindow();
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(finestra->isActiveWindow());
+        QTest::keyClick(finestra, Qt::Key_F5);
+    }
+    static bool QualcheTimerAcceso()
+    {
+        return FormAnteprima->Timer1->Enabled() || Corpo1().Timer()->Enabled() || Corpo2().Timer()->Enabled();
+    }
+
+    TAzioniLezione* azioni = nullptr;
 };
 
 TEST_F(Run, AvviaLoadsTheDefaultsAndShowsTheGraphicalWindow)
@@ -54,20 +99,44 @@ TEST_F(Run, AvviaLoadsTheDefaultsAndShowsTheGraphicalWindow)
     EXPECT_EQ(FormAnteprima->Sistema().Interazione().ConstMolla, 100);
 }
 
-TEST_F(Run, ArrestaHidesTheGraphicalWindowAndStopsTheDisplayAndTheBodies)
+// Arresta comes back to the settings window from wherever it is given, leaves
+// the data window as it was, and stops every clock.
+TEST_F(Run, ArrestaFromAnyWindowStopsTheRunAndShowsTheSettings)
 {
-    Avvia();
-    FormDati->Show();
-    Avvia(); // the caption now reads "Arresta"
-    EXPECT_EQ(FormImposta->BtnAvvia->text(), "Avvia");
-    EXPECT_EQ(Visibili(), "D");
-    EXPECT_FALSE(FormAnteprima->Timer1->Enabled());
-    EXPECT_FALSE(Corpo1().Start());
-    EXPECT_FALSE(Corpo2().Start());
-    // Each body's own timer goes off at its next tick, not before.
-    EXPECT_TRUE(Corpo1().Timer()->Enabled());
-    Corpo1().TimerOnTimer(Corpo1().Timer());
-    EXPECT_FALSE(Corpo1().Timer()->Enabled());
+    const struct {
+        const char* nome;
+        const char* schermo; // the windows shown while the run goes on
+        std::function<void()> arresta;
+        const char* dopo;
+    } casi[] = {
+        {"graphical-menu", "G", [this] { azioni->Avvia->trigger(); }, "S"},
+        {"graphical-menu-with-data", "GD", [this] { azioni->Avvia->trigger(); }, "SD"},
+        {"graphical-key", "G", [] { PremiF5(FormAnteprima); }, "S"},
+        {"graphical-key-with-data", "GD", [] { PremiF5(FormAnteprima); }, "SD"},
+        {"settings-button", "S", [] { FormImposta->BtnAvvia->click(); }, "S"},
+        {"settings-button-with-data", "SD", [] { FormImposta->BtnAvvia->click(); }, "SD"},
+        {"settings-key-all-shown", "SGD", [] { PremiF5(FormImposta); }, "SD"},
+    };
+    for (const auto& caso : casi) {
+        SCOPED_TRACE(caso.nome);
+        Avvia();
+        ASSERT_EQ(FormImposta->BtnAvvia->text(), "Arresta");
+        Mostra(caso.schermo);
+        caso.arresta();
+
+        EXPECT_EQ(Visibili(), caso.dopo);
+        EXPECT_EQ(FormImposta->BtnAvvia->text(), "Avvia");
+        EXPECT_EQ(QString(azioni->Avvia->text()).remove('&'), "Avvia");
+        EXPECT_FALSE(azioni->Pausa->isEnabled());
+        EXPECT_FALSE(FormAnteprima->Timer1->Enabled());
+        EXPECT_FALSE(Corpo1().Start());
+        EXPECT_FALSE(Corpo2().Start());
+        // Each body's own timer goes off at its next tick, not before.
+        EXPECT_TRUE(Corpo1().Timer()->Enabled());
+        TickCorpi();
+        EXPECT_FALSE(QualcheTimerAcceso());
+    }
+    EXPECT_TRUE(errori.empty());
 }
 
 TEST_F(Run, ANewAvviaRestartsFromTheFieldsNotFromWhereTheBodiesStopped)
@@ -82,67 +151,244 @@ TEST_F(Run, ANewAvviaRestartsFromTheFieldsNotFromWhereTheBodiesStopped)
     EXPECT_NEAR(Corpo1().Posizione()->Vertice()->X(), -100, 1e-12);
 }
 
-// A field that is not a number stops the loading where it is: the earlier
-// writes stay, the later ones never happen, and the window does not switch.
-struct CasoGuasto {
-    const char* nome;
-    const char* campo;
-    const char* testo;
-    bool corpo1Avviato;
-    bool corpo2Avviato;
-    double raggio2;    // body 2's radius: the design value 30, or 12 once loaded
-    double accVerso2;  // loaded from EditAccVerso2 = 3 only once body 2 is loaded
-    double lungMolla;  // loaded from EditLungMolla1 = 7 just before the constant
+namespace {
+// Everything of a run that a refused Avvia must leave as it was.
+struct Fotografia {
+    std::vector<double> numeri;  // both bodies' state and settings, the interaction, time
+    std::vector<bool> accesi;    // the bodies' start, the three timers, the pause
+    unsigned long scie = 0;      // changes at every start of a run
+    QStringList testi;           // the status bars' time and energy, the data window's values
+    bool operator==(const Fotografia&) const = default;
 };
 
-class RunFailures : public Run, public ::testing::WithParamInterface<CasoGuasto> {};
-
-TEST_P(RunFailures, LoadingStopsAtTheWrongField)
+Fotografia Fotografa()
 {
-    const CasoGuasto& caso = GetParam();
-    Scrivi("EditRaggio2", "12");
-    Scrivi("EditAccVerso2", "3");
-    FormImposta->CheckMolla1->setChecked(true);
-    Scrivi("EditLungMolla1", "7");
-    Scrivi(caso.campo, caso.testo);
+    Fotografia f;
+    for (const TVettAniCtrls* c : {FormAnteprima->VettAniCtrls1, FormAnteprima->VettAniCtrls2}) {
+        f.numeri.insert(f.numeri.end(),
+                        {c->Posizione()->Vertice()->X(), c->Posizione()->Vertice()->Y(), c->Velocita()->Intensita(),
+                         c->Velocita()->Angolo(), c->Accelerazione()->Intensita(), c->Accelerazione()->Angolo(),
+                         c->Massa(), c->Raggio(), c->CoeffElastico(), c->CoeffAttritoViscoso()});
+        f.accesi.insert(f.accesi.end(), {c->Start(), c->Timer()->Enabled()});
+    }
+    const TSistema& s = FormAnteprima->Sistema();
+    const TImpostazioniInterazione& i = s.Interazione();
+    f.numeri.insert(f.numeri.end(), {i.AccVerso1, i.AccVerso2, i.LungMolla, i.ConstMolla, s.TempoTrascorso()});
+    f.accesi.insert(f.accesi.end(),
+                    {i.MollaAttiva, FormAnteprima->Timer1->Enabled(), FormAnteprima->Regia().InPausa()});
+    f.scie = FormAnteprima->Scie().Versione();
+    for (TCstmStatBarDgClock* barra :
+         {FormImposta->CstmStatBarDgClock1, FormAnteprima->CstmStatBarDgClock1, FormDati->CstmStatBarDgClock1})
+        f.testi << barra->Panels()[1]->Text() << barra->Panels()[2]->Text();
+    for (const QLabel* l : {FormDati->PosX1, FormDati->IntVelocita1, FormDati->IntAcc1, FormDati->PosX2,
+                            FormDati->Massa2, FormDati->CmPosX})
+        f.testi << l->text();
+    return f;
+}
+
+void PrintTo(const Fotografia& f, std::ostream* os)
+{
+    for (double n : f.numeri)
+        *os << n << ' ';
+    for (bool b : f.accesi)
+        *os << b;
+    *os << " scie " << f.scie << ' ' << f.testi.join(QStringLiteral(" | ")).toStdString();
+}
+
+struct CasoRifiuto {
+    const char* nome;
+    std::vector<std::pair<const char*, const char*>> campi; // bad texts, typed in this order
+    const char* primo;     // the field named and given the cursor
+    const char* messaggio; // the whole message; null: the field's name, then its text quoted
+};
+void PrintTo(const CasoRifiuto& caso, std::ostream* os)
+{
+    *os << caso.nome;
+}
+} // namespace
+
+// A refused Avvia changes nothing: checked after a run was stopped, with the
+// bodies moved away from every field's value, and with good fields before the
+// bad one that a partial loading would write.
+class RefusedAvvia : public Run, public ::testing::WithParamInterface<CasoRifiuto> {
+protected:
+    QLocale Locale() const override { return QLocale(QLocale::Italian, QLocale::Italy); }
+
+    static void CorsaArrestata()
+    {
+        Scrivi("EditIntVel1", "100");
+        Scrivi("EditIntVel2", "40");
+        Scrivi("EditAngVel2", "90");
+        Scrivi("EditAccVerso1", "2");
+        Avvia();
+        for (int i = 0; i < 3; ++i)
+            Periodo();
+        Avvia(); // stop
+        TickCorpi();
+        ASSERT_FALSE(QualcheTimerAcceso());
+        ASSERT_EQ(Visibili(), "S");
+        // Good values that differ from the stopped run in every place a
+        // partial loading would write.
+        Scrivi("EditRaggio1", "40");
+        Scrivi("EditMassa1", "20");
+        Scrivi("EditIntPos1", "50");
+        Scrivi("EditRaggio2", "12");
+        Scrivi("EditMassa2", "70");
+        Scrivi("EditAccVerso2", "3");
+        FormImposta->CheckMolla1->setChecked(true);
+        Scrivi("EditLungMolla1", "7");
+        Scrivi("EditConstMolla1", "1");
+    }
+};
+
+TEST_P(RefusedAvvia, NamesTheFirstBadFieldAndChangesNothing)
+{
+    const CasoRifiuto& caso = GetParam();
+    CorsaArrestata();
+    for (const auto& [campo, testo] : caso.campi)
+        Scrivi(campo, testo);
+    const Fotografia prima = Fotografa();
+    const auto* primo = FormImposta->findChild<QLineEdit*>(QString::fromLatin1(caso.primo));
+    ASSERT_NE(primo, nullptr);
+    const QString testoPrimo = primo->text();
 
     Avvia();
 
     ASSERT_EQ(errori.size(), 1u);
-    EXPECT_NE(errori[0].find(std::string("\"") + caso.testo + "\""), std::string::npos) << errori[0];
+    if (caso.messaggio != nullptr) {
+        EXPECT_EQ(errori[0], caso.messaggio);
+    } else {
+        TCampo campo{};
+        for (const TDescrizioneCampo& d : CampiImpostazione())
+            if (d.Nome == caso.primo)
+                campo = d.Campo;
+        EXPECT_TRUE(errori[0].starts_with(NomeLeggibile(campo) + ": \"" + testoPrimo.toStdString() + "\" non è "))
+            << errori[0];
+    }
+    EXPECT_EQ(FormImposta->focusWidget(), primo);
+    EXPECT_EQ(primo->selectedText(), testoPrimo);
+    EXPECT_EQ(Fotografa(), prima);
+    EXPECT_FALSE(QualcheTimerAcceso());
     EXPECT_EQ(FormImposta->BtnAvvia->text(), "Avvia");
+    EXPECT_EQ(QString(azioni->Avvia->text()).remove('&'), "Avvia");
+    EXPECT_FALSE(azioni->Pausa->isEnabled());
+    EXPECT_FALSE(azioni->Passo->isEnabled());
     EXPECT_EQ(Visibili(), "S");
-    EXPECT_TRUE(FormAnteprima->Timer1->Enabled());
-    EXPECT_EQ(Corpo1().Start(), caso.corpo1Avviato);
-    EXPECT_EQ(Corpo2().Start(), caso.corpo2Avviato);
-    EXPECT_EQ(Corpo2().Raggio(), caso.raggio2);
-    EXPECT_EQ(FormAnteprima->Sistema().Interazione().AccVerso2, caso.accVerso2);
-    EXPECT_EQ(FormAnteprima->Sistema().Interazione().LungMolla, caso.lungMolla);
-    EXPECT_EQ(FormAnteprima->Sistema().Interazione().ConstMolla, 0);
 
     // Mended, the same button loads the whole run.
-    Scrivi(caso.campo, "1");
+    for (const auto& [campo, testo] : caso.campi)
+        Scrivi(campo, "1");
     Avvia();
     EXPECT_EQ(errori.size(), 1u);
     EXPECT_EQ(FormImposta->BtnAvvia->text(), "Arresta");
+    EXPECT_TRUE(FormAnteprima->Timer1->Enabled());
     EXPECT_TRUE(Corpo2().Start());
+    EXPECT_EQ(FormAnteprima->Sistema().Interazione().LungMolla, 7);
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Fields, RunFailures,
-    ::testing::Values(CasoGuasto{"radius1", "EditRaggio1", "abc", false, false, 30, 0, 0},
-                      CasoGuasto{"empty_velocity_angle1", "EditAngVel1", "", false, false, 30, 0, 0},
-                      CasoGuasto{"mass2", "EditMassa2", "5 kg", true, false, 12, 0, 0},
-                      CasoGuasto{"acceleration_towards1", "EditAccVerso1", "x", true, true, 12, 3, 0},
-                      CasoGuasto{"spring_constant", "EditConstMolla1", "1..2", true, true, 12, 3, 7},
-                      CasoGuasto{"nan", "EditMassa1", "nan", false, false, 30, 0, 0},
-                      CasoGuasto{"infinity", "EditIntPos2", "inf", true, false, 12, 0, 0},
-                      CasoGuasto{"beyond_double", "EditAttVisc2", "1e400", true, false, 12, 0, 0},
-                      CasoGuasto{"negative_mass2", "EditMassa2", "-3", true, false, 12, 0, 0},
-                      CasoGuasto{"radius1_beyond_the_box", "EditRaggio1", "250", false, false, 30, 0, 0},
-                      CasoGuasto{"elasticity2_above_one", "EditCoeffElast2", "1.5", true, false, 12, 0, 0},
-                      CasoGuasto{"spring_too_stiff", "EditConstMolla1", "1e9", true, true, 12, 3, 7}),
+    Fields, RefusedAvvia,
+    ::testing::Values(
+        CasoRifiuto{"thousands_in_mass1", {{"EditMassa1", "1.000,5"}}, "EditMassa1",
+                    "Massa (Oggetto 1): \"1.000,5\" non è un numero valido; usa la virgola come separatore decimale."},
+        CasoRifiuto{"radius1", {{"EditRaggio1", "abc"}}, "EditRaggio1", nullptr},
+        CasoRifiuto{"empty_velocity_angle1", {{"EditAngVel1", ""}}, "EditAngVel1",
+                    "Angolo Velocità (Oggetto 1): il campo è vuoto."},
+        CasoRifiuto{"mass2", {{"EditMassa2", "5 kg"}}, "EditMassa2", nullptr},
+        CasoRifiuto{"radius2_beyond_the_box", {{"EditRaggio2", "250"}}, "EditRaggio2", nullptr},
+        CasoRifiuto{"acceleration_towards1", {{"EditAccVerso1", "x"}}, "EditAccVerso1", nullptr},
+        CasoRifiuto{"spring_constant", {{"EditConstMolla1", "1,,2"}}, "EditConstMolla1", nullptr},
+        CasoRifiuto{"nan", {{"EditMassa1", "nan"}}, "EditMassa1", nullptr},
+        CasoRifiuto{"infinity", {{"EditIntPos2", "inf"}}, "EditIntPos2", nullptr},
+        CasoRifiuto{"beyond_double", {{"EditAttVisc2", "1e400"}}, "EditAttVisc2", nullptr},
+        CasoRifiuto{"negative_mass2", {{"EditMassa2", "-3"}}, "EditMassa2", nullptr},
+        CasoRifiuto{"elasticity2_above_one", {{"EditCoeffElast2", "1,5"}}, "EditCoeffElast2", nullptr},
+        CasoRifiuto{"spring_too_stiff", {{"EditConstMolla1", "1e9"}}, "EditConstMolla1", nullptr},
+        // Two bad fields: the first in the loading order is named, whatever
+        // is wrong with either.
+        CasoRifiuto{"mass1_before_radius2", {{"EditRaggio2", "250"}, {"EditMassa1", "1.000,5"}}, "EditMassa1",
+                    nullptr},
+        CasoRifiuto{"range_before_not_a_number", {{"EditMassa2", "x"}, {"EditCoeffElast1", "2"}},
+                    "EditCoeffElast1", nullptr},
+        CasoRifiuto{"body2_before_the_spring", {{"EditConstMolla1", ""}, {"EditAngAcc2", "1.5"}}, "EditAngAcc2",
+                    nullptr}),
     [](const auto& info) { return std::string(info.param.nome); });
+
+// On a fresh program too: the bodies keep the design settings and no clock
+// starts, though the bad field is the last one loaded.
+TEST_F(Run, ARefusedAvviaOnAFreshProgramLeavesTheBodiesAsTheyWere)
+{
+    Scrivi("EditIntVel1", "10");
+    FormImposta->CheckMolla1->setChecked(true);
+    Scrivi("EditConstMolla1", "-1");
+    const double x1 = Corpo1().Posizione()->Vertice()->X();
+    const double massa2 = Corpo2().Massa();
+    const unsigned long scie = FormAnteprima->Scie().Versione();
+
+    azioni->Avvia->trigger();
+
+    ASSERT_EQ(errori.size(), 1u);
+    EXPECT_EQ(FormImposta->focusWidget(), FormImposta->EditConstMolla1);
+    EXPECT_FALSE(QualcheTimerAcceso());
+    EXPECT_FALSE(Corpo1().Start());
+    EXPECT_FALSE(Corpo2().Start());
+    EXPECT_EQ(Corpo1().Posizione()->Vertice()->X(), x1);
+    EXPECT_EQ(Corpo1().Velocita()->Intensita(), 0);
+    EXPECT_EQ(Corpo2().Massa(), massa2);
+    EXPECT_FALSE(FormAnteprima->Sistema().Interazione().MollaAttiva);
+    EXPECT_EQ(FormAnteprima->Scie().Versione(), scie);
+    EXPECT_EQ(FormAnteprima->Sistema().TempoTrascorso(), 0);
+    EXPECT_EQ(FormImposta->BtnAvvia->text(), "Avvia");
+    EXPECT_EQ(Visibili(), "S");
+}
+
+// An empty field, or one of blanks only, is named and said to be empty; the
+// cursor goes back into it as for any refused field.
+TEST_F(Run, AnEmptyFieldSaysItIsEmpty)
+{
+    const struct {
+        const char* campo;
+        const char* testo;
+        const char* messaggio;
+    } casi[] = {
+        {"EditMassa1", "", "Massa (Oggetto 1): il campo è vuoto."},
+        {"EditMassa1", "   ", "Massa (Oggetto 1): il campo è vuoto."},
+        {"EditAngPos2", "\t ", "Angolo posizione (Oggetto 2): il campo è vuoto."},
+        {"EditIntAcc2", "\u00a0", "Intensità accelerazione (Oggetto 2): il campo è vuoto."},
+        {"EditLungMolla1", "", "Lunghezza molla scarica: il campo è vuoto."},
+    };
+    FormImposta->CheckMolla1->setChecked(true);
+    for (const auto& caso : casi) {
+        SCOPED_TRACE(caso.campo + std::string(" \"") + caso.testo + "\"");
+        errori.clear();
+        Scrivi(caso.campo, caso.testo);
+        Avvia();
+        ASSERT_EQ(errori.size(), 1u);
+        EXPECT_EQ(errori[0], caso.messaggio);
+        const auto* edit = FormImposta->findChild<QLineEdit*>(QString::fromLatin1(caso.campo));
+        EXPECT_EQ(FormImposta->focusWidget(), edit);
+        EXPECT_EQ(edit->selectedText(), edit->text());
+        EXPECT_FALSE(FormAnteprima->Timer1->Enabled());
+        Scrivi(caso.campo, "1");
+    }
+}
+
+// Avvia given in the graphical window while the settings are hidden: the
+// settings window comes back with the cursor in the refused field.
+TEST_F(Run, ARefusedAvviaFromTheGraphicalWindowShowsTheField)
+{
+    Avvia();
+    Avvia(); // stop
+    TickCorpi();
+    FormImposta->BtnAnteprima->click();
+    ASSERT_EQ(Visibili(), "G");
+    Scrivi("EditRaggio2", "abc");
+    PremiF5(FormAnteprima);
+    ASSERT_EQ(errori.size(), 1u);
+    EXPECT_EQ(Visibili(), "SG");
+    EXPECT_EQ(FormImposta->focusWidget(), FormImposta->EditRaggio2);
+    EXPECT_FALSE(QualcheTimerAcceso());
+}
 
 TEST_F(Run, TheDecimalCommaFollowsTheUsersLanguage)
 {

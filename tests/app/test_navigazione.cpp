@@ -1,5 +1,8 @@
 #include "finestre.h"
 
+#include "app/azioni_lezione.h"
+
+#include <QAction>
 #include <QPushButton>
 
 #include <functional>
@@ -67,4 +70,49 @@ TEST_F(Navigation, AClosedWindowCanBeShownAgain)
     FormImposta->BtnAnteprima->click();
     EXPECT_EQ(Visibili(), "G");
     EXPECT_NE(FormAnteprima, nullptr);
+}
+
+// No command leaves the program running with no window on screen: every
+// button and menu item that shows or hides a window, and closing the
+// graphical or the data window, from every set of visible windows, with and
+// without a run. (Closing the settings window ends the program.)
+using WindowsOnScreen = FinestreAllaProva;
+
+TEST_F(WindowsOnScreen, EveryCommandLeavesAWindowShown)
+{
+    auto* azioni = FormAnteprima->findChild<TAzioniLezione*>(QStringLiteral("AzioniLezione"));
+    ASSERT_NE(azioni, nullptr);
+    const struct {
+        const char* nome;
+        std::function<void()> azione;
+    } comandi[] = {
+        {"settings-avvia", [] { FormImposta->BtnAvvia->click(); }},
+        {"settings-dati", [] { FormImposta->BtnDati->click(); }},
+        {"settings-anteprima", [] { FormImposta->BtnAnteprima->click(); }},
+        {"graphical-chiudi", [] { FormAnteprima->Button1->click(); }},
+        {"graphical-imposta", [] { FormAnteprima->Button2->click(); }},
+        {"graphical-dati-evoluzione", [] { FormAnteprima->Button3->click(); }},
+        {"data-chiudi", [] { FormDati->Button1->click(); }},
+        {"data-imposta", [] { FormDati->Button2->click(); }},
+        {"data-evoluzione-grafica", [] { FormDati->Button3->click(); }},
+        {"menu-avvia", [azioni] { azioni->Avvia->trigger(); }},
+        {"menu-imposta", [azioni] { azioni->Imposta->trigger(); }},
+        {"menu-anteprima", [azioni] { azioni->Anteprima->trigger(); }},
+        {"menu-dati", [azioni] { azioni->Dati->trigger(); }},
+        {"close-graphical", [] { FormAnteprima->close(); }},
+        {"close-data", [] { FormDati->close(); }},
+    };
+    const char* schermi[] = {"S", "G", "D", "SG", "SD", "GD", "SGD"};
+    for (const bool corsa : {false, true}) {
+        for (const auto& comando : comandi) {
+            for (const char* schermo : schermi) {
+                if ((FormImposta->BtnAvvia->text() == QStringLiteral("Arresta")) != corsa)
+                    FormImposta->BtnAvvia->click();
+                Mostra(schermo);
+                comando.azione();
+                EXPECT_NE(Visibili(), "") << comando.nome << " from " << schermo << (corsa ? " running" : "");
+            }
+        }
+    }
+    EXPECT_TRUE(errori.empty());
 }
