@@ -11,10 +11,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <sstream>
+#include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 using namespace tarvelo;
@@ -44,13 +47,66 @@ std::vector<std::string> Campi(const std::string& riga)
     return campi;
 }
 
-std::string NomeTest(const ::testing::TestParamInfo<std::string>& info)
+std::string NomeTest(std::string nome)
 {
-    std::string nome = info.param;
     for (char& c : nome)
         if (c == '-')
             c = '_';
     return nome;
+}
+
+// A run of the batch runner as its user reads it: the header's columns and,
+// for each 0.1 s, a row of numbers.
+struct TCorsa {
+    std::vector<std::string> Colonne;
+    std::vector<std::vector<double>> Righe;
+
+    std::size_t Indice(std::string_view colonna) const
+    {
+        const auto i = std::find(Colonne.begin(), Colonne.end(), colonna);
+        if (i == Colonne.end())
+            throw std::invalid_argument("no column " + std::string(colonna));
+        return static_cast<std::size_t>(i - Colonne.begin());
+    }
+
+    double operator()(std::size_t riga, std::string_view colonna) const { return Righe.at(riga).at(Indice(colonna)); }
+
+    std::vector<double> Colonna(std::string_view colonna) const
+    {
+        const std::size_t i = Indice(colonna);
+        std::vector<double> valori;
+        for (const std::vector<double>& riga : Righe)
+            valori.push_back(riga[i]);
+        return valori;
+    }
+};
+
+// Every number of every row must read back whole and finite.
+void Corri(const std::string& esempio, const char* secondi, TCorsa& corsa)
+{
+    const std::vector<std::string_view> argomenti = {"--esempio", esempio, "--secondi", secondi};
+    std::ostringstream uscita;
+    std::ostringstream errori;
+    ASSERT_EQ(ProgrammaSim(argomenti, uscita, errori), 0) << errori.str();
+
+    std::istringstream righe(uscita.str());
+    std::string intestazione;
+    std::getline(righe, intestazione);
+    corsa.Colonne = Campi(intestazione);
+    for (std::string riga; std::getline(righe, riga);) {
+        SCOPED_TRACE(riga);
+        const std::vector<std::string> campi = Campi(riga);
+        ASSERT_EQ(campi.size(), corsa.Colonne.size());
+        std::vector<double> v;
+        for (std::size_t i = 0; i < campi.size(); ++i) {
+            double x = 0;
+            const auto r = std::from_chars(campi[i].data(), campi[i].data() + campi[i].size(), x);
+            ASSERT_TRUE(r.ec == std::errc() && r.ptr == campi[i].data() + campi[i].size() && std::isfinite(x))
+                << corsa.Colonne[i] << " = " << campi[i];
+            v.push_back(x);
+        }
+        corsa.Righe.push_back(std::move(v));
+    }
 }
 
 } // namespace
@@ -105,39 +161,14 @@ class Example : public ::testing::TestWithParam<std::string> {};
 TEST_P(Example, RunsTenSecondsFiniteAndInsideTheBox)
 {
     const TScenario scenario = LeggiEsempio(GetParam());
-    const std::vector<std::string_view> argomenti = {"--esempio", GetParam(), "--secondi", "10"};
-    std::ostringstream uscita;
-    std::ostringstream errori;
-    ASSERT_EQ(ProgrammaSim(argomenti, uscita, errori), 0) << errori.str();
-
-    std::istringstream righe(uscita.str());
-    std::string intestazione;
-    std::getline(righe, intestazione);
-    const std::vector<std::string> colonne = Campi(intestazione);
-    const auto indice = [&](const char* nome) {
-        return static_cast<std::size_t>(std::find(colonne.begin(), colonne.end(), nome) - colonne.begin());
-    };
-    const std::size_t x1 = indice("x1"), y1 = indice("y1"), x2 = indice("x2"), y2 = indice("y2");
-    ASSERT_LT(std::max({x1, y1, x2, y2}), colonne.size()) << intestazione;
-
-    int numeroRiga = 0;
-    for (std::string riga; std::getline(righe, riga);) {
-        ++numeroRiga;
-        SCOPED_TRACE(riga);
-        const std::vector<std::string> campi = Campi(riga);
-        ASSERT_EQ(campi.size(), colonne.size());
-        std::vector<double> v;
-        for (std::size_t i = 0; i < campi.size(); ++i) {
-            double x = 0;
-            const auto r = std::from_chars(campi[i].data(), campi[i].data() + campi[i].size(), x);
-            ASSERT_TRUE(r.ec == std::errc() && r.ptr == campi[i].data() + campi[i].size() && std::isfinite(x))
-                << colonne[i] << " = " << campi[i];
-            v.push_back(x);
-        }
-        ASSERT_TRUE(DentroLaScatola(v[x1], v[y1], scenario.Valori[TCampo::Raggio1])) << "body 1";
-        ASSERT_TRUE(DentroLaScatola(v[x2], v[y2], scenario.Valori[TCampo::Raggio2])) << "body 2";
+    TCorsa corsa;
+    ASSERT_NO_FATAL_FAILURE(Corri(GetParam(), "10", corsa));
+    for (std::size_t i = 0; i < corsa.Righe.size(); ++i) {
+        SCOPED_TRACE("row " + std::to_string(i + 1));
+        ASSERT_TRUE(DentroLaScatola(corsa(i, "x1"), corsa(i, "y1"), scenario.Valori[TCampo::Raggio1])) << "body 1";
+        ASSERT_TRUE(DentroLaScatola(corsa(i, "x2"), corsa(i, "y2"), scenario.Valori[TCampo::Raggio2])) << "body 2";
     }
-    EXPECT_EQ(numeroRiga, 100);
+    EXPECT_EQ(corsa.Righe.size(), 100u);
 }
 
 // The same run looked at after every body step, where a body could leave the
@@ -164,4 +195,5 @@ TEST_P(Example, StaysInsideTheBoxAfterEveryStep)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Examples, Example, ::testing::ValuesIn(NomiEsempi()), NomeTest);
+INSTANTIATE_TEST_SUITE_P(Examples, Example, ::testing::ValuesIn(NomiEsempi()),
+                         [](const auto& info) { return NomeTest(info.param); });
