@@ -36,7 +36,7 @@ void BM_PassoCorpi(benchmark::State& state)
     TSorgenteValori sorgente(o.Valori);
     s.Carica(sorgente);
     for (auto _ : state)
-        s.PassoCorpi();
+        s.Passo();
     state.SetItemsProcessed(state.iterations() * 2);
     state.SetLabel("items: body ticks");
 }
@@ -67,7 +67,6 @@ void BM_Interazione(benchmark::State& state)
 {
     TVettAniCtrls a;
     TVettAniCtrls b;
-    a.SetName("VettAniCtrls1");
     a.SetControlledVettAni(&b);
     a.SetMassa(50);
     a.Posizione()->SetIntensita(100);
@@ -75,10 +74,8 @@ void BM_Interazione(benchmark::State& state)
     b.Posizione()->SetIntensita(100);
     b.Posizione()->SetAngolo(30);
     const TImpostazioniInterazione impostazioni{3, 5, true, 150, 100};
-    for (auto _ : state) {
-        AggiungiInterazione(a, impostazioni);
-        TogliInterazione(a, impostazioni);
-    }
+    for (auto _ : state)
+        benchmark::DoNotOptimize(TermineInterazione(a, 0, impostazioni));
     state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_Interazione);
@@ -90,9 +87,9 @@ void BM_TickVisualizzazione(benchmark::State& state)
     const TOpzioniSim o = LeggiOpzioni(argomentiCorsa);
     TSorgenteValori sorgente(o.Valori);
     s.Carica(sorgente);
-    s.PassoCorpi();
+    s.Passo();
     for (auto _ : state)
-        benchmark::DoNotOptimize(s.TickVisualizzazione());
+        benchmark::DoNotOptimize(s.Periodo());
 }
 BENCHMARK(BM_TickVisualizzazione);
 

@@ -18,8 +18,7 @@ namespace tarvelo::sim {
 
 TOsservazione TSimulazione::Periodo()
 {
-    sistema_.PassiDiUnPeriodo();
-    return sistema_.TickVisualizzazione();
+    return sistema_.Periodo();
 }
 
 int EseguiSimulazione(const TOpzioniSim& opzioni, std::ostream& uscita, std::ostream& errori)

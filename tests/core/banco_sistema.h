@@ -22,8 +22,7 @@ struct TBancoSistema {
     // One display period: the body steps, then the display tick.
     TOsservazione Periodo()
     {
-        sistema.PassiDiUnPeriodo();
-        return sistema.TickVisualizzazione();
+        return sistema.Periodo();
     }
 
     TVettAniCtrls corpo1;

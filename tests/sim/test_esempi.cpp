@@ -185,7 +185,7 @@ TEST_P(Example, StaysInsideTheBoxAfterEveryStep)
     const TVettAniCtrls& c1 = simulazione.Sistema().Corpo1();
     const TVettAniCtrls& c2 = simulazione.Sistema().Corpo2();
     for (int passo = 1; passo <= 1000; ++passo) {
-        simulazione.Sistema().PassoCorpi();
+        simulazione.Sistema().Passo();
         SCOPED_TRACE("step " + std::to_string(passo));
         for (const TVettAniCtrls* c : {&c1, &c2}) {
             const double x = c->Posizione()->Vertice()->X();
@@ -193,8 +193,6 @@ TEST_P(Example, StaysInsideTheBoxAfterEveryStep)
             ASSERT_TRUE(std::isfinite(c->Velocita()->Intensita()) && std::isfinite(c->Velocita()->Angolo()));
             ASSERT_TRUE(DentroLaScatola(x, y, c->Raggio())) << c->Name();
         }
-        if (passo % 10 == 0)
-            simulazione.Sistema().TickVisualizzazione();
     }
 }
 

@@ -207,11 +207,10 @@ TEST(Simulazione, StopRule)
         TSorgenteValori sorgente(o.Valori);
         TSistema& sistema = s.Sistema();
         sistema.Carica(sorgente);
-        sistema.PassoCorpi();
-        sistema.PassoCorpi();
+        sistema.Passo();
+        sistema.Passo();
         EXPECT_EQ(sistema.Corpo1().Start(), !c.fermo);
-        EXPECT_EQ(sistema.Corpo1().Timer()->Enabled(), !c.fermo);
-        EXPECT_TRUE(sistema.Corpo2().Timer()->Enabled());
+        EXPECT_TRUE(sistema.Corpo2().Start());
     }
 }
 
@@ -226,11 +225,9 @@ TEST(Simulazione, ConstantPullTowardThePartner)
     TSorgenteValori sorgente(o.Valori);
     TSistema& sistema = s.Sistema();
     sistema.Carica(sorgente);
-    for (int i = 0; i < 10; ++i)
-        sistema.PassoCorpi();
     std::string testo(IntestazioneCsv);
     testo += '\n';
-    AggiungiRigaCsv(testo, sistema.TickVisualizzazione());
+    AggiungiRigaCsv(testo, sistema.Periodo());
     const Tabella t = LeggiCsv(testo);
     ASSERT_EQ(t.righe.size(), 1u);
     Controlla(t.righe[0], {{Tempo, 0.1}, {X1, -100 + 0.1 * 55}, {Vel1, 100}, {AngVel1, 0},

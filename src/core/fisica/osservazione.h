@@ -34,6 +34,9 @@ struct TOsservazione {
     double AngoloQuantitaMoto = 0;  // degrees, 0 to 360
     double QuantitaMotoX = 0;       // its components
     double QuantitaMotoY = 0;
+    // Display ticks since the run was loaded: 1 at the first. Tick / 10 is
+    // the run's own time in seconds, which the graphs and the CSV count.
+    unsigned long long Tick = 0;
 };
 
 } // namespace tarvelo

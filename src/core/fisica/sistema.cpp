@@ -12,18 +12,10 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <optional>
 #include <string>
 
 namespace tarvelo {
-
-namespace {
-
-bool EPrimo(const TVettAniCtrls& corpo)
-{
-    return corpo.Name() == "VettAniCtrls1";
-}
-
-} // namespace
 
 TSistema::TSistema(TVettAniCtrls& corpo1, TVettAniCtrls& corpo2) : corpo1_(corpo1), corpo2_(corpo2)
 {
@@ -47,7 +39,124 @@ void TSistema::Carica(TSorgenteImpostazioni& sorgente)
         terminePronto_[i].reset();
         termineInUso_[i].reset();
     }
+    passi_ = 0;
+    tick_ = 0;
     CaricaImpostazioni(sorgente, corpo1_, corpo2_, interazione_);
+}
+
+bool TSistema::Passo()
+{
+    // Both terms from the positions before either body moves: the pair's
+    // interaction is one, whoever steps first.
+    std::optional<TPolare> termini[2];
+    for (int i = 0; i < 2; ++i)
+        if (Corpo(i).Start())
+            termini[i] = TermineInterazione(Corpo(i), i, interazione_);
+    for (int i = 0; i < 2; ++i) {
+        TVettAniCtrls& corpo = Corpo(i);
+        if (!corpo.Start())
+            continue;
+        const TPolare* termine = termini[i] ? &*termini[i] : nullptr;
+        auto& mostrata = i == 0 ? mostrata1_ : mostrata2_;
+        const TPolare accelerazione =
+            termine != nullptr ? TFunctionVett::Somma(corpo.Accelerazione()->Polare(), *termine)
+                               : corpo.Accelerazione()->Polare();
+        mostrata = {accelerazione.intensita, accelerazione.angolo};
+        PassoSorvegliato(i, termine, false);
+    }
+    ++passi_;
+    if (passi_ % PassiPerVisualizzazione != 0)
+        return false;
+    TickVisualizzazione();
+    return true;
+}
+
+TOsservazione TSistema::Periodo()
+{
+    while (!Passo()) {
+    }
+    return ultima_;
+}
+
+namespace {
+
+TIstantanea::TCorpo StatoDi(const TVettAniCtrls& c, const TSistema::TAccelerazioneMostrata& mostrata)
+{
+    TIstantanea::TCorpo s;
+    s.Posizione = c.Posizione()->Stato();
+    s.Velocita = c.Velocita()->Stato();
+    s.Accelerazione = c.Accelerazione()->Stato();
+    s.Start = c.Start();
+    s.Raggio = c.Raggio();
+    s.Massa = c.Massa();
+    s.CoeffAttritoViscoso = c.CoeffAttritoViscoso();
+    s.CoeffElastico = c.CoeffElastico();
+    s.AccelerazioneMostrata[0] = mostrata.Intensita;
+    s.AccelerazioneMostrata[1] = mostrata.Angolo;
+    return s;
+}
+
+void Rimetti(TVettAniCtrls& c, const TIstantanea::TCorpo& s, TSistema::TAccelerazioneMostrata& mostrata)
+{
+    c.Posizione()->Ripristina(s.Posizione);
+    c.Velocita()->Ripristina(s.Velocita);
+    c.Accelerazione()->Ripristina(s.Accelerazione);
+    // A stopped body's timer is off, as its next tick would have left it.
+    c.SetStart(s.Start);
+    if (!s.Start)
+        c.Timer()->SetEnabled(false);
+    c.SetRaggio(s.Raggio);
+    c.SetMassa(s.Massa);
+    c.SetCoeffAttritoViscoso(s.CoeffAttritoViscoso);
+    c.SetCoeffElastico(s.CoeffElastico);
+    mostrata = {s.AccelerazioneMostrata[0], s.AccelerazioneMostrata[1]};
+}
+
+} // namespace
+
+TIstantanea TSistema::Istantanea() const
+{
+    TIstantanea s;
+    s.Corpi[0] = StatoDi(corpo1_, mostrata1_);
+    s.Corpi[1] = StatoDi(corpo2_, mostrata2_);
+    s.Interazione = interazione_;
+    s.TempoTrascorso = tempoTrascorso_;
+    s.EnergiaCinetica = energiaCinetica_;
+    s.Passi = passi_;
+    s.Tick = tick_;
+    s.ConCentro = centro_.Posizione != nullptr && centro_.Velocita != nullptr;
+    if (s.ConCentro) {
+        s.CentroVelocita = centro_.Velocita->Stato();
+        s.CentroPosizione = centro_.Posizione->Stato();
+    }
+    s.Osservazione = ultima_;
+    return s;
+}
+
+void TSistema::Ripristina(const TIstantanea& s)
+{
+    Rimetti(corpo1_, s.Corpi[0], mostrata1_);
+    Rimetti(corpo2_, s.Corpi[1], mostrata2_);
+    interazione_ = s.Interazione;
+    tempoTrascorso_ = s.TempoTrascorso;
+    energiaCinetica_ = s.EnergiaCinetica;
+    passi_ = s.Passi;
+    tick_ = s.Tick;
+    if (s.ConCentro) {
+        if (!centro_.Velocita)
+            centro_.Velocita = std::make_unique<TVettore>();
+        if (!centro_.Posizione)
+            centro_.Posizione = std::make_unique<TVettore>();
+        centro_.Velocita->Ripristina(s.CentroVelocita);
+        centro_.Posizione->Ripristina(s.CentroPosizione);
+    } else {
+        centro_ = {};
+    }
+    ultima_ = s.Osservazione;
+    for (int i = 0; i < 2; ++i) {
+        terminePronto_[i].reset();
+        termineInUso_[i].reset();
+    }
 }
 
 void TSistema::PassoCorpi()
@@ -119,11 +228,15 @@ bool TSistema::StatoFinito() const
            && std::isfinite(static_cast<double>(cinetica + molla)) && std::isfinite(q.Intensita);
 }
 
-void TSistema::TickCorpo(TVettAniCtrls& corpo)
+void TSistema::PassoSorvegliato(int indice, const TPolare* termine, bool daTimer)
 {
     const TStatoCorpo prima1(corpo1_);
     const TStatoCorpo prima2(corpo2_);
-    corpo.TimerOnTimer(corpo.Timer());
+    TVettAniCtrls& corpo = Corpo(indice);
+    if (daTimer)
+        corpo.TimerOnTimer(corpo.Timer());
+    else
+        corpo.Passo(termine);
     if (StatoFinito())
         return;
 
@@ -140,9 +253,14 @@ void TSistema::TickCorpo(TVettAniCtrls& corpo)
     char tempo[32];
     std::snprintf(tempo, sizeof tempo, "%.2f", tempoTrascorso_);
     throw ECorsaInterrotta(std::string("La simulazione si è fermata dopo ") + tempo + " s: un passo dell'"
-                           + (Indice(corpo) == 0 ? "oggetto 1" : "oggetto 2")
+                           + (indice == 0 ? "oggetto 1" : "oggetto 2")
                            + " avrebbe portato i valori oltre ciò che si può calcolare. Gli oggetti restano "
                              "nell'ultimo stato valido; riduci i valori più estremi e riavvia.");
+}
+
+void TSistema::TickCorpo(TVettAniCtrls& corpo)
+{
+    PassoSorvegliato(Indice(corpo), nullptr, true);
 }
 
 TOsservazione TSistema::TickVisualizzazione(unsigned intervalloMs)
@@ -158,8 +276,10 @@ TOsservazione TSistema::TickVisualizzazione(unsigned intervalloMs)
                                   a.Intensita, a.Angolo, EnergiaCineticaCorpo(c),
                                   q.Intensita, q.Angolo, q.X, q.Y};
     };
+    ++tick_;
     TOsservazione o;
     o.Tempo = tempoTrascorso_;
+    o.Tick = tick_;
     o.Corpo1 = corpo(corpo1_, mostrata1_);
     o.Corpo2 = corpo(corpo2_, mostrata2_);
     o.CmX = centro_.Posizione->Vertice()->X();
@@ -178,6 +298,7 @@ TOsservazione TSistema::TickVisualizzazione(unsigned intervalloMs)
     o.QuantitaMotoX = q.X;
     o.QuantitaMotoY = q.Y;
 
+    ultima_ = o;
     for (TOsservatoreSistema* osservatore : std::vector(osservatori_))
         osservatore->Osservazione(o);
     return o;
@@ -190,13 +311,15 @@ void TSistema::PrimaIncrementoAccelerazione(TComponent* sender)
         return;
     const int i = Indice(*corpo);
     if (!terminePronto_[i]) {
-        terminePronto_[0] = TermineInterazione(corpo1_, interazione_);
-        terminePronto_[1] = TermineInterazione(corpo2_, interazione_);
+        for (int j = 0; j < 2; ++j) {
+            const auto termine = TermineInterazione(Corpo(j), j, interazione_);
+            terminePronto_[j] = termine ? TVettore::CreatePolare(nullptr, termine->intensita, termine->angolo) : nullptr;
+        }
     }
     termineInUso_[i] = std::move(terminePronto_[i]);
     if (termineInUso_[i])
         CopiaInVettore(*corpo->Accelerazione(), TFunctionVett::Somma(*corpo->Accelerazione(), *termineInUso_[i]));
-    auto& mostrata = EPrimo(*corpo) ? mostrata1_ : mostrata2_;
+    auto& mostrata = i == 0 ? mostrata1_ : mostrata2_;
     mostrata = {corpo->Accelerazione()->Intensita(), corpo->Accelerazione()->Angolo()};
 }
 
@@ -224,7 +347,7 @@ void TSistema::Disiscrivi(TOsservatoreSistema* osservatore)
 
 const TSistema::TAccelerazioneMostrata& TSistema::AccelerazioneMostrata(const TVettAniCtrls& corpo) const
 {
-    return EPrimo(corpo) ? mostrata1_ : mostrata2_;
+    return Indice(corpo) == 0 ? mostrata1_ : mostrata2_;
 }
 
 } // namespace tarvelo

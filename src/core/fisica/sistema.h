@@ -23,6 +23,34 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// The system's whole state at one moment: both bodies, the interaction, the
+// elapsed time and the counts of the run's steps and display ticks, and what
+// the last display tick showed. Restoring it and running on gives, to the
+// last bit, what the run gave from that moment.
+struct TIstantanea {
+    struct TCorpo {
+        TStatoVettore Posizione;
+        TStatoVettore Velocita;
+        TStatoVettore Accelerazione;
+        bool Start = false;
+        double Raggio = 0;
+        double Massa = 0;
+        double CoeffAttritoViscoso = 0;
+        double CoeffElastico = 0;
+        double AccelerazioneMostrata[2] = {0, 0}; // intensity, angle
+    };
+    TCorpo Corpi[2];
+    TImpostazioniInterazione Interazione;
+    double TempoTrascorso = 0;
+    double EnergiaCinetica = 0;
+    unsigned long long Passi = 0;
+    unsigned long long Tick = 0;
+    bool ConCentro = false;
+    TStatoVettore CentroVelocita;
+    TStatoVettore CentroPosizione;
+    TOsservazione Osservazione; // the last display tick's
+};
+
 // Listens to a system: every display tick hands it the observation, and every
 // start of a run tells it first, so that what it keeps of the last run can go.
 class TOsservatoreSistema {
@@ -57,13 +85,34 @@ public:
     // source stops the loading where it is).
     void Carica(TSorgenteImpostazioni& sorgente);
 
-    // One step of a clock that the host drives: body 1 ticks, then body 2,
-    // each only while its own timer is on.
+    // One step of the run, IntervalloCorpi long: both interaction terms from
+    // one set of positions, then body 1 steps, then body 2 (each while its
+    // Start is on), each with its own term. Every PassiPerVisualizzazione-th
+    // step of a run ends with the display tick, and then Passo returns true.
+    // A step that would leave any figure of the system not finite is undone,
+    // both bodies stop, and ECorsaInterrotta is thrown.
+    bool Passo();
+
+    // Steps up to and including the next display tick, and its observation.
+    TOsservazione Periodo();
+
+    // The whole state, and the same put back (listeners hear nothing).
+    TIstantanea Istantanea() const;
+    void Ripristina(const TIstantanea& istantanea);
+
+    // Steps and display ticks since the run was loaded.
+    unsigned long long Passi() const { return passi_; }
+    unsigned long long Tick() const { return tick_; }
+    // What the last display tick showed (all zero before the first).
+    const TOsservazione& UltimaOsservazione() const { return ultima_; }
+
+    // One step of a clock that the host drives on the bodies' own timers:
+    // body 1 ticks, then body 2, each only while its own timer is on.
     void PassoCorpi();
 
-    // The body steps of one display period: PassiPerVisualizzazione steps,
-    // as the real timers deliver them in 100 ms. The display tick is the
-    // caller's (the window's draws, the batch runner's does not).
+    // The body steps of one display period on the bodies' own timers:
+    // PassiPerVisualizzazione of PassoCorpi. The display tick is the
+    // caller's.
     void PassiDiUnPeriodo();
 
     // One tick of a body, as its timer gives it: the body's own step, guarded.
@@ -117,6 +166,9 @@ private:
     TAccelerazioneMostrata mostrata1_;
     TAccelerazioneMostrata mostrata2_;
     TCentroDiMassa centro_;
+    unsigned long long passi_ = 0;
+    unsigned long long tick_ = 0;
+    TOsservazione ultima_;
     std::vector<TOsservatoreSistema*> osservatori_;
     // Per body: the term computed for it and not yet used, and the term it
     // is using inside its tick.
@@ -124,7 +176,12 @@ private:
     std::unique_ptr<TVettore> termineInUso_[2];
 
     int Indice(const TVettAniCtrls& corpo) const { return &corpo == &corpo1_ ? 0 : 1; }
+    TVettAniCtrls& Corpo(int indice) { return indice == 0 ? corpo1_ : corpo2_; }
     bool StatoFinito() const;
+    // Runs one body's step under the guard: undone, with both bodies stopped
+    // and ECorsaInterrotta thrown, if it leaves a figure not finite. The step
+    // is the body's own timer tick when daTimer, else Passo with the term.
+    void PassoSorvegliato(int indice, const TPolare* termine, bool daTimer);
 };
 
 } // namespace tarvelo

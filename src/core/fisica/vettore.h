@@ -34,6 +34,21 @@ struct TPolare {
     double angolo = 0.0; // degrees
 };
 
+// Everything a vector holds, so that it can be put back exactly as it was:
+// its polar form, its tail and its tip as they stand (a tip put in place by
+// SetVertice is not what the polar form would give to the last bit).
+struct TStatoVettore {
+    double intensita = 0.0;
+    double angolo = 0.0;
+    double origineX = 0.0;
+    double origineY = 0.0;
+    double verticeX = 0.0;
+    double verticeY = 0.0;
+    bool verticeValido = true;
+
+    bool operator==(const TStatoVettore&) const = default;
+};
+
 // A plane vector in polar form: a signed intensity and an angle in degrees,
 // measured from +x toward +y. The tail (Origine) and the tip (Vertice) are kept
 // consistent with it: Vertice = Origine + Intensita * (cos, sin)(Angolo).
@@ -86,6 +101,22 @@ public:
     // Puts the tip at point and derives intensity (never negative) and angle
     // (0 to 360); a null point does nothing.
     void SetVertice(const TRealPoint* point);
+
+    // The vector's whole state, and the same put back, to the last bit.
+    TStatoVettore Stato() const
+    {
+        return {intensita_, angolo_, origine_.X(), origine_.Y(), vertice_.X(), vertice_.Y(), verticeValido_};
+    }
+    void Ripristina(const TStatoVettore& stato)
+    {
+        intensita_ = stato.intensita;
+        angolo_ = stato.angolo;
+        origine_.SetX(stato.origineX);
+        origine_.SetY(stato.origineY);
+        vertice_.SetX(stato.verticeX);
+        vertice_.SetY(stato.verticeY);
+        verticeValido_ = stato.verticeValido;
+    }
 
     // Copies the intensity, then the angle, from another vector, as plain
     // values; the tip is recomputed. Any other source is ignored.

@@ -65,21 +65,36 @@ void TVettoreAnimato::TimerOnTimer(TComponent* /*sender*/)
         timer_->SetEnabled(false);
         return;
     }
+    Avanza(nullptr, true);
+}
 
+void TVettoreAnimato::Passo(const TPolare* accelerazioneAggiunta)
+{
+    if (start_)
+        Avanza(accelerazioneAggiunta, false);
+}
+
+void TVettoreAnimato::Avanza(const TPolare* accelerazioneAggiunta, bool conEventi)
+{
     // Displacement of one tick: velocity, the acceleration at full strength
     // (a semi-implicit step: the velocity, displacement / dt, gains a × dt),
     // and viscous friction. The terms are polar forms only: no tick needs
     // them as vectors.
-    PrimaIncrementoVelocita(this);
+    if (conEventi)
+        PrimaIncrementoVelocita(this);
     const Esteso dt = Dt();
     const TPolare terminoVelocita = TFunctionVett::MoltiplicaScalare(velocita_->Polare(), static_cast<double>(dt));
 
-    PrimaIncrementoAccelerazione(this);
-    const TPolare terminoAccelerazione =
-        TFunctionVett::MoltiplicaScalare(accelerazione_->Polare(), static_cast<double>(dt * dt));
-    DopoIncrementoAccelerazione(this);
-
-    PrimaIncrementoViscoso(this);
+    if (conEventi)
+        PrimaIncrementoAccelerazione(this);
+    const TPolare accelerazione = accelerazioneAggiunta != nullptr
+                                      ? TFunctionVett::Somma(accelerazione_->Polare(), *accelerazioneAggiunta)
+                                      : accelerazione_->Polare();
+    const TPolare terminoAccelerazione = TFunctionVett::MoltiplicaScalare(accelerazione, static_cast<double>(dt * dt));
+    if (conEventi) {
+        DopoIncrementoAccelerazione(this);
+        PrimaIncrementoViscoso(this);
+    }
     // The friction takes a fixed share of the velocity per tick, whatever the interval.
     const TPolare terminoViscoso =
         TFunctionVett::MoltiplicaScalare(velocita_->Polare(), static_cast<double>(-coeffAttritoViscoso_ / 1000.0L));

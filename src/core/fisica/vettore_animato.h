@@ -68,6 +68,14 @@ public:
     // The timer's tick: one time step of Interval / 1000 seconds.
     void TimerOnTimer(TComponent* sender);
 
+    // The same time step, driven by whoever owns the clock instead of the
+    // body's own timer (which it leaves alone), without the tick's events:
+    // nothing while Start is off.
+    // The extra acceleration, px/s², when given, joins the body's own for this
+    // step alone: that is how the system hands each body its share of the
+    // interaction.
+    void Passo(const TPolare* accelerazioneAggiunta = nullptr);
+
     // Keeps the body in the box, moves it by the displacement and sets its new
     // velocity. The displacement belongs to the caller; its angle may change.
     virtual void Evolution(TVettore& spostamento);
@@ -113,6 +121,10 @@ protected:
     void ImpostaVelocitaDaSpostamento(const TVettore& spostamento);
 
 private:
+    // The step itself, with the extra acceleration when there is one; the
+    // four tick events are the timer tick's.
+    void Avanza(const TPolare* accelerazioneAggiunta, bool conEventi);
+
     // A timer is switched off before it goes, so that no tick reaches a body
     // being taken apart.
     struct TSpegniEDistruggi {

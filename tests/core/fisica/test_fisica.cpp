@@ -167,7 +167,7 @@ TEST(Physics, ARunThatWouldOverflowStopsAtItsLastFiniteState)
         v[TCampo::Massa1] = 1e20;
         v[TCampo::AccVerso2] = 1e300;
     });
-    EXPECT_THROW(b.sistema.PassoCorpi(), ECorsaInterrotta);
+    EXPECT_THROW(b.sistema.Passo(), ECorsaInterrotta);
     EXPECT_FALSE(b.corpo1.Start());
     EXPECT_FALSE(b.corpo2.Start());
     const TOsservazione o = b.sistema.TickVisualizzazione();
@@ -205,7 +205,7 @@ TEST(Physics, BouncingBallsKeepTheHeightOfTheirBounces)
     double precedente = partenza;
     bool sale = false;
     for (int passo = 0; passo < 6000; ++passo) {
-        b.sistema.PassoCorpi();
+        b.sistema.Passo();
         const double y = b.corpo1.Posizione()->Vertice()->Y();
         if (sale && y >= precedente)
             cime.push_back(precedente);
@@ -254,7 +254,7 @@ TEST(Physics, RandomSettingsThatPassTheChecksKeepBothBodiesInTheBox)
         ++corse;
         Banco b([&v](TValoriImpostazioni& valori) { valori = v; });
         for (int passo = 0; passo < 500; ++passo) {
-            b.sistema.PassoCorpi();
+            b.sistema.Passo();
             for (const TVettAniCtrls* corpo : {&b.corpo1, &b.corpo2}) {
                 const TRealPoint& p = *corpo->Posizione()->Vertice();
                 ASSERT_LE(std::fabs(p.X()) + corpo->Raggio(), 250 + 1e-9) << "run " << corse << ", step " << passo;

@@ -13,6 +13,9 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <bit>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -145,4 +148,146 @@ TEST(Sistema, ShowsTheAccelerationWithTheInteraction)
     EXPECT_NEAR(o.Corpo2.AngoloAccelerazione, 180, 1e-9);
     EXPECT_NEAR(b.corpo1.Accelerazione()->Intensita(), 0, 1e-9);
     EXPECT_EQ(b.sistema.AccelerazioneMostrata(b.corpo2).Intensita, o.Corpo2.Accelerazione);
+}
+
+namespace {
+
+// A run that meets everything a step can do: the spring, pulls, friction,
+// walls and collisions.
+TValoriImpostazioni CorsaMovimentata()
+{
+    TValoriImpostazioni v;
+    v[TCampo::Massa1] = 30;
+    v[TCampo::Massa2] = 70;
+    v[TCampo::Raggio1] = 25;
+    v[TCampo::Raggio2] = 40;
+    v[TCampo::IntVel1] = 310;
+    v[TCampo::AngVel1] = 17;
+    v[TCampo::IntVel2] = 230;
+    v[TCampo::AngVel2] = 203;
+    v[TCampo::IntAcc1] = 50;
+    v[TCampo::AngAcc1] = 90;
+    v[TCampo::AttVisc2] = 0.02;
+    v[TCampo::CoeffElast1] = 0.9;
+    v[TCampo::AccVerso1] = 20;
+    v.SetMolla(true);
+    v[TCampo::ConstMolla] = 30;
+    v[TCampo::LungMolla] = 120;
+    return v;
+}
+
+// Every figure of an observation, to the bit.
+void StesseOsservazioni(const std::vector<TOsservazione>& a, const std::vector<TOsservazione>& b)
+{
+    ASSERT_EQ(a.size(), b.size());
+    std::string ta(IntestazioneCsv);
+    std::string tb(IntestazioneCsv);
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        AggiungiRigaCsv(ta, a[i]);
+        AggiungiRigaCsv(tb, b[i]);
+        ASSERT_EQ(a[i].Tick, b[i].Tick);
+        ASSERT_EQ(a[i].Tempo, b[i].Tempo) << i;
+    }
+    // The CSV writes every field as the shortest text of its double.
+    EXPECT_EQ(ta, tb);
+}
+
+} // namespace
+
+// The run's clock: every tenth step ends with the display tick, which counts
+// the run's ticks from 1; loading a run counts again from 0.
+TEST(Sistema, EveryTenthStepIsADisplayTick)
+{
+    Banco b;
+    Ascoltatore ascoltatore;
+    b.sistema.Iscrivi(&ascoltatore);
+    b.Avvia(TValoriImpostazioni());
+    for (int passo = 1; passo <= 25; ++passo)
+        EXPECT_EQ(b.sistema.Passo(), passo % 10 == 0) << passo;
+    EXPECT_EQ(b.sistema.Passi(), 25u);
+    EXPECT_EQ(b.sistema.Tick(), 2u);
+    EXPECT_EQ(ascoltatore.ultima.Tick, 2u);
+    EXPECT_EQ(b.sistema.Periodo().Tick, 3u);
+    EXPECT_EQ(b.sistema.Passi(), 30u);
+    b.Avvia(TValoriImpostazioni());
+    EXPECT_EQ(b.sistema.Periodo().Tick, 1u);
+    b.sistema.Disiscrivi(&ascoltatore);
+}
+
+// The interaction is handed to each body for its step: the acceleration the
+// body keeps is its own, to the bit, however long the pull and the spring act.
+TEST(Sistema, TheInteractionLeavesTheBodysOwnAccelerationAlone)
+{
+    Banco b;
+    b.Avvia(CorsaMovimentata());
+    const auto bit = [](const TVettAniCtrls& c) {
+        const TVettore& a = *c.Accelerazione();
+        return std::array{std::bit_cast<std::uint64_t>(a.Intensita()), std::bit_cast<std::uint64_t>(a.Angolo()),
+                          std::bit_cast<std::uint64_t>(a.Vertice()->X()), std::bit_cast<std::uint64_t>(a.Vertice()->Y())};
+    };
+    const auto prima1 = bit(b.corpo1);
+    const auto prima2 = bit(b.corpo2);
+    for (int p = 0; p < 100; ++p)
+        b.Periodo();
+    EXPECT_EQ(bit(b.corpo1), prima1);
+    EXPECT_EQ(bit(b.corpo2), prima2);
+    // What is shown is the body's own with the interaction.
+    EXPECT_NE(b.sistema.UltimaOsservazione().Corpo2.Accelerazione, 0);
+}
+
+// Going back: the snapshot of display tick n, restored, runs on to the very
+// rows the uninterrupted run gave after tick n, in the same system and in
+// another one.
+TEST(Sistema, ARestoredSnapshotRunsOnToTheSameBits)
+{
+    Banco b;
+    b.Avvia(CorsaMovimentata());
+    for (int p = 0; p < 37; ++p)
+        b.Periodo();
+    const TIstantanea istantanea = b.sistema.Istantanea();
+    EXPECT_EQ(istantanea.Tick, 37u);
+    EXPECT_EQ(istantanea.Osservazione.Tick, 37u);
+
+    std::vector<TOsservazione> seguito;
+    for (int p = 0; p < 300; ++p)
+        seguito.push_back(b.Periodo());
+
+    b.sistema.Ripristina(istantanea);
+    EXPECT_EQ(b.sistema.UltimaOsservazione().Tick, 37u);
+    std::vector<TOsservazione> ripreso;
+    for (int p = 0; p < 300; ++p)
+        ripreso.push_back(b.Periodo());
+    StesseOsservazioni(seguito, ripreso);
+
+    Banco altro;
+    altro.Avvia(TValoriImpostazioni());
+    altro.sistema.Ripristina(istantanea);
+    std::vector<TOsservazione> altrove;
+    for (int p = 0; p < 300; ++p)
+        altrove.push_back(altro.Periodo());
+    StesseOsservazioni(seguito, altrove);
+}
+
+// A snapshot taken between display ticks, with one body stopped by friction,
+// holds the step count and the stopped body too.
+TEST(Sistema, ASnapshotBetweenDisplayTicksKeepsTheStepCountAndAStoppedBody)
+{
+    Banco b;
+    TValoriImpostazioni v = CorsaMovimentata();
+    v[TCampo::AttVisc1] = 20; // body 1 stops at its first step
+    b.Avvia(v);
+    for (int p = 0; p < 7; ++p)
+        b.sistema.Passo();
+    ASSERT_FALSE(b.corpo1.Start());
+    const TIstantanea istantanea = b.sistema.Istantanea();
+    std::vector<TOsservazione> seguito;
+    for (int p = 0; p < 20; ++p)
+        seguito.push_back(b.Periodo());
+    b.sistema.Ripristina(istantanea);
+    EXPECT_FALSE(b.corpo1.Start());
+    EXPECT_EQ(b.sistema.Passi(), 7u);
+    std::vector<TOsservazione> ripreso;
+    for (int p = 0; p < 20; ++p)
+        ripreso.push_back(b.Periodo());
+    StesseOsservazioni(seguito, ripreso);
 }
