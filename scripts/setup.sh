@@ -12,6 +12,8 @@ packages=(
   locales
   time hyperfine
   appstream desktop-file-utils shared-mime-info libxml2-utils groff-base
+  # useradd and setpriv: the tests as an ordinary user (scripts/test-unprivileged.sh)
+  passwd util-linux
 )
 
 # An Italian locale, so that the decimal comma of the user's locale can be tested.

@@ -160,11 +160,15 @@ TEST_F(Recording, ClosingTheProgramEndsItWithEveryRowWritten)
 TEST_F(Recording, AFileThatCannotBeWrittenIsToldAndTheRunGoesOn)
 {
     FormImposta->BtnAvvia->click();
-    percorso = QStringLiteral("/dev/full");
-    registrazione().Azione->trigger();
+    // Not even the header fits: a disk full from the start.
+    {
+        const LimiteDimensioneFile limite(0);
+        ASSERT_TRUE(limite.Attivo());
+        registrazione().Azione->trigger();
+    }
     EXPECT_FALSE(registrazione().Attiva());
     ASSERT_EQ(errori.size(), 1u);
-    EXPECT_NE(errori[0].find("/dev/full"), std::string::npos) << errori[0];
+    EXPECT_NE(errori[0].find(percorso.toStdString()), std::string::npos) << errori[0];
     EXPECT_EQ(FormImposta->CstmStatBarDgClock1->Panels().Count(), 3);
     Periodo();
     EXPECT_TRUE(FormAnteprima->Timer1->Enabled());

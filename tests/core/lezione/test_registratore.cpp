@@ -1,14 +1,16 @@
 // Recording a run as CSV: the batch runner's table, row by row as the run
 // goes, and a write error that ends the recording but not the run.
 
+#include "../cartella_protetta.h"
 #include "../limite_file.h"
 #include "banco_sistema.h"
 
-#include "core/lezione/caricamento.h"
-#include "core/lezione/csv.h"
-#include "core/lezione/registratore.h"
 #include "core/fisica/sistema.h"
 #include "core/fisica/vett_ani_ctrls.h"
+#include "core/lezione/caricamento.h"
+#include "core/lezione/csv.h"
+#include "core/lezione/errore_sistema.h"
+#include "core/lezione/registratore.h"
 
 #include <QDir>
 #include <QFile>
@@ -127,8 +129,15 @@ TEST_F(RegistratoreCsv, AFullDiskStopsTheRecordingAndTheRunGoesOn)
     registratore.Interrotta = [&](const std::string& motivo) { avvisi.push_back(motivo); };
     corsa.sistema.Iscrivi(&registratore);
 
-    EXPECT_FALSE(registratore.Avvia(QStringLiteral("/dev/full")));
-    EXPECT_EQ(registratore.Motivo(), "La registrazione in \"/dev/full\" non può cominciare: il disco è pieno");
+    // Not even the header fits: a disk full from the start.
+    const QString percorso = cartella.filePath("corsa.csv");
+    {
+        const LimiteDimensioneFile limite(0);
+        ASSERT_TRUE(limite.Attivo());
+        EXPECT_FALSE(registratore.Avvia(percorso));
+    }
+    EXPECT_EQ(registratore.Motivo(), "La registrazione in \"" + percorso.toStdString()
+                                         + "\" non può cominciare: il file supera la dimensione massima consentita");
     EXPECT_FALSE(registratore.Attivo());
 
     const double prima = corsa.sistema.TempoTrascorso();
@@ -186,8 +195,6 @@ TEST_F(RegistratoreCsv, SaysWhyAFileCannotBeCreated)
         {cartella.path(), "è una cartella"},
         {cartella.filePath("manca/corsa.csv"), "il file o la cartella non esiste"},
         {cartella.filePath("file/corsa.csv"), "una parte del percorso non è una cartella"},
-        // Not even root may create a file there.
-        {QStringLiteral("/sys/corsa.csv"), "permesso negato"},
     };
     for (const auto& [percorso, perche] : casi) {
         SCOPED_TRACE(percorso.toStdString());
@@ -197,4 +204,19 @@ TEST_F(RegistratoreCsv, SaysWhyAFileCannotBeCreated)
                   "La registrazione in \"" + QDir::toNativeSeparators(percorso).toStdString() + "\" non può cominciare: " + perche);
     }
     EXPECT_EQ(QDir(cartella.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList{"file"});
+}
+
+// The reason is the system's own, as the same creation gave it in the folder.
+TEST_F(RegistratoreCsv, SaysWhyAFolderRefusesTheFile)
+{
+    const CartellaProtetta protetta(cartella.filePath("sola-lettura"));
+    ASSERT_TRUE(protetta.Creata());
+    if (!protetta.Protetta())
+        GTEST_SKIP() << CartellaProtetta::PercheNo;
+    const QString percorso = protetta.Percorso() + "/corsa.csv";
+    EXPECT_FALSE(registratore.Avvia(percorso));
+    EXPECT_FALSE(registratore.Attivo());
+    EXPECT_EQ(registratore.Motivo(), "La registrazione in \"" + percorso.toStdString()
+                                         + "\" non può cominciare: " + DescriviErroreSistema(protetta.Errore()));
+    EXPECT_TRUE(QDir(protetta.Percorso()).isEmpty());
 }

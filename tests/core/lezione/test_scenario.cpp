@@ -1,6 +1,9 @@
+#include "../cartella_protetta.h"
+#include "../limite_file.h"
 #include "aiuti.h"
 
 #include "core/lezione/campi.h"
+#include "core/lezione/errore_sistema.h"
 #include "core/lezione/scenario.h"
 
 #include <QByteArray>
@@ -13,14 +16,14 @@
 
 #include <gtest/gtest.h>
 
-#include <sys/resource.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <clocale>
-#include <csignal>
 #include <cstring>
 #include <functional>
+#include <memory>
 #include <random>
 #include <set>
 #include <string>
@@ -348,8 +351,6 @@ TEST(Scenario, ReadsFilesAndSaysWhyOneCannotBeRead)
         {cartella.path(), "è una cartella"},
         {cartella.filePath(QStringLiteral("file/dentro.tarvelo")), "non è una cartella"},
         {cartella.filePath(QStringLiteral("grande.tarvelo")), "supera 1 MB"},
-        // Reading a process's memory at address 0 fails after a good open.
-        {QStringLiteral("/proc/self/mem"), "errore di lettura"},
     };
     for (const auto& [nome, atteso] : casi) {
         SCOPED_TRACE(nome.toStdString());
@@ -362,6 +363,32 @@ TEST(Scenario, ReadsFilesAndSaysWhyOneCannotBeRead)
                 << messaggio;
             EXPECT_NE(messaggio.find(atteso), std::string::npos) << messaggio;
         }
+    }
+}
+
+// A read that fails after a good open. No file that a test can make does
+// that, so a file of the kernel's stands in where the system has one: a
+// process's memory, read at address 0. The same read, done here first, tells
+// whether it fails and why.
+TEST(Scenario, SaysWhyAFileThatOpenedCannotBeRead)
+{
+    const QString percorso = QStringLiteral("/proc/self/mem");
+    const int descrittore = ::open(QFile::encodeName(percorso).constData(), O_RDONLY | O_CLOEXEC);
+    if (descrittore < 0)
+        GTEST_SKIP() << "no " << percorso.toStdString() << " here to stand in for a file that cannot be read";
+    char byte = 0;
+    const bool letto = ::read(descrittore, &byte, 1) >= 0;
+    const int numero = errno;
+    ::close(descrittore);
+    if (letto)
+        GTEST_SKIP() << percorso.toStdString() << " reads here, so it cannot stand in for a file that cannot be read";
+
+    try {
+        LeggiScenario(percorso);
+        ADD_FAILURE() << "accepted";
+    } catch (const EScenarioNonValido& e) {
+        EXPECT_EQ(std::string(e.what()), "Lo scenario \"" + percorso.toStdString()
+                                             + "\" non si può aprire: errore di lettura: " + DescriviErroreSistema(numero));
     }
 }
 
@@ -378,10 +405,12 @@ QStringList Elenco(const QString& cartella)
     return QDir(cartella).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
 }
 
-// A failed save: where it is aimed, and a way back out of the situation.
+// A failed save: where it is aimed, and a way back out of the situation; or,
+// where this process cannot be put in the situation, why not.
 struct Situazione {
     QString Percorso;
     std::function<void()> Dopo = [] {};
+    std::string Impossibile = {};
 };
 
 struct CasoSalvataggio {
@@ -398,11 +427,6 @@ void PrintTo(const CasoSalvataggio& c, std::ostream* os)
 // The folder holds an old lesson, and every case must leave it as it was.
 class FailedSave : public ::testing::TestWithParam<CasoSalvataggio> {};
 
-bool Root()
-{
-    return geteuid() == 0;
-}
-
 } // namespace
 
 TEST_P(FailedSave, SaysWhyAndLosesNothing)
@@ -418,8 +442,8 @@ TEST_P(FailedSave, SaysWhyAndLosesNothing)
 
     TScenario nuovo = Lezione();
     const Situazione s = c.prepara(cartella, nuovo);
-    if (s.Percorso.isEmpty())
-        GTEST_SKIP() << "this situation cannot be made here";
+    if (!s.Impossibile.empty())
+        GTEST_SKIP() << s.Impossibile;
     const QStringList elencoPrima = Elenco(cartella.path());
     std::string messaggio;
     try {
@@ -447,17 +471,14 @@ INSTANTIATE_TEST_SUITE_P(
         CasoSalvataggio{"parent-is-a-file",
                         [](const QTemporaryDir& d, TScenario&) { return Situazione{d.filePath("lezione.tarvelo/x.tarvelo")}; },
                         "non è una cartella"},
-        // Root writes into any folder whatever its mode: there, a folder of
-        // the kernel's stands in, where nobody may create a file.
         CasoSalvataggio{"read-only-folder",
                         [](const QTemporaryDir& d, TScenario&) {
-                            const QString sola = d.filePath("sola-lettura");
-                            QDir(d.path()).mkdir("sola-lettura");
-                            ::chmod(QFile::encodeName(sola).constData(), 0555);
-                            if (::access(QFile::encodeName(sola).constData(), W_OK) == 0)
-                                return Situazione{QStringLiteral("/sys/lezione.tarvelo")};
-                            return Situazione{sola + "/lezione.tarvelo",
-                                              [sola] { ::chmod(QFile::encodeName(sola).constData(), 0755); }};
+                            auto sola = std::make_shared<const CartellaProtetta>(d.filePath("sola-lettura"));
+                            if (!sola->Creata())
+                                ADD_FAILURE() << "no read-only folder could be made";
+                            if (!sola->Protetta())
+                                return Situazione{{}, {}, CartellaProtetta::PercheNo};
+                            return Situazione{sola->Percorso() + "/lezione.tarvelo", [sola]() mutable { sola.reset(); }};
                         },
                         "non hai il permesso di scrivere nella cartella"},
         CasoSalvataggio{"target-is-a-folder",
@@ -474,31 +495,33 @@ INSTANTIATE_TEST_SUITE_P(
                         "file speciale"},
         CasoSalvataggio{"write-protected-file",
                         [](const QTemporaryDir& d, TScenario&) {
+                            const QByteArray nome = QFile::encodeName(d.filePath("lezione.tarvelo"));
+                            ::chmod(nome.constData(), 0444);
                             // Root may replace it, as any editor run by root would.
-                            if (Root())
-                                return Situazione{};
-                            ::chmod(QFile::encodeName(d.filePath("lezione.tarvelo")).constData(), 0444);
+                            if (const int descrittore = ::open(nome.constData(), O_WRONLY | O_CLOEXEC); descrittore >= 0) {
+                                ::close(descrittore);
+                                return Situazione{{}, {}, "this process may write into any file whatever its mode (root "
+                                                          "or CAP_DAC_OVERRIDE): the unprivileged test run makes this case"};
+                            }
                             return Situazione{d.filePath("lezione.tarvelo")};
                         },
                         "protetto in scrittura"},
-        // Nobody, root included, may create a file there.
-        CasoSalvataggio{"file-in-a-kernel-folder",
-                        [](const QTemporaryDir&, TScenario&) { return Situazione{QStringLiteral("/proc/lezione.tarvelo")}; },
-                        "cartella \"/proc\""},
+        // The file is a link into a folder that has gone, as on a drive
+        // taken away: the copy cannot be made beside the file it stands for.
+        CasoSalvataggio{"link-into-a-folder-that-has-gone",
+                        [](const QTemporaryDir& d, TScenario&) {
+                            QFile::link(d.filePath("sparita/lezione.tarvelo"), d.filePath("collegamento.tarvelo"));
+                            return Situazione{d.filePath("collegamento.tarvelo")};
+                        },
+                        "non accetta nuovi file"},
         // The write stops half-way, as on a full disk or a killed program:
         // the old file must come out whole.
         CasoSalvataggio{"write-fails-half-way",
                         [](const QTemporaryDir& d, TScenario&) {
-                            static rlimit limitePrima;
-                            ::getrlimit(RLIMIT_FSIZE, &limitePrima);
-                            std::signal(SIGXFSZ, SIG_IGN);
-                            rlimit limite = limitePrima;
-                            limite.rlim_cur = 200;
-                            ::setrlimit(RLIMIT_FSIZE, &limite);
-                            return Situazione{d.filePath("lezione.tarvelo"), [] {
-                                                  ::setrlimit(RLIMIT_FSIZE, &limitePrima);
-                                                  std::signal(SIGXFSZ, SIG_DFL);
-                                              }};
+                            auto limite = std::make_shared<LimiteDimensioneFile>(200);
+                            if (!limite->Attivo())
+                                return Situazione{{}, {}, "no file-size limit may be set here"};
+                            return Situazione{d.filePath("lezione.tarvelo"), [limite]() mutable { limite.reset(); }};
                         },
                         "il file supera la dimensione massima consentita"},
         CasoSalvataggio{"value-a-run-would-refuse",
