@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 
 using namespace tarvelo;
 
@@ -31,14 +32,9 @@ protected:
         corpo.Posizione()->SetAngolo(angolo);
     }
 
-    static void Accelera(TVettAniCtrls& corpo, double intensita, double angolo)
-    {
-        corpo.Accelerazione()->SetIntensita(intensita);
-        corpo.Accelerazione()->SetAngolo(angolo);
-    }
-
-    static double Ax(const TVettAniCtrls& c) { return c.Accelerazione()->Vertice()->X(); }
-    static double Ay(const TVettAniCtrls& c) { return c.Accelerazione()->Vertice()->Y(); }
+    // The term's components.
+    static double Tx(const std::unique_ptr<TVettore>& t) { return t->Vertice()->X(); }
+    static double Ty(const std::unique_ptr<TVettore>& t) { return t->Vertice()->Y(); }
 
     TVettAniCtrls corpo1;
     TVettAniCtrls corpo2;
@@ -51,30 +47,13 @@ TEST_F(Interazione, EachBodyIsPulledTowardItsPartnerByItsOwnIntensity)
 {
     impostazioni.AccVerso2 = 10; // body 1 toward body 2
     impostazioni.AccVerso1 = 7;  // body 2 toward body 1
-    AggiungiInterazione(corpo1, impostazioni);
-    AggiungiInterazione(corpo2, impostazioni);
-    EXPECT_NEAR(Ax(corpo1), 10, 1e-12);
-    EXPECT_NEAR(Ay(corpo1), 0, 1e-12);
-    EXPECT_NEAR(Ax(corpo2), -7, 1e-12);
-    EXPECT_NEAR(Ay(corpo2), 0, 1e-12);
-}
-
-TEST_F(Interazione, TheTermAddsToTheBodysOwnAccelerationAndIsTakenAwayAfter)
-{
-    impostazioni.AccVerso2 = 10;
-    impostazioni.MollaAttiva = true;
-    impostazioni.LungMolla = 150;
-    impostazioni.ConstMolla = 100;
-    Accelera(corpo1, 30, 90);
-
-    // Distance 200, stretched by 50: 50 * 100 / 50 = 100 toward the partner, plus the base 10.
-    AggiungiInterazione(corpo1, impostazioni);
-    EXPECT_NEAR(Ax(corpo1), 110, 1e-9);
-    EXPECT_NEAR(Ay(corpo1), 30, 1e-9);
-
-    TogliInterazione(corpo1, impostazioni);
-    EXPECT_NEAR(corpo1.Accelerazione()->Intensita(), 30, 1e-9);
-    EXPECT_NEAR(corpo1.Accelerazione()->Angolo(), 90, 1e-9);
+    const auto t1 = TermineInterazione(corpo1, impostazioni);
+    const auto t2 = TermineInterazione(corpo2, impostazioni);
+    ASSERT_TRUE(t1 && t2);
+    EXPECT_NEAR(Tx(t1), 10, 1e-12);
+    EXPECT_NEAR(Ty(t1), 0, 1e-12);
+    EXPECT_NEAR(Tx(t2), -7, 1e-12);
+    EXPECT_NEAR(Ty(t2), 0, 1e-12);
 }
 
 TEST_F(Interazione, SpringTermTable)
@@ -83,7 +62,7 @@ TEST_F(Interazione, SpringTermTable)
         const char* nome;
         double distanza; // body 2 on the x axis at this distance from body 1 at the origin
         double massa1;
-        double atteso;   // x of body 1's acceleration after the term is added
+        double atteso;   // x of body 1's term
     };
     const Caso casi[] = {
         {"stretched", 200, 50, 100 + 5},
@@ -101,45 +80,26 @@ TEST_F(Interazione, SpringTermTable)
         SCOPED_TRACE(c.nome);
         Colloca(corpo1, 0, 0);
         Colloca(corpo2, c.distanza, 0);
-        Accelera(corpo1, 0, 0);
         corpo1.SetMassa(c.massa1);
-        AggiungiInterazione(corpo1, impostazioni);
-        EXPECT_NEAR(Ax(corpo1), c.atteso, 1e-9);
-        EXPECT_NEAR(Ay(corpo1), 0, 1e-9);
-        TogliInterazione(corpo1, impostazioni);
-        EXPECT_TRUE(std::isfinite(corpo1.Accelerazione()->Intensita()));
-        EXPECT_TRUE(std::isfinite(corpo1.Accelerazione()->Angolo()));
-        EXPECT_NEAR(corpo1.Accelerazione()->Intensita(), 0, 1e-9);
+        const auto t = TermineInterazione(corpo1, impostazioni);
+        ASSERT_TRUE(t);
+        EXPECT_TRUE(std::isfinite(t->Intensita()));
+        EXPECT_NEAR(Tx(t), c.atteso, 1e-9);
+        EXPECT_NEAR(Ty(t), 0, 1e-9);
     }
 }
 
-// With nothing to add, the acceleration is still rebuilt from its components.
-TEST_F(Interazione, AZeroTermNormalisesTheStoredAcceleration)
-{
-    Accelera(corpo1, -5, 0);
-    AggiungiInterazione(corpo1, impostazioni);
-    EXPECT_NEAR(corpo1.Accelerazione()->Intensita(), 5, 1e-12);
-    EXPECT_NEAR(corpo1.Accelerazione()->Angolo(), 180, 1e-9);
-
-    Accelera(corpo2, 0, 45);
-    AggiungiInterazione(corpo2, impostazioni);
-    EXPECT_EQ(corpo2.Accelerazione()->Intensita(), 0);
-    EXPECT_EQ(corpo2.Accelerazione()->Angolo(), 0);
-}
-
-// The adding handler picks AccVerso2 only for "VettAniCtrls1", the removing one
-// AccVerso1 only for "VettAniCtrls2": any other name gets both, one each way.
+// AccVerso2 for "VettAniCtrls1", AccVerso1 for any other name.
 TEST_F(Interazione, BaseIntensityChosenByComponentName)
 {
     struct Caso {
         const char* nome;
-        double aggiunto; // x after adding, body at the origin, partner along +x
-        double tolto;    // x after taking away again
+        double atteso; // x of the term, body at the origin, partner along +x
     };
     const Caso casi[] = {
-        {"VettAniCtrls1", 2, 0},
-        {"VettAniCtrls2", 3, 0},
-        {"Altro", 3, 1},
+        {"VettAniCtrls1", 2},
+        {"VettAniCtrls2", 3},
+        {"Altro", 3},
     };
     impostazioni.AccVerso1 = 3;
     impostazioni.AccVerso2 = 2;
@@ -148,10 +108,9 @@ TEST_F(Interazione, BaseIntensityChosenByComponentName)
         TVettAniCtrls corpo;
         corpo.SetName(c.nome);
         corpo.SetControlledVettAni(&corpo2);
-        AggiungiInterazione(corpo, impostazioni);
-        EXPECT_NEAR(Ax(corpo), c.aggiunto, 1e-12);
-        TogliInterazione(corpo, impostazioni);
-        EXPECT_NEAR(Ax(corpo), c.tolto, 1e-12);
+        const auto t = TermineInterazione(corpo, impostazioni);
+        ASSERT_TRUE(t);
+        EXPECT_NEAR(Tx(t), c.atteso, 1e-12);
     }
 }
 
@@ -161,12 +120,7 @@ TEST_F(Interazione, ABodyWithoutPartnerFeelsNothing)
     impostazioni.MollaAttiva = true;
     impostazioni.ConstMolla = 100;
     corpo1.SetControlledVettAni(nullptr);
-    Accelera(corpo1, -5, 30);
-    AggiungiInterazione(corpo1, impostazioni);
-    EXPECT_EQ(corpo1.Accelerazione()->Intensita(), -5);
-    EXPECT_EQ(corpo1.Accelerazione()->Angolo(), 30);
-    TogliInterazione(corpo1, impostazioni);
-    EXPECT_EQ(corpo1.Accelerazione()->Intensita(), -5);
+    EXPECT_EQ(TermineInterazione(corpo1, impostazioni), nullptr);
 }
 
 // Coinciding centres: the direction is that of the zero separation (0 degrees).
@@ -175,7 +129,8 @@ TEST_F(Interazione, CoincidingCentresPullAlongTheZeroVectorsAngle)
     Colloca(corpo1, 0, 0);
     Colloca(corpo2, 0, 0);
     impostazioni.AccVerso2 = 4;
-    AggiungiInterazione(corpo1, impostazioni);
-    EXPECT_NEAR(Ax(corpo1), 4, 1e-12);
-    EXPECT_NEAR(Ay(corpo1), 0, 1e-12);
+    const auto t = TermineInterazione(corpo1, impostazioni);
+    ASSERT_TRUE(t);
+    EXPECT_NEAR(Tx(t), 4, 1e-12);
+    EXPECT_NEAR(Ty(t), 0, 1e-12);
 }
