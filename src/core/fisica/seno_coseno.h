@@ -11,7 +11,7 @@ struct TCosenoSeno {
 
 // Cosine and sine of an angle in degrees, turned to radians by GradiInRad, at
 // extended precision. The pair is exactly what std::cos and std::sin give for
-// that angle; recent angles are remembered (per thread) by their bits.
+// that angle; recent angles are remembered (see memo.h).
 TCosenoSeno CosenoSenoGradi(double gradi);
 
 } // namespace tarvelo

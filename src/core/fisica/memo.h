@@ -1,0 +1,31 @@
+#pragma once
+
+#include "seno_coseno.h"
+#include "vettore.h"
+
+namespace tarvelo::memo {
+
+// Every value the core remembers instead of working it out again: the cosine
+// and sine of an angle, and the sum or difference of two polar forms. Each is
+// a pure function of its operands, kept per thread by the operands' exact
+// bits (-0 and +0 give sines of opposite sign; a NaN is not equal to itself
+// as a value), so a remembered value is the one it stands for to the last bit.
+
+// The one switch: on, the memos are consulted and filled; off, every value is
+// worked out afresh, with the same result at another cost. On by default, as
+// the program and the batch runner use it; the benchmarks measure both. It
+// holds for every thread.
+void Attiva(bool attivo);
+bool Attivo();
+
+// cos and sin of an angle in degrees: calcola(gradi), or what it gave before.
+TCosenoSeno CosenoSeno(double gradi, TCosenoSeno (*calcola)(double gradi));
+
+enum class TOperazione { Somma, Differenza };
+
+// a + b or a - b as polar forms: calcola(operazione, a, b), or what it gave
+// before for the same operands.
+TPolare Operazione(TOperazione operazione, TPolare a, TPolare b,
+                   TPolare (*calcola)(TOperazione operazione, TPolare a, TPolare b));
+
+} // namespace tarvelo::memo
