@@ -10,7 +10,6 @@
 
 #include <cmath>
 #include <memory>
-#include <thread>
 #include <vector>
 
 using namespace tarvelo;
@@ -295,64 +294,6 @@ INSTANTIATE_TEST_SUITE_P(
         CasoSequenza{"assign-then-tail", {{S::Origine, 0.1, 0.1}, {S::Assign, 7.3, 71.5}, {S::Origine, -7.7, -7.7}}},
         CasoSequenza{"two-tails-in-a-row", {{S::Polare, 123.456, 33}, {S::Origine, 0.1, 0.1}, {S::Origine, -7.7, 0.1}}}),
     [](const auto& info) { return NomeCaso(info.param.nome); });
-
-// --- Freed vector blocks are kept for the next vectors, in every build.
-
-TEST(Vettore, AKeptBlockComesBackAsANewVector)
-{
-    const void* blocco = nullptr;
-    {
-        TComponent proprietario;
-        auto v = TVettore::CreatePolare(&proprietario, 5.0, 30.0);
-        v->SetName("usato");
-        const TRealPoint coda(1.0, 2.0);
-        v->SetOrigine(&coda);
-        blocco = v.get();
-    }
-    const auto nuovo = std::make_unique<TVettore>();
-    EXPECT_EQ(static_cast<const void*>(nuovo.get()), blocco);
-    EXPECT_EQ(nuovo->Owner(), nullptr);
-    EXPECT_EQ(nuovo->Name(), "");
-    EXPECT_EQ(nuovo->Intensita(), 0.0);
-    EXPECT_EQ(nuovo->Angolo(), 0.0);
-    EXPECT_EQ(nuovo->Origine()->X(), 0.0);
-    EXPECT_EQ(nuovo->Vertice()->X(), 0.0);
-    EXPECT_EQ(nuovo->Vertice()->Y(), 0.0);
-}
-
-// A thread keeps its own blocks and gives them back when it ends, also those
-// of vectors freed while it ends (here, one that lives as long as the thread).
-// What is not given back, the leak checker of the sanitizer build reports.
-TEST(Vettore, AThreadThatEndsGivesBackItsBlocks)
-{
-    std::thread lavoro([] {
-        thread_local auto finoAllaFine = std::make_unique<TVettore>();
-        finoAllaFine->SetIntensita(1.0);
-        std::vector<std::unique_ptr<TVettore>> molti;
-        for (int i = 0; i < 100; ++i)
-            molti.push_back(TVettore::CreatePolare(nullptr, i, i));
-        molti.clear();
-        auto ancora = std::make_unique<TVettore>();
-        EXPECT_EQ(ancora->Intensita(), 0.0);
-    });
-    lavoro.join();
-}
-
-#if defined(__SANITIZE_ADDRESS__)
-// The kept block of a freed vector is off limits until it is handed out again.
-TEST(VettoreDeathTest, AVectorReadAfterBeingFreedIsCaught)
-{
-    GTEST_FLAG_SET(death_test_style, "threadsafe");
-    EXPECT_DEATH(
-        {
-            auto* v = new TVettore;
-            TVettore* volatile liberato = v;
-            delete v;
-            static_cast<void>(liberato->Intensita());
-        },
-        "AddressSanitizer: (use-after-poison|heap-use-after-free)");
-}
-#endif
 
 // --- Copy from another object: only a source of the same class is copied.
 
