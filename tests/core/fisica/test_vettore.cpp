@@ -2,6 +2,7 @@
 
 #include "core/fisica/function_vett.h"
 #include "core/fisica/numeri.h"
+#include "core/fisica/seno_coseno.h"
 #include "core/fisica/vettore.h"
 
 #include <gtest/gtest.h>
@@ -213,9 +214,9 @@ struct PuntaAdOgniScrittura {
 
     void Ricalcola(const TVettore& v)
     {
-        const Esteso theta = GradiInRad(v.Angolo());
-        x = static_cast<double>(origineX + v.Intensita() * std::cos(theta));
-        y = static_cast<double>(origineY + v.Intensita() * std::sin(theta));
+        const TCosenoSeno cs = CosenoSenoGradi(v.Angolo());
+        x = static_cast<double>(origineX + v.Intensita() * cs.coseno);
+        y = static_cast<double>(origineY + v.Intensita() * cs.seno);
     }
 };
 
@@ -363,10 +364,10 @@ TEST(Vettore, SineAndCosineFollowEveryWriteOfTheAngle)
     Scrivi(altro, 4.0, 123.0);
     const TRealPoint punta(-3.0, 4.0);
     const auto verifica = [&](const char* dopo) {
-        const Esteso theta = GradiInRad(v.Angolo());
-        EXPECT_EQ(v.CosenoAngolo(), std::cos(theta)) << dopo;
-        EXPECT_EQ(v.SenoAngolo(), std::sin(theta)) << dopo;
-        EXPECT_EQ(v.Vertice()->X(), static_cast<double>(v.Origine()->X() + v.Intensita() * std::cos(theta))) << dopo;
+        const TCosenoSeno cs = CosenoSenoGradi(v.Angolo());
+        EXPECT_EQ(v.CosenoAngolo(), cs.coseno) << dopo;
+        EXPECT_EQ(v.SenoAngolo(), cs.seno) << dopo;
+        EXPECT_EQ(v.Vertice()->X(), static_cast<double>(v.Origine()->X() + v.Intensita() * cs.coseno)) << dopo;
     };
 
     verifica("costruzione");
