@@ -1,12 +1,14 @@
 #pragma once
 
+#include "osservabili.h"
 #include "seno_coseno.h"
 #include "vettore.h"
 
 namespace tarvelo::memo {
 
 // Every value the core remembers instead of working it out again: the cosine
-// and sine of an angle, and the sum or difference of two polar forms. Each is
+// and sine of an angle, the sum or difference of two polar forms, a body's
+// momentum and the sum of two momenta. Each is
 // a pure function of its operands, kept per thread by the operands' exact
 // bits (-0 and +0 give sines of opposite sign; a NaN is not equal to itself
 // as a value), so a remembered value is the one it stands for to the last bit.
@@ -27,5 +29,12 @@ enum class TOperazione { Somma, Differenza };
 // before for the same operands.
 TPolare Operazione(TOperazione operazione, TPolare a, TPolare b,
                    TPolare (*calcola)(TOperazione operazione, TPolare a, TPolare b));
+
+// A body's momentum from its mass and its velocity's polar form.
+TQuantitaMoto QuantitaMoto(double massa, TPolare velocita, TQuantitaMoto (*calcola)(double massa, TPolare velocita));
+
+// The sum of two momenta, from their components alone.
+TQuantitaMoto SommaQuantitaMoto(const TQuantitaMoto& a, const TQuantitaMoto& b,
+                                TQuantitaMoto (*calcola)(const TQuantitaMoto& a, const TQuantitaMoto& b));
 
 } // namespace tarvelo::memo

@@ -5,7 +5,9 @@
 
 #include "core/fisica/function_vett.h"
 #include "core/fisica/memo.h"
+#include "core/fisica/osservabili.h"
 #include "core/fisica/seno_coseno.h"
+#include "core/fisica/vett_ani_ctrls.h"
 #include "core/lezione/campi.h"
 
 #include <gtest/gtest.h>
@@ -107,4 +109,58 @@ TEST(Memo, EveryPartOfTheOperandsCounts)
         const std::size_t j = (i * 389) % casi.size();
         EXPECT_EQ(calcola(casi[j]), attesi[j]) << "case " << j << ", scattered";
     }
+}
+
+// The same for momenta: bodies that differ in their mass, their speed or
+// their direction only, and sums that differ in one component only.
+TEST(Memo, EveryPartOfAMomentumCounts)
+{
+    struct Caso {
+        double massa;
+        TPolare velocita;
+    };
+    std::vector<Caso> casi;
+    for (int parte = 0; parte < 3; ++parte)
+        for (int i = 0; i < 100; ++i) {
+            Caso c{20.0, {50.0, 30.0}};
+            const double x = i * 0.37;
+            switch (parte) {
+            case 0: c.massa += x; break;
+            case 1: c.velocita.intensita -= x; break;
+            case 2: c.velocita.angolo = i % 2 == 0 ? x : -x; break;
+            }
+            casi.push_back(c);
+        }
+    const auto quantita = [](const Caso& c) {
+        TVettAniCtrls corpo;
+        corpo.SetMassa(c.massa);
+        corpo.Velocita()->AssegnaPolare(c.velocita);
+        return QuantitaMotoCorpo(corpo);
+    };
+    const auto somma = [](std::size_t i) {
+        TQuantitaMoto a{1.5, -2.5};
+        TQuantitaMoto b{3.25, 4.0};
+        const double x = static_cast<double>(i / 4) * 0.37;
+        (i % 4 == 0 ? a.X : i % 4 == 1 ? a.Y : i % 4 == 2 ? b.X : b.Y) += x;
+        return SommaQuantitaMoto(a, b);
+    };
+    const auto bit = [](const TQuantitaMoto& q) {
+        return std::vector<std::uint64_t>{std::bit_cast<std::uint64_t>(q.X), std::bit_cast<std::uint64_t>(q.Y),
+                                          std::bit_cast<std::uint64_t>(q.Intensita),
+                                          std::bit_cast<std::uint64_t>(q.Angolo)};
+    };
+
+    memo::Attiva(false);
+    std::vector<std::vector<std::uint64_t>> quantitaAttese;
+    std::vector<std::vector<std::uint64_t>> sommeAttese;
+    for (const Caso& c : casi)
+        quantitaAttese.push_back(bit(quantita(c)));
+    for (std::size_t i = 0; i < casi.size(); ++i)
+        sommeAttese.push_back(bit(somma(i)));
+    memo::Attiva(true);
+    for (int giro = 0; giro < 2; ++giro)
+        for (std::size_t i = 0; i < casi.size(); ++i) {
+            EXPECT_EQ(bit(quantita(casi[i])), quantitaAttese[i]) << "momentum " << i << ", round " << giro;
+            EXPECT_EQ(bit(somma(i)), sommeAttese[i]) << "sum " << i << ", round " << giro;
+        }
 }
