@@ -21,16 +21,16 @@ void AggiungiNumeroCsv(std::string& riga, double valore)
         return;
     }
     char buffer[32];
-    const auto r = std::to_chars(buffer, buffer + sizeof buffer, valore, std::chars_format::general, 17);
+    const auto r = std::to_chars(buffer, buffer + sizeof buffer, valore);
     riga.append(buffer, r.ptr);
 }
 
-void AggiungiRigaCsv(std::string& riga, const TOsservazione& o)
+void AggiungiRigaCsv(std::string& riga, const TOsservazione& o, std::uint64_t tick)
 {
     const TOsservazioneCorpo& c1 = o.Corpo1;
     const TOsservazioneCorpo& c2 = o.Corpo2;
     bool primo = true;
-    for (const double v : {o.Tempo,
+    for (const double v : {static_cast<double>(tick) / 10.0,
                            c1.X, c1.Y, c1.Velocita, c1.AngoloVelocita, c1.Accelerazione, c1.AngoloAccelerazione,
                            c2.X, c2.Y, c2.Velocita, c2.AngoloVelocita, c2.Accelerazione, c2.AngoloAccelerazione,
                            o.CmX, o.CmY, o.VelocitaCm, o.AngoloVelocitaCm, o.EnergiaCinetica,
@@ -83,12 +83,13 @@ const std::vector<TColonnaCsv>& ColonneCsv()
 void TScrittoreCsv::ScriviIntestazione()
 {
     uscita_ << IntestazioneCsv << '\n';
+    righe_ = 0;
 }
 
 void TScrittoreCsv::ScriviRiga(const TOsservazione& osservazione)
 {
     riga_.clear();
-    AggiungiRigaCsv(riga_, osservazione);
+    AggiungiRigaCsv(riga_, osservazione, ++righe_);
     uscita_.write(riga_.data(), static_cast<std::streamsize>(riga_.size()));
 }
 

@@ -63,14 +63,16 @@ void TRegistratoreCsv::Ferma()
 void TRegistratoreCsv::AvvioCorsa()
 {
     Ferma();
+    tick_ = 0;
 }
 
 void TRegistratoreCsv::Osservazione(const TOsservazione& osservazione)
 {
+    ++tick_;
     if (descrittore_ < 0)
         return;
     riga_.clear();
-    AggiungiRigaCsv(riga_, osservazione);
+    AggiungiRigaCsv(riga_, osservazione, tick_);
     const int errore = Scrivi(riga_);
     if (errore == 0) {
         ++righe_;

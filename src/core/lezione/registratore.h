@@ -12,6 +12,10 @@ namespace tarvelo {
 
 // Records a run into a CSV file, in exactly the batch runner's columns and
 // number format: the header when it starts, then one row per observation.
+// The time column counts the display ticks the recorder has heard since the
+// run started (since it began listening, if that was later), whether it was
+// recording them or not: a recording begun half-way through a run shows the
+// run's time, as the batch runner would.
 // Each row goes to the system as soon as it is made, so a program that ends
 // abruptly loses at most the row it was writing. A write error (a full disk)
 // stops the recording, never the run: the file is cut back to its last whole
@@ -55,6 +59,7 @@ private:
     QString percorso_;
     std::uint64_t righe_ = 0;
     std::int64_t scritti_ = 0; // bytes of the header and the whole rows
+    std::uint64_t tick_ = 0;   // display ticks heard since the run started
     std::string motivo_;
     std::string riga_;
 };
