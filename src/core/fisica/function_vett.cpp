@@ -19,9 +19,10 @@ struct Componenti {
 
 // The cosine and the sine of an angle in degrees, each replaced by 1 with its
 // sign, when that sign is beyond doubt: the angle lies at least a hundredth
-// of a degree from both axes, and is small enough that turning it to radians
-// moves it by far less than that. The true values are then at least 1e-4
-// away from zero, where no correctly working sine or cosine errs in the sign.
+// of a degree from both axes (the pair, reduced in degrees, has its signs by
+// the quadrant there), and is no larger than 1e6, where the checks below are
+// cheap. A zero vector then needs no pair, nor a look in the memo: asking the
+// memo instead made a run some 10% slower.
 std::optional<TCosenoSeno> SegniCerti(double gradi)
 {
     if (!(std::fabs(gradi) <= 1e6))
