@@ -1,11 +1,17 @@
 // One body tick, with and without a contact, against the same arithmetic on
-// plain values. Run with --benchmark_repetitions=10 --benchmark_report_aggregates_only.
+// plain values, and a whole run of the system; the rows with /memo:0 work out
+// every sine, cosine and operation afresh (memo.h). Run with
+// --benchmark_repetitions=10 --benchmark_report_aggregates_only.
 
 #include "nucleo_nudo.h"
 
+#include "core/fisica/memo.h"
 #include "core/fisica/progetto.h"
+#include "core/fisica/sistema.h"
 #include "core/fisica/vett_ani_ctrls.h"
 #include "core/fisica/vettore.h"
+#include "core/lezione/caricamento.h"
+#include "core/lezione/campi.h"
 
 #include <benchmark/benchmark.h>
 
@@ -37,6 +43,15 @@ void Scrivi(TVettore& v, double intensita, double angolo)
     v.SetAngolo(angolo);
 }
 
+// The memos as the row's argument asks, and back on when the row ends.
+class MemoDellaRiga {
+public:
+    explicit MemoDellaRiga(const benchmark::State& state) { memo::Attiva(state.range(0) != 0); }
+    ~MemoDellaRiga() { memo::Attiva(true); }
+    MemoDellaRiga(const MemoDellaRiga&) = delete;
+    MemoDellaRiga& operator=(const MemoDellaRiga&) = delete;
+};
+
 // The state of the no-contact tick. Velocity, acceleration and friction are
 // all at work, at general angles, yet the body creeps (about 5e-7 units per
 // tick: the velocity settles where half the acceleration balances the
@@ -47,6 +62,7 @@ constexpr double kAttrito = 1;
 
 void BM_TickSenzaContatto(benchmark::State& state)
 {
+    const MemoDellaRiga memo(state);
     CoppiaAvviata coppia;
     TVettAniCtrls& corpo = coppia.corpo;
     TVettAniCtrls& partner = coppia.partner;
@@ -65,37 +81,37 @@ void BM_TickSenzaContatto(benchmark::State& state)
     if (!corpo.Start() || std::fabs(x + kPosizione) > 10 || partner.Velocita()->Intensita() != 0)
         state.SkipWithError("the body stopped, drifted or met its partner");
 }
-BENCHMARK(BM_TickSenzaContatto);
+BENCHMARK(BM_TickSenzaContatto)->ArgName("memo")->Arg(1)->Arg(0);
 
-// Equal masses touching (centres 60 apart, overlap 0), body 1 moving at 100
-// toward body 2. Each tick of body 1 finds the contact and exchanges the
-// velocities: body 1 stops and body 2 leaves, then body 1 (at rest) finds
-// body 2 still touching and moving away, and the exchange gives its velocity
-// back. The state repeats every two ticks and no tick escapes the collision
-// response, so no reset is needed.
+// Equal masses overlapping by 1 (centres 59 apart, radii 30), body 1 moving
+// at 100 toward body 2 at rest, elastic: the tick finds the contact,
+// exchanges the velocities and pushes both apart. The pair is put back before every tick,
+// six writes that the row's time includes.
 void BM_TickConContatto(benchmark::State& state)
 {
+    const MemoDellaRiga memo(state);
     CoppiaAvviata coppia;
     TVettAniCtrls& corpo = coppia.corpo;
     TVettAniCtrls& partner = coppia.partner;
-    Scrivi(*corpo.Posizione(), 30, 180);
-    Scrivi(*corpo.Velocita(), 100, 0);
-    Scrivi(*partner.Posizione(), 30, 0);
+    corpo.SetCoeffElastico(1);
+    partner.SetCoeffElastico(1);
 
+    bool risposte = true;
     for (auto _ : state) {
+        Scrivi(*corpo.Posizione(), 29.5, 180);
+        Scrivi(*corpo.Velocita(), 100, 0);
+        Scrivi(*partner.Posizione(), 29.5, 0);
+        Scrivi(*partner.Velocita(), 0, 0);
         corpo.TimerOnTimer(nullptr);
         benchmark::ClobberMemory();
+        // Without the response body 1 would have moved on at 100.
+        risposte &= std::fabs(corpo.Velocita()->Intensita()) < 1e-9
+                    && std::fabs(partner.Velocita()->Intensita() - 100) < 1e-9;
     }
-
-    // A tick without the response would have moved body 1 into body 2.
-    const bool pari = state.iterations() % 2 == 0;
-    const double attesa = pari ? 100 : 0;
-    if (std::fabs(corpo.Posizione()->Vertice()->X() + 30) > 1e-9
-        || std::fabs(partner.Posizione()->Vertice()->X() - 30) > 1e-9
-        || std::fabs(corpo.Velocita()->Intensita() - attesa) > 1e-6)
+    if (!risposte)
         state.SkipWithError("not every tick ran the collision response");
 }
-BENCHMARK(BM_TickConContatto);
+BENCHMARK(BM_TickConContatto)->ArgName("memo")->Arg(1)->Arg(0);
 
 void BM_NucleoNudo(benchmark::State& state)
 {
@@ -128,5 +144,35 @@ void BM_NucleoNudo(benchmark::State& state)
         state.SkipWithError("the kernel stopped, drifted or met its partner");
 }
 BENCHMARK(BM_NucleoNudo);
+
+// The system as the batch runner drives it, without the CSV: a display period
+// (ten steps of each body) and the display tick, per iteration. The pair
+// bounces off the walls and off each other for as long as the row lasts.
+void BM_Corsa(benchmark::State& state)
+{
+    const MemoDellaRiga memo(state);
+    TVettAniCtrls corpo1;
+    TVettAniCtrls corpo2;
+    TSistema sistema(corpo1, corpo2);
+    TValoriImpostazioni valori;
+    valori[TCampo::Massa1] = 30;
+    valori[TCampo::Massa2] = 70;
+    valori[TCampo::Raggio1] = 25;
+    valori[TCampo::Raggio2] = 40;
+    valori[TCampo::IntVel1] = 310;
+    valori[TCampo::AngVel1] = 17;
+    valori[TCampo::IntVel2] = 230;
+    valori[TCampo::AngVel2] = 203;
+    TSorgenteValori sorgente(valori);
+    sistema.Carica(sorgente);
+
+    for (auto _ : state) {
+        sistema.PassiDiUnPeriodo();
+        benchmark::DoNotOptimize(sistema.TickVisualizzazione());
+    }
+    state.SetItemsProcessed(state.iterations() * 2 * TSistema::PassiPerVisualizzazione);
+    state.SetLabel("items: body ticks");
+}
+BENCHMARK(BM_Corsa)->ArgName("memo")->Arg(1)->Arg(0);
 
 } // namespace

@@ -1,6 +1,6 @@
 // Where a run's time goes: the body step (both bodies, with the interaction
-// handlers), the same step without them, the interaction alone, the display
-// tick and the writing of one CSV row.
+// handlers), the same step without them, the interaction terms alone, the
+// display tick and the writing of one CSV row.
 #include "sim/opzioni_sim.h"
 #include "sim/simulazione.h"
 
@@ -65,17 +65,23 @@ BENCHMARK(BM_PassoCorpiSenzaGestori);
 
 void BM_Interazione(benchmark::State& state)
 {
+    // Both bodies' terms, from one set of positions, as the system works them
+    // out once a step.
     TVettAniCtrls a;
     TVettAniCtrls b;
     a.SetControlledVettAni(&b);
+    b.SetControlledVettAni(&a);
     a.SetMassa(50);
+    b.SetMassa(50);
     a.Posizione()->SetIntensita(100);
     a.Posizione()->SetAngolo(180);
     b.Posizione()->SetIntensita(100);
     b.Posizione()->SetAngolo(30);
     const TImpostazioniInterazione impostazioni{3, 5, true, 150, 100};
-    for (auto _ : state)
+    for (auto _ : state) {
         benchmark::DoNotOptimize(TermineInterazione(a, 0, impostazioni));
+        benchmark::DoNotOptimize(TermineInterazione(b, 1, impostazioni));
+    }
     state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_Interazione);

@@ -446,9 +446,8 @@ TEST_F(Run, TheDisplayWritesTheDataOfTheBodiesAndOfTheCentreOfMass)
     Avvia();
     TickDisplay();
     EXPECT_EQ(FormDati->PosX1->text(), "-100.00");
-    // sin(180 degrees) at extended precision is a tiny negative number, and
-    // the sign follows the value.
-    EXPECT_EQ(FormDati->PosY1->text(), "  -0.00");
+    // At 180 degrees the body lies exactly on the axis: sin 180 is 0.
+    EXPECT_EQ(FormDati->PosY1->text(), "   0.00");
     EXPECT_EQ(FormDati->IntVelocita1->text(), "  10.00");
     EXPECT_EQ(FormDati->AngVelocita1->text(), "   0.00");
     EXPECT_EQ(FormDati->Massa1->text(), "  20.00");

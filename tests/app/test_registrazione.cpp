@@ -90,7 +90,7 @@ TEST_F(Recording, TheRowsAreTheBatchRunnersForTheSameRun)
     lotto.Sistema().Carica(sorgente);
     std::string atteso(IntestazioneCsv);
     atteso += '\n';
-    for (int i = 0; i < 26; ++i)
+    for (std::uint64_t tick = 1; tick <= 26; ++tick)
         AggiungiRigaCsv(atteso, lotto.Periodo());
     EXPECT_EQ(Leggi(percorso).toStdString(), atteso);
     EXPECT_EQ(registrazione().Registratore().Righe(), 26u);

@@ -235,6 +235,31 @@ TEST(Simulazione, ConstantPullTowardThePartner)
     EXPECT_NEAR(sistema.Corpo1().Accelerazione()->Intensita(), 0, 1e-9);
 }
 
+// The time column is the display tick's number over 10, written exactly:
+// added up tick by tick, 0.1 s would already read 0.30000000000000004 at the
+// third row.
+TEST(Simulazione, TheTimeColumnReadsTheTenthsExactly)
+{
+    std::ostringstream uscita;
+    std::ostringstream errori;
+    const std::vector<std::string_view> argomenti = {"--velocita1", "120,30", "--secondi", "12.5"};
+    ASSERT_EQ(ProgrammaSim(argomenti, uscita, errori), 0) << errori.str();
+    std::istringstream righe(uscita.str());
+    std::string riga;
+    std::getline(righe, riga);
+    int tick = 0;
+    while (std::getline(righe, riga)) {
+        ++tick;
+        std::string atteso = std::to_string(tick / 10);
+        if (tick % 10 != 0) {
+            atteso += '.';
+            atteso += static_cast<char>('0' + tick % 10);
+        }
+        ASSERT_EQ(riga.substr(0, riga.find(',')), atteso) << "row " << tick;
+    }
+    EXPECT_EQ(tick, 125);
+}
+
 TEST(Simulazione, NumbersReadBackToTheSameDouble)
 {
     const double valori[] = {0.1, 1.0 / 3, -2.0 / 3, 5e-324, 2.2250738585072014e-308, 1.7976931348623157e308,
@@ -245,6 +270,16 @@ TEST(Simulazione, NumbersReadBackToTheSameDouble)
         EXPECT_EQ(testo.find_first_not_of("0123456789.e+-"), std::string::npos) << testo;
         const double letto = LeggiValore(testo);
         EXPECT_EQ(std::memcmp(&letto, &v, sizeof v), 0) << testo;
+    }
+    // The shortest such text: no digit more than the value needs.
+    const std::pair<double, const char*> testi[] = {
+        {0.1, "0.1"}, {272000, "272000"}, {0.1 + 0.2, "0.30000000000000004"}, {1.0 / 3, "0.3333333333333333"},
+        {-0.0, "-0"}, {1e-5, "1e-05"}, {1e21, "1e+21"}, {-87.99999999999997, "-87.99999999999997"},
+    };
+    for (const auto& [v, atteso] : testi) {
+        std::string testo;
+        AggiungiNumeroCsv(testo, v);
+        EXPECT_EQ(testo, atteso);
     }
     const std::pair<double, const char*> speciali[] = {
         {std::numeric_limits<double>::quiet_NaN(), "nan"},

@@ -2,6 +2,7 @@
 
 #include "core/fisica/numeri.h"
 #include "core/fisica/osservabili.h"
+#include "core/fisica/seno_coseno.h"
 #include "scena.h"
 #include "scia.h"
 #include "scie.h"
@@ -32,9 +33,9 @@ TCorpoVista CorpoVista(const TSistema& sistema, const TVettAniCtrls& corpo)
     // The acceleration the body last felt, interaction included: the one the
     // data window shows, not the body's own setting alone.
     const TSistema::TAccelerazioneMostrata& a = sistema.AccelerazioneMostrata(corpo);
-    const Esteso angolo = GradiInRad(a.Angolo);
-    c.Ax = static_cast<double>(a.Intensita * std::cos(angolo));
-    c.Ay = static_cast<double>(a.Intensita * std::sin(angolo));
+    const TCosenoSeno cs = CosenoSenoGradi(a.Angolo);
+    c.Ax = static_cast<double>(a.Intensita * cs.coseno);
+    c.Ay = static_cast<double>(a.Intensita * cs.seno);
     return c;
 }
 

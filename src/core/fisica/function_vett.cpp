@@ -1,13 +1,11 @@
 #include "function_vett.h"
 
+#include "memo.h"
 #include "numeri.h"
 #include "seno_coseno.h"
 #include "vettore.h"
 
-#include <bit>
 #include <cmath>
-#include <cstddef>
-#include <cstdint>
 #include <optional>
 
 namespace tarvelo {
@@ -21,9 +19,10 @@ struct Componenti {
 
 // The cosine and the sine of an angle in degrees, each replaced by 1 with its
 // sign, when that sign is beyond doubt: the angle lies at least a hundredth
-// of a degree from both axes, and is small enough that turning it to radians
-// moves it by far less than that. The true values are then at least 1e-4
-// away from zero, where no correctly working sine or cosine errs in the sign.
+// of a degree from both axes (the pair, reduced in degrees, has its signs by
+// the quadrant there), and is no larger than 1e6, where the checks below are
+// cheap. A zero vector then needs no pair, nor a look in the memo: asking the
+// memo instead made a run some 10% slower.
 std::optional<TCosenoSeno> SegniCerti(double gradi)
 {
     if (!(std::fabs(gradi) <= 1e6))
@@ -63,9 +62,9 @@ TPolare PolareDi(Esteso sx, Esteso sy)
             TVettore::RegolaAngolo(static_cast<double>(std::atan2(sy, sx) * RadInGradi))};
 }
 
-enum class TOperazione : std::uint64_t { Somma, Differenza };
+using memo::TOperazione;
 
-TPolare Calcola(TOperazione operazione, const TPolare& a, const TPolare& b)
+TPolare Calcola(TOperazione operazione, TPolare a, TPolare b)
 {
     const Componenti ca = ComponentiDi(a);
     const Componenti cb = ComponentiDi(b);
@@ -92,71 +91,13 @@ TPolare DiZeri(TOperazione operazione, const TPolare& a, const TPolare& b)
     return PolareDi(sx, sy);
 }
 
-// An operation by the exact bits of its operands' intensities and angles, all
-// that its result depends on. All zero: the sum of two +0 vectors at +0
-// degrees, whose result is +0 at +0 degrees.
-struct TChiaveOperazione {
-    TOperazione operazione = TOperazione::Somma;
-    std::uint64_t intensitaA = 0;
-    std::uint64_t angoloA = 0;
-    std::uint64_t intensitaB = 0;
-    std::uint64_t angoloB = 0;
-
-    bool operator==(const TChiaveOperazione&) const = default;
-};
-
-// A square root and an extended-precision arc tangent for every sum and
-// difference, and the same operation comes back within a tick: the separation
-// of the two bodies is formed when the interaction is added, when it is taken
-// away and for the contact test; the tentative position is formed again as
-// the final one; a velocity that does not change gives the same terms tick
-// after tick. Results are kept by the bits of the operands, two to a set, the
-// more recent first.
-struct TMemoOperazioni {
-    static constexpr unsigned BitIndice = 5;
-
-    struct Posto {
-        TChiaveOperazione chiave;
-        TPolare polare;
-    };
-    struct Insieme {
-        Posto recente;
-        Posto precedente;
-    };
-    Insieme insiemi[std::size_t{1} << BitIndice];
-
-    Insieme& Di(const TChiaveOperazione& c)
-    {
-        const std::uint64_t h = (c.intensitaA * 0x9E3779B97F4A7C15ull) ^ (c.angoloA * 0xC2B2AE3D27D4EB4Full)
-                                ^ (c.intensitaB * 0x165667B19E3779F9ull) ^ (c.angoloB * 0xD6E8FEB86659FD93ull)
-                                ^ static_cast<std::uint64_t>(c.operazione);
-        return insiemi[(h * 0x9E3779B97F4A7C15ull) >> (64 - BitIndice)];
-    }
-};
-
-constinit thread_local TMemoOperazioni memoOperazioni;
-
 TPolare Risultato(TOperazione operazione, const TPolare& a, const TPolare& b)
 {
-    // Kept, results of zero vectors would only push out the others.
+    // Results of two zero vectors cost little, and kept they would only push
+    // others out of the memo.
     if (a.intensita == 0.0 && b.intensita == 0.0)
         return DiZeri(operazione, a, b);
-
-    const TChiaveOperazione chiave{operazione, std::bit_cast<std::uint64_t>(a.intensita),
-                                   std::bit_cast<std::uint64_t>(a.angolo), std::bit_cast<std::uint64_t>(b.intensita),
-                                   std::bit_cast<std::uint64_t>(b.angolo)};
-    TMemoOperazioni::Insieme& insieme = memoOperazioni.Di(chiave);
-    if (insieme.recente.chiave == chiave)
-        return insieme.recente.polare;
-    const TMemoOperazioni::Posto scalzato = insieme.recente;
-    if (insieme.precedente.chiave == chiave) {
-        insieme.recente = insieme.precedente;
-    } else {
-        insieme.recente.chiave = chiave;
-        insieme.recente.polare = Calcola(operazione, a, b);
-    }
-    insieme.precedente = scalzato;
-    return insieme.recente.polare;
+    return memo::Operazione(operazione, a, b, &Calcola);
 }
 
 std::unique_ptr<TVettore> Nuovo(TPolare p)

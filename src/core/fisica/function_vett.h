@@ -1,6 +1,5 @@
 #pragma once
 
-#include "platform/canvas.h"
 #include "platform/component.h"
 
 #include <memory>
@@ -30,12 +29,6 @@ public:
     static TPolare Somma(TPolare a, TPolare b);
     static TPolare Differenza(TPolare a, TPolare b);
     static TPolare MoltiplicaScalare(TPolare v, double k);
-
-    // Draws v as an arrow from the world origin (the centre of the image) to
-    // v's tip, with its head along v's angle. Sets the pen to colore.
-    static void DisegnaVettore(const TVettore& v, TImage& immagine, TColor colore);
-    // Draws b as an arrow applied at a's tip, with its head along b's angle.
-    static void DisegnaVettoreApplicato(const TVettore& a, const TVettore& b, TImage& immagine, TColor colore);
 };
 
 } // namespace tarvelo

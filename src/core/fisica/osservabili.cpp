@@ -1,7 +1,9 @@
 #include "osservabili.h"
 
 #include "function_vett.h"
+#include "memo.h"
 #include "numeri.h"
+#include "seno_coseno.h"
 #include "vettore.h"
 #include "vettore_animato.h"
 
@@ -64,18 +66,28 @@ TQuantitaMoto DaComponenti(Esteso x, Esteso y)
     return q;
 }
 
+TQuantitaMoto CalcolaQuantitaMoto(double massa, TPolare velocita)
+{
+    const Esteso m = massa;
+    const TCosenoSeno cs = CosenoSenoGradi(velocita.angolo);
+    return DaComponenti(m * velocita.intensita * cs.coseno, m * velocita.intensita * cs.seno);
+}
+
+TQuantitaMoto CalcolaSomma(const TQuantitaMoto& a, const TQuantitaMoto& b)
+{
+    return DaComponenti(Esteso(a.X) + b.X, Esteso(a.Y) + b.Y);
+}
+
 } // namespace
 
 TQuantitaMoto QuantitaMotoCorpo(const TVettoreAnimato& corpo)
 {
-    const Esteso m = corpo.Massa();
-    const TVettore& v = *corpo.Velocita();
-    return DaComponenti(m * v.Intensita() * v.CosenoAngolo(), m * v.Intensita() * v.SenoAngolo());
+    return memo::QuantitaMoto(corpo.Massa(), corpo.Velocita()->Polare(), &CalcolaQuantitaMoto);
 }
 
 TQuantitaMoto SommaQuantitaMoto(const TQuantitaMoto& a, const TQuantitaMoto& b)
 {
-    return DaComponenti(Esteso(a.X) + b.X, Esteso(a.Y) + b.Y);
+    return memo::SommaQuantitaMoto(a, b, &CalcolaSomma);
 }
 
 double EnergiaMolla(const TVettoreAnimato& corpo1, const TVettoreAnimato& corpo2, double costante,

@@ -1,75 +1,55 @@
 #include "seno_coseno.h"
 
-#include <bit>
+#include "memo.h"
+
 #include <cmath>
-#include <cstddef>
-#include <cstdint>
+#include <limits>
 
 namespace tarvelo {
 
 namespace {
 
-// Extended-precision sine and cosine are the dearest step of a body's tick,
-// and within one tick the same direction comes back in several vectors: the
-// separation of the two bodies and the interaction term along it, the
-// tentative and the final position, a scaled copy of a velocity.
-//
-// Keyed by bits, not values: -0 and +0 have sines of opposite sign, and a NaN
-// is not equal to itself as a value.
-//
-// Each set keeps two angles, the more recent first. With one angle to a
-// slot, the few directions of a tick evict one another: over a long run 64
-// slots gave a third more evaluations than 32 sets of two, and even 1024
-// slots a few more than the 64 sets of two used here.
-struct TMemo {
-    static constexpr unsigned BitIndice = 6;
-    static constexpr std::size_t Insiemi = std::size_t{1} << BitIndice;
-
-    struct Posto {
-        std::uint64_t bit = std::bit_cast<std::uint64_t>(0.0);
-        TCosenoSeno coppia{1.0L, 0.0L};
-    };
-    struct Insieme {
-        Posto recente;
-        Posto precedente;
-    };
-    Insieme insiemi[Insiemi];
-
-    static Insieme& Di(TMemo& memo, std::uint64_t bit)
-    {
-        // Fibonacci hashing: the top bits of the product depend on every bit of the key.
-        return memo.insiemi[(bit * 0x9E3779B97F4A7C15ull) >> (64 - BitIndice)];
-    }
-};
-
-// Constant-initialised, so reaching it costs no guard on any thread.
-constinit thread_local TMemo memo;
-
+// The angle is reduced in degrees, where the reduction is exact: the
+// remainder by 360 is exact, and so is the distance from the nearest multiple
+// of 90 (that multiple is within a factor of two of the angle). Only an angle
+// of at most 45 degrees is then turned to radians, and sinl and cosl take it
+// as it is, without the long argument reduction they do for a radian beyond
+// pi/4: far cheaper, and the axes come out exact (sin 180 is 0, not the sine
+// of pi rounded).
 TCosenoSeno Calcola(double gradi)
 {
-    const Esteso theta = GradiInRad(gradi);
-    // An optimised build makes the pair one sincosl call, which gives the
-    // same bits as the two calls apart.
-    return {std::cos(theta), std::sin(theta)};
+    if (!std::isfinite(gradi)) {
+        const Esteso nan = std::numeric_limits<Esteso>::quiet_NaN();
+        return {nan, nan};
+    }
+    const double giro = std::fmod(gradi, 360.0); // (-360, 360), the sign of gradi
+    const double quarti = std::nearbyint(giro / 90.0);
+    const double resto = giro - 90.0 * quarti; // [-45, 45]
+    const Esteso theta = GradiInRad(resto);
+    // An optimised build makes the pair one sincosl call.
+    const Esteso c = std::cos(theta);
+    const Esteso s = std::sin(theta);
+    TCosenoSeno cs;
+    switch (static_cast<int>(quarti) & 3) { // two's complement: -1 is the fourth quarter
+    case 0: cs = {c, s}; break;
+    case 1: cs = {-s, c}; break;
+    case 2: cs = {-c, -s}; break;
+    default: cs = {s, -c}; break;
+    }
+    // A zero has one sign whichever quarter it came from: a sine's is the
+    // angle's, as sin x is for small x; a cosine's is always +.
+    if (cs.seno == 0)
+        cs.seno = std::copysign(0.0L, Esteso(gradi));
+    if (cs.coseno == 0)
+        cs.coseno = 0.0L;
+    return cs;
 }
 
 } // namespace
 
 TCosenoSeno CosenoSenoGradi(double gradi)
 {
-    const auto bit = std::bit_cast<std::uint64_t>(gradi);
-    TMemo::Insieme& insieme = TMemo::Di(memo, bit);
-    if (insieme.recente.bit == bit)
-        return insieme.recente.coppia;
-    const TMemo::Posto scalzato = insieme.recente;
-    if (insieme.precedente.bit == bit) {
-        insieme.recente = insieme.precedente;
-    } else {
-        insieme.recente.bit = bit;
-        insieme.recente.coppia = Calcola(gradi);
-    }
-    insieme.precedente = scalzato;
-    return insieme.recente.coppia;
+    return memo::CosenoSeno(gradi, &Calcola);
 }
 
 } // namespace tarvelo

@@ -9,9 +9,11 @@ struct TCosenoSeno {
     Esteso seno;
 };
 
-// Cosine and sine of an angle in degrees, turned to radians by GradiInRad, at
-// extended precision. The pair is exactly what std::cos and std::sin give for
-// that angle; recent angles are remembered (per thread) by their bits.
+// Cosine and sine of an angle in degrees, at extended precision. The angle is
+// reduced to within 45 degrees of an axis first, exactly, so the multiples of
+// 90 give exact zeros and ones and angles a turn apart give the same pair; a
+// zero sine has the sign of the angle, a zero cosine is +0; an angle that is
+// not finite gives NaNs. Recent angles are remembered (see memo.h).
 TCosenoSeno CosenoSenoGradi(double gradi);
 
 } // namespace tarvelo

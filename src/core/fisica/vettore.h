@@ -4,7 +4,6 @@
 
 #include "platform/component.h"
 
-#include <cstddef>
 #include <memory>
 
 namespace tarvelo {
@@ -57,11 +56,6 @@ public:
     // The zero vector at the origin.
     explicit TVettore(TComponent* owner = nullptr);
     ~TVettore() override;
-
-    // Every vector operation makes a new vector and the caller frees it soon
-    // after, thousands of times a second: freed blocks are kept for the next ones.
-    static void* operator new(std::size_t size);
-    static void operator delete(void* block, std::size_t size) noexcept;
 
     // A vector of the given intensity and angle (degrees), tail at the origin.
     // The caller frees it; with an owner, freeing it also leaves the owner's list.

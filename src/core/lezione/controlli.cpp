@@ -1,6 +1,7 @@
 #include "controlli.h"
 
 #include "core/fisica/numeri.h"
+#include "core/fisica/seno_coseno.h"
 #include "core/fisica/vettore.h"
 
 #include <cmath>
@@ -55,10 +56,10 @@ Esteso Quantita(double massa, double velocita)
 // The spring's energy for the positions read so far.
 Esteso EnergiaMollaLetta(const TValoriImpostazioni& v, double costante)
 {
-    const Esteso t1 = GradiInRad(v[TCampo::AngPos1]);
-    const Esteso t2 = GradiInRad(v[TCampo::AngPos2]);
-    const Esteso dx = v[TCampo::IntPos2] * std::cos(t2) - v[TCampo::IntPos1] * std::cos(t1);
-    const Esteso dy = v[TCampo::IntPos2] * std::sin(t2) - v[TCampo::IntPos1] * std::sin(t1);
+    const TCosenoSeno a1 = CosenoSenoGradi(v[TCampo::AngPos1]);
+    const TCosenoSeno a2 = CosenoSenoGradi(v[TCampo::AngPos2]);
+    const Esteso dx = v[TCampo::IntPos2] * a2.coseno - v[TCampo::IntPos1] * a1.coseno;
+    const Esteso dy = v[TCampo::IntPos2] * a2.seno - v[TCampo::IntPos1] * a1.seno;
     const Esteso allungamento = std::sqrt(dx * dx + dy * dy) - v[TCampo::LungMolla];
     return 0.5L * costante * allungamento * allungamento;
 }

@@ -21,7 +21,7 @@ void AggiungiNumeroCsv(std::string& riga, double valore)
         return;
     }
     char buffer[32];
-    const auto r = std::to_chars(buffer, buffer + sizeof buffer, valore, std::chars_format::general, 17);
+    const auto r = std::to_chars(buffer, buffer + sizeof buffer, valore);
     riga.append(buffer, r.ptr);
 }
 
@@ -30,7 +30,7 @@ void AggiungiRigaCsv(std::string& riga, const TOsservazione& o)
     const TOsservazioneCorpo& c1 = o.Corpo1;
     const TOsservazioneCorpo& c2 = o.Corpo2;
     bool primo = true;
-    for (const double v : {o.Tempo,
+    for (const double v : {static_cast<double>(o.Tick) / 10.0,
                            c1.X, c1.Y, c1.Velocita, c1.AngoloVelocita, c1.Accelerazione, c1.AngoloAccelerazione,
                            c2.X, c2.Y, c2.Velocita, c2.AngoloVelocita, c2.Accelerazione, c2.AngoloAccelerazione,
                            o.CmX, o.CmY, o.VelocitaCm, o.AngoloVelocitaCm, o.EnergiaCinetica,
@@ -83,6 +83,7 @@ const std::vector<TColonnaCsv>& ColonneCsv()
 void TScrittoreCsv::ScriviIntestazione()
 {
     uscita_ << IntestazioneCsv << '\n';
+    righe_ = 0;
 }
 
 void TScrittoreCsv::ScriviRiga(const TOsservazione& osservazione)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <iosfwd>
 #include <string>
 #include <string_view>
@@ -26,15 +27,20 @@ struct TColonnaCsv {
 };
 const std::vector<TColonnaCsv>& ColonneCsv();
 
-// A value as the CSV writes it: 17 significant digits, "." whatever the
-// locale, so that it reads back to the same 64-bit value; "nan", "inf", "-inf".
+// A value as the CSV writes it: the shortest text that reads back to the same
+// 64-bit value (0.1 is "0.1", 1e21 is "1e+21"), "." whatever the locale;
+// "nan", "inf", "-inf".
 void AggiungiNumeroCsv(std::string& riga, double valore);
 
-// Appends one row for the observation to riga, with its line end.
+// Appends one row for the observation to riga, with its line end. The time
+// column is the observation's display tick since the run started, over 10,
+// so it reads 0.1, 0.2, ... exactly, where the elapsed time added up tick by
+// tick would drift in its last digits.
 void AggiungiRigaCsv(std::string& riga, const TOsservazione& osservazione);
 
 // Writes the CSV line by line, as the run goes, so memory stays flat however
-// long the run.
+// long the run. The run starts with the header: each row is the next display
+// tick.
 class TScrittoreCsv {
 public:
     explicit TScrittoreCsv(std::ostream& uscita) : uscita_(uscita) {}

@@ -12,6 +12,9 @@ namespace tarvelo {
 
 // Records a run into a CSV file, in exactly the batch runner's columns and
 // number format: the header when it starts, then one row per observation.
+// The time column is the run's own time, its display ticks since the run
+// started over 10, whenever the recording began: a recording begun half-way
+// through a run shows the run's time, as the batch runner would.
 // Each row goes to the system as soon as it is made, so a program that ends
 // abruptly loses at most the row it was writing. A write error (a full disk)
 // stops the recording, never the run: the file is cut back to its last whole

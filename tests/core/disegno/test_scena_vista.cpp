@@ -267,4 +267,81 @@ TEST_F(ScenaVista, APausedOrSlowRunSaysSo)
     }
 }
 
+// An arrow's geometry at two scales: the shaft in the style asked for, from
+// tail to tip, then two solid barbs of BarbaFreccia world px leaving the tip
+// 30 degrees either side of the way back along the shaft, one on each side.
+TEST(FrecciaVista, BarbsLeaveTheTipThirtyDegreesEitherSideOfTheShaft)
+{
+    const struct {
+        const char* nome;
+        double x1, y1, x2, y2;
+    } casi[] = {
+        {"right", 0, 0, 100, 0},
+        {"down_so_both_barbs_go_up", 100, 0, 100, 30},
+        {"up_left", 10, 20, -30, -10},
+        {"half_a_pixel_is_still_shown", -5, 7, -5.5, 7},
+    };
+    for (const TVista& v : {TVista(500, 400, 1), TVista(1000, 800, 1)}) {
+        for (const auto& c : casi) {
+            SCOPED_TRACE(std::string(c.nome) + " at scale " + std::to_string(v.Scala()));
+            TCanvasRealeRegistratore canvas;
+            DisegnaFrecciaVista(canvas, v, c.x1, c.y1, c.x2, c.y2, ColoreTraOggetti, TTratto::Tratteggiato);
+            const auto linee = canvas.DiTipo(Tipo::Linea);
+            ASSERT_EQ(linee.size(), 3u);
+            for (const ChiamataReale& k : linee) {
+                EXPECT_EQ(k.penna, ColoreTraOggetti);
+                EXPECT_DOUBLE_EQ(k.spessore, v.Lunghezza(SpessoreFreccia));
+            }
+            const ChiamataReale& asta = linee[0];
+            EXPECT_EQ(asta.tratto, TTratto::Tratteggiato);
+            EXPECT_DOUBLE_EQ(asta.a, v.X(c.x1));
+            EXPECT_DOUBLE_EQ(asta.b, v.Y(c.y1));
+            EXPECT_DOUBLE_EQ(asta.c, v.X(c.x2));
+            EXPECT_DOUBLE_EQ(asta.d, v.Y(c.y2));
+
+            // Unit vector from the tip back toward the tail, in device px.
+            const double lx = asta.a - asta.c;
+            const double ly = asta.b - asta.d;
+            const double l = std::hypot(lx, ly);
+            double lati[2];
+            for (int i = 0; i < 2; ++i) {
+                const ChiamataReale& barba = linee[1 + i];
+                EXPECT_EQ(barba.tratto, TTratto::Continuo);
+                EXPECT_DOUBLE_EQ(barba.a, asta.c);
+                EXPECT_DOUBLE_EQ(barba.b, asta.d);
+                const double bx = barba.c - barba.a;
+                const double by = barba.d - barba.b;
+                EXPECT_NEAR(std::hypot(bx, by), v.Lunghezza(BarbaFreccia), 1e-9);
+                EXPECT_NEAR((bx * lx + by * ly) / (l * std::hypot(bx, by)), std::sqrt(3.0) / 2, 1e-12);
+                lati[i] = lx * by - ly * bx;
+            }
+            EXPECT_LT(lati[0] * lati[1], 0) << "both barbs on one side";
+            if (c.x1 == c.x2 && c.y2 > c.y1) {
+                EXPECT_LT(linee[1].d, asta.d);
+                EXPECT_LT(linee[2].d, asta.d);
+            }
+        }
+    }
+}
+
+TEST(FrecciaVista, AnArrowWithoutLengthOrPlaceDrawsNothing)
+{
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const struct {
+        const char* nome;
+        double x1, y1, x2, y2;
+    } casi[] = {
+        {"zero", 10, 10, 10, 10},
+        {"under_half_a_pixel", 0, 0, 0.3, 0.3},
+        {"nan_tip", 0, 0, nan, 5},
+        {"nan_tail", nan, nan, 5, 5},
+    };
+    const TVista v(500, 400, 1);
+    for (const auto& c : casi) {
+        TCanvasRealeRegistratore canvas;
+        DisegnaFrecciaVista(canvas, v, c.x1, c.y1, c.x2, c.y2, ColoreOggetto1, TTratto::Continuo);
+        EXPECT_TRUE(canvas.Chiamate().empty()) << c.nome;
+    }
+}
+
 } // namespace

@@ -1,6 +1,7 @@
 #include "aiuti.h"
 
 #include "core/fisica/function_vett.h"
+#include "core/fisica/seno_coseno.h"
 #include "core/fisica/numeri.h"
 #include "core/fisica/vettore.h"
 
@@ -266,12 +267,12 @@ TEST(FunctionVett, SumsOfZeroVectorsAsTheSineAndCosineGiveThem)
     };
     // The result as the two operands' pairs make it.
     const auto atteso = [](TPolare a, TPolare b, bool somma) {
-        const Esteso ta = GradiInRad(a.angolo);
-        const Esteso tb = GradiInRad(b.angolo);
-        const Esteso ax = std::cos(ta) * a.intensita;
-        const Esteso ay = std::sin(ta) * a.intensita;
-        const Esteso bx = std::cos(tb) * b.intensita;
-        const Esteso by = std::sin(tb) * b.intensita;
+        const TCosenoSeno ta = CosenoSenoGradi(a.angolo);
+        const TCosenoSeno tb = CosenoSenoGradi(b.angolo);
+        const Esteso ax = ta.coseno * a.intensita;
+        const Esteso ay = ta.seno * a.intensita;
+        const Esteso bx = tb.coseno * b.intensita;
+        const Esteso by = tb.seno * b.intensita;
         const Esteso x = somma ? ax + bx : ax - bx;
         const Esteso y = somma ? ay + by : ay - by;
         return Atteso{static_cast<double>(std::sqrt(x * x + y * y)),

@@ -120,6 +120,7 @@ TEST(Sistema, EachObservedFieldHasItsOwnCsvColumn)
     o.QuantitaMoto = 23;
     o.AngoloQuantitaMoto = 24;
     std::string riga;
+    o.Tick = 10; // the tenth display tick: 1 s
     AggiungiRigaCsv(riga, o);
     EXPECT_EQ(riga, "1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18,19,20,21,22,23,24,25,26,27,28\n");
 

@@ -221,14 +221,14 @@ TEST(VettAniCtrls, ThirtySecondsAlwaysToTheSameBits)
     }
 
     EXPECT_EQ(corpo1.urti + corpo2.urti, 5);
-    EXPECT_EQ(corpo1.Posizione()->Vertice()->X(), 0x1.1c7be04cabca8p+7);
-    EXPECT_EQ(corpo1.Posizione()->Vertice()->Y(), 0x1.4ba759fe95effp+5);
-    EXPECT_EQ(corpo1.Velocita()->Intensita(), 0x1.270dd9d688d6cp+6);
-    EXPECT_EQ(corpo1.Velocita()->Angolo(), 0x1.594455487b4f8p+8);
-    EXPECT_EQ(corpo2.Posizione()->Vertice()->X(), 0x1.8d683c2243584p+6);
-    EXPECT_EQ(corpo2.Posizione()->Vertice()->Y(), 0x1.2b9f7a5fee903p+7);
-    EXPECT_EQ(corpo2.Velocita()->Intensita(), 0x1.690704ba14e61p+6);
-    EXPECT_EQ(corpo2.Velocita()->Angolo(), 0x1.8f2c5fe02a3ebp+6);
+    EXPECT_EQ(corpo1.Posizione()->Vertice()->X(), 0x1.1c7be04d4ceefp+7);
+    EXPECT_EQ(corpo1.Posizione()->Vertice()->Y(), 0x1.4ba759ff4cbcfp+5);
+    EXPECT_EQ(corpo1.Velocita()->Intensita(), 0x1.270dd9d7e5c17p+6);
+    EXPECT_EQ(corpo1.Velocita()->Angolo(), 0x1.59445548bc1ecp+8);
+    EXPECT_EQ(corpo2.Posizione()->Vertice()->X(), 0x1.8d683c223b87ep+6);
+    EXPECT_EQ(corpo2.Posizione()->Vertice()->Y(), 0x1.2b9f7a5fb77bep+7);
+    EXPECT_EQ(corpo2.Velocita()->Intensita(), 0x1.690704b9d39a4p+6);
+    EXPECT_EQ(corpo2.Velocita()->Angolo(), 0x1.8f2c5fe09b304p+6);
 }
 
 } // namespace

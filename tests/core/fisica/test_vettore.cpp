@@ -2,6 +2,7 @@
 
 #include "core/fisica/function_vett.h"
 #include "core/fisica/numeri.h"
+#include "core/fisica/seno_coseno.h"
 #include "core/fisica/vettore.h"
 
 #include <gtest/gtest.h>
@@ -10,7 +11,6 @@
 
 #include <cmath>
 #include <memory>
-#include <thread>
 #include <vector>
 
 using namespace tarvelo;
@@ -214,9 +214,9 @@ struct PuntaAdOgniScrittura {
 
     void Ricalcola(const TVettore& v)
     {
-        const Esteso theta = GradiInRad(v.Angolo());
-        x = static_cast<double>(origineX + v.Intensita() * std::cos(theta));
-        y = static_cast<double>(origineY + v.Intensita() * std::sin(theta));
+        const TCosenoSeno cs = CosenoSenoGradi(v.Angolo());
+        x = static_cast<double>(origineX + v.Intensita() * cs.coseno);
+        y = static_cast<double>(origineY + v.Intensita() * cs.seno);
     }
 };
 
@@ -296,64 +296,6 @@ INSTANTIATE_TEST_SUITE_P(
         CasoSequenza{"two-tails-in-a-row", {{S::Polare, 123.456, 33}, {S::Origine, 0.1, 0.1}, {S::Origine, -7.7, 0.1}}}),
     [](const auto& info) { return NomeCaso(info.param.nome); });
 
-// --- Freed vector blocks are kept for the next vectors, in every build.
-
-TEST(Vettore, AKeptBlockComesBackAsANewVector)
-{
-    const void* blocco = nullptr;
-    {
-        TComponent proprietario;
-        auto v = TVettore::CreatePolare(&proprietario, 5.0, 30.0);
-        v->SetName("usato");
-        const TRealPoint coda(1.0, 2.0);
-        v->SetOrigine(&coda);
-        blocco = v.get();
-    }
-    const auto nuovo = std::make_unique<TVettore>();
-    EXPECT_EQ(static_cast<const void*>(nuovo.get()), blocco);
-    EXPECT_EQ(nuovo->Owner(), nullptr);
-    EXPECT_EQ(nuovo->Name(), "");
-    EXPECT_EQ(nuovo->Intensita(), 0.0);
-    EXPECT_EQ(nuovo->Angolo(), 0.0);
-    EXPECT_EQ(nuovo->Origine()->X(), 0.0);
-    EXPECT_EQ(nuovo->Vertice()->X(), 0.0);
-    EXPECT_EQ(nuovo->Vertice()->Y(), 0.0);
-}
-
-// A thread keeps its own blocks and gives them back when it ends, also those
-// of vectors freed while it ends (here, one that lives as long as the thread).
-// What is not given back, the leak checker of the sanitizer build reports.
-TEST(Vettore, AThreadThatEndsGivesBackItsBlocks)
-{
-    std::thread lavoro([] {
-        thread_local auto finoAllaFine = std::make_unique<TVettore>();
-        finoAllaFine->SetIntensita(1.0);
-        std::vector<std::unique_ptr<TVettore>> molti;
-        for (int i = 0; i < 100; ++i)
-            molti.push_back(TVettore::CreatePolare(nullptr, i, i));
-        molti.clear();
-        auto ancora = std::make_unique<TVettore>();
-        EXPECT_EQ(ancora->Intensita(), 0.0);
-    });
-    lavoro.join();
-}
-
-#if defined(__SANITIZE_ADDRESS__)
-// The kept block of a freed vector is off limits until it is handed out again.
-TEST(VettoreDeathTest, AVectorReadAfterBeingFreedIsCaught)
-{
-    GTEST_FLAG_SET(death_test_style, "threadsafe");
-    EXPECT_DEATH(
-        {
-            auto* v = new TVettore;
-            TVettore* volatile liberato = v;
-            delete v;
-            static_cast<void>(liberato->Intensita());
-        },
-        "AddressSanitizer: (use-after-poison|heap-use-after-free)");
-}
-#endif
-
 // --- Copy from another object: only a source of the same class is copied.
 
 TEST(RealPoint, AssignCopiesOnlyFromAPoint)
@@ -422,10 +364,10 @@ TEST(Vettore, SineAndCosineFollowEveryWriteOfTheAngle)
     Scrivi(altro, 4.0, 123.0);
     const TRealPoint punta(-3.0, 4.0);
     const auto verifica = [&](const char* dopo) {
-        const Esteso theta = GradiInRad(v.Angolo());
-        EXPECT_EQ(v.CosenoAngolo(), std::cos(theta)) << dopo;
-        EXPECT_EQ(v.SenoAngolo(), std::sin(theta)) << dopo;
-        EXPECT_EQ(v.Vertice()->X(), static_cast<double>(v.Origine()->X() + v.Intensita() * std::cos(theta))) << dopo;
+        const TCosenoSeno cs = CosenoSenoGradi(v.Angolo());
+        EXPECT_EQ(v.CosenoAngolo(), cs.coseno) << dopo;
+        EXPECT_EQ(v.SenoAngolo(), cs.seno) << dopo;
+        EXPECT_EQ(v.Vertice()->X(), static_cast<double>(v.Origine()->X() + v.Intensita() * cs.coseno)) << dopo;
     };
 
     verifica("costruzione");

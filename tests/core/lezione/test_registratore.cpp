@@ -123,6 +123,46 @@ TEST_F(RegistratoreCsv, EndsAtTheNextStartAndBeginsAgainOnAFreshFile)
     EXPECT_EQ(Contenuto(percorso).count('\n'), 2);
 }
 
+namespace {
+
+// The first column of every row of a recorded file.
+std::vector<std::string> Tempi(const QByteArray& contenuto)
+{
+    std::vector<std::string> tempi;
+    const QList<QByteArray> righe = contenuto.split('\n');
+    for (qsizetype i = 1; i < righe.size(); ++i)
+        if (!righe[i].isEmpty())
+            tempi.push_back(righe[i].left(righe[i].indexOf(',')).toStdString());
+    return tempi;
+}
+
+} // namespace
+
+// The time column counts the run's display ticks, also those before the
+// recording began, and starts again with the next run: tenths, written
+// exactly.
+TEST_F(RegistratoreCsv, TheTimeIsTheRunsTickCountWheneverTheRecordingBegins)
+{
+    const QString percorso = cartella.filePath("corsa.csv");
+    corsa.sistema.Iscrivi(&registratore);
+    TValoriImpostazioni valori;
+    valori[TCampo::IntVel1] = 70;
+    TSorgenteValori sorgente(valori);
+    corsa.sistema.Carica(sorgente);
+    for (int i = 0; i < 5; ++i)
+        corsa.Periodo();
+    ASSERT_TRUE(registratore.Avvia(percorso));
+    for (int i = 0; i < 3; ++i)
+        corsa.Periodo();
+    EXPECT_EQ(Tempi(Contenuto(percorso)), (std::vector<std::string>{"0.6", "0.7", "0.8"}));
+
+    corsa.sistema.Carica(sorgente);
+    corsa.Periodo();
+    ASSERT_TRUE(registratore.Avvia(percorso));
+    corsa.Periodo();
+    EXPECT_EQ(Tempi(Contenuto(percorso)), (std::vector<std::string>{"0.2"}));
+}
+
 TEST_F(RegistratoreCsv, AFullDiskStopsTheRecordingAndTheRunGoesOn)
 {
     std::vector<std::string> avvisi;
