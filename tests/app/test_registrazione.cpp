@@ -191,9 +191,11 @@ TEST_F(Recording, ADiskThatFillsUpStopsItWithAMessageAndTheRunGoesOn)
     }
 
     EXPECT_FALSE(registrazione().Attiva());
-    // Told once the tick is over, not inside it.
+    // Told once the tick is over, not inside it. Only the posted events are
+    // delivered: a pass of the event loop would also let the run's own timer
+    // tick, on a machine slow enough to have let 0.1 s go by.
     EXPECT_TRUE(errori.empty());
-    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents();
     ASSERT_EQ(errori.size(), 1u);
     EXPECT_NE(errori[0].find("si è interrotta"), std::string::npos) << errori[0];
     EXPECT_EQ(FormImposta->CstmStatBarDgClock1->Panels().Count(), 3);
