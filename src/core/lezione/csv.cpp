@@ -83,7 +83,6 @@ const std::vector<TColonnaCsv>& ColonneCsv()
 void TScrittoreCsv::ScriviIntestazione()
 {
     uscita_ << IntestazioneCsv << '\n';
-    righe_ = 0;
 }
 
 void TScrittoreCsv::ScriviRiga(const TOsservazione& osservazione)

@@ -145,8 +145,9 @@ TEST(Controlli, StartPositionsAndRadiiTheBoxCanHold)
         const auto errore = ControllaValori(valori);
         EXPECT_EQ(errore ? std::optional(errore->Campo) : std::nullopt, c.errato)
             << c.nome << ": " << (errore ? errore->Atteso : "");
-        if (errore)
+        if (errore) {
             EXPECT_TRUE(errore->Atteso.starts_with("serve")) << errore->Atteso;
+        }
     }
     // At the bound the sum of the radii is (W + H) − √(2 W H).
     EXPECT_NEAR(SommaRaggiMassima(500, 400), 900 - std::sqrt(400000.0), 1e-12);
