@@ -75,6 +75,121 @@
     </message>
 </context>
 <context>
+    <name>ColonneCsv</name>
+    <message>
+        <source>tempo simulato dall&apos;avvio del programma</source>
+        <translation>simulated time since the program started</translation>
+    </message>
+    <message>
+        <source>posizione dell&apos;oggetto 1, x (verso destra, dal centro della scatola)</source>
+        <translation>position of object 1, x (rightward, from the centre of the box)</translation>
+    </message>
+    <message>
+        <source>posizione dell&apos;oggetto 1, y (verso il basso)</source>
+        <translation>position of object 1, y (downward)</translation>
+    </message>
+    <message>
+        <source>velocità dell&apos;oggetto 1, intensità</source>
+        <translation>velocity of object 1, magnitude</translation>
+    </message>
+    <message>
+        <source>velocità dell&apos;oggetto 1, angolo</source>
+        <translation>velocity of object 1, angle</translation>
+    </message>
+    <message>
+        <source>accelerazione dell&apos;oggetto 1 con l&apos;interazione, intensità</source>
+        <translation>acceleration of object 1 with the interaction, magnitude</translation>
+    </message>
+    <message>
+        <source>accelerazione dell&apos;oggetto 1 con l&apos;interazione, angolo</source>
+        <translation>acceleration of object 1 with the interaction, angle</translation>
+    </message>
+    <message>
+        <source>posizione dell&apos;oggetto 2, x</source>
+        <translation>position of object 2, x</translation>
+    </message>
+    <message>
+        <source>posizione dell&apos;oggetto 2, y</source>
+        <translation>position of object 2, y</translation>
+    </message>
+    <message>
+        <source>velocità dell&apos;oggetto 2, intensità</source>
+        <translation>velocity of object 2, magnitude</translation>
+    </message>
+    <message>
+        <source>velocità dell&apos;oggetto 2, angolo</source>
+        <translation>velocity of object 2, angle</translation>
+    </message>
+    <message>
+        <source>accelerazione dell&apos;oggetto 2 con l&apos;interazione, intensità</source>
+        <translation>acceleration of object 2 with the interaction, magnitude</translation>
+    </message>
+    <message>
+        <source>accelerazione dell&apos;oggetto 2 con l&apos;interazione, angolo</source>
+        <translation>acceleration of object 2 with the interaction, angle</translation>
+    </message>
+    <message>
+        <source>centro di massa, x</source>
+        <translation>centre of mass, x</translation>
+    </message>
+    <message>
+        <source>centro di massa, y</source>
+        <translation>centre of mass, y</translation>
+    </message>
+    <message>
+        <source>velocità del centro di massa, intensità</source>
+        <translation>velocity of the centre of mass, magnitude</translation>
+    </message>
+    <message>
+        <source>velocità del centro di massa, angolo</source>
+        <translation>velocity of the centre of mass, angle</translation>
+    </message>
+    <message>
+        <source>energia cinetica totale</source>
+        <translation>total kinetic energy</translation>
+    </message>
+    <message>
+        <source>energia cinetica dell&apos;oggetto 1</source>
+        <translation>kinetic energy of object 1</translation>
+    </message>
+    <message>
+        <source>energia cinetica dell&apos;oggetto 2</source>
+        <translation>kinetic energy of object 2</translation>
+    </message>
+    <message>
+        <source>energia potenziale della molla (0 senza molla)</source>
+        <translation>potential energy of the spring (0 without the spring)</translation>
+    </message>
+    <message>
+        <source>energia meccanica: cinetica più molla</source>
+        <translation>mechanical energy: kinetic plus spring</translation>
+    </message>
+    <message>
+        <source>quantità di moto totale, intensità</source>
+        <translation>total momentum, magnitude</translation>
+    </message>
+    <message>
+        <source>quantità di moto totale, angolo</source>
+        <translation>total momentum, angle</translation>
+    </message>
+    <message>
+        <source>quantità di moto dell&apos;oggetto 1, intensità</source>
+        <translation>momentum of object 1, magnitude</translation>
+    </message>
+    <message>
+        <source>quantità di moto dell&apos;oggetto 1, angolo</source>
+        <translation>momentum of object 1, angle</translation>
+    </message>
+    <message>
+        <source>quantità di moto dell&apos;oggetto 2, intensità</source>
+        <translation>momentum of object 2, magnitude</translation>
+    </message>
+    <message>
+        <source>quantità di moto dell&apos;oggetto 2, angolo</source>
+        <translation>momentum of object 2, angle</translation>
+    </message>
+</context>
+<context>
     <name>Controlli</name>
     <message>
         <source>fuori intervallo: con gli altri valori dà un&apos;energia o una quantità di moto che non si può calcolare</source>
@@ -564,6 +679,258 @@ After the collision the two move apart at right angles: look at the angles of th
     <message>
         <source>il file vecchio non si è potuto sostituire: %1</source>
         <translation>the old file could not be replaced: %1</translation>
+    </message>
+</context>
+<context>
+    <name>Sim</name>
+    <message>
+        <source>I,A</source>
+        <extracomment>The metavariable of a vector in the usage: its intensity (magnitude) and its angle.</extracomment>
+        <translation>M,A</translation>
+    </message>
+    <message>
+        <source>massa dell&apos;oggetto 1</source>
+        <translation>mass of object 1</translation>
+    </message>
+    <message>
+        <source>massa dell&apos;oggetto 2</source>
+        <translation>mass of object 2</translation>
+    </message>
+    <message>
+        <source>raggio dell&apos;oggetto 1, in pixel</source>
+        <translation>radius of object 1, in pixels</translation>
+    </message>
+    <message>
+        <source>raggio dell&apos;oggetto 2, in pixel</source>
+        <translation>radius of object 2, in pixels</translation>
+    </message>
+    <message>
+        <source>attrito viscoso dell&apos;oggetto 1</source>
+        <translation>viscous friction of object 1</translation>
+    </message>
+    <message>
+        <source>attrito viscoso dell&apos;oggetto 2</source>
+        <translation>viscous friction of object 2</translation>
+    </message>
+    <message>
+        <source>coefficiente elastico dell&apos;oggetto 1</source>
+        <translation>elastic coefficient of object 1</translation>
+    </message>
+    <message>
+        <source>coefficiente elastico dell&apos;oggetto 2</source>
+        <translation>elastic coefficient of object 2</translation>
+    </message>
+    <message>
+        <source>posizione dell&apos;oggetto 1 dal centro della scatola</source>
+        <translation>position of object 1 from the centre of the box</translation>
+    </message>
+    <message>
+        <source>posizione dell&apos;oggetto 2 dal centro della scatola</source>
+        <translation>position of object 2 from the centre of the box</translation>
+    </message>
+    <message>
+        <source>velocità dell&apos;oggetto 1, in pixel al secondo</source>
+        <translation>velocity of object 1, in pixels per second</translation>
+    </message>
+    <message>
+        <source>velocità dell&apos;oggetto 2, in pixel al secondo</source>
+        <translation>velocity of object 2, in pixels per second</translation>
+    </message>
+    <message>
+        <source>accelerazione dell&apos;oggetto 1</source>
+        <translation>acceleration of object 1</translation>
+    </message>
+    <message>
+        <source>accelerazione dell&apos;oggetto 2</source>
+        <translation>acceleration of object 2</translation>
+    </message>
+    <message>
+        <source>accelerazione dell&apos;oggetto 1 verso l&apos;oggetto 2</source>
+        <translation>acceleration of object 1 toward object 2</translation>
+    </message>
+    <message>
+        <source>accelerazione dell&apos;oggetto 2 verso l&apos;oggetto 1</source>
+        <translation>acceleration of object 2 toward object 1</translation>
+    </message>
+    <message>
+        <source>attiva l&apos;interazione a molla</source>
+        <translation>joins the objects with the spring</translation>
+    </message>
+    <message>
+        <source>la spegne (dopo uno scenario che la attiva)</source>
+        <translation>removes the spring (after a scenario that has it)</translation>
+    </message>
+    <message>
+        <source>costante della molla</source>
+        <translation>spring constant</translation>
+    </message>
+    <message>
+        <source>lunghezza della molla scarica, in pixel</source>
+        <translation>rest length of the spring, in pixels</translation>
+    </message>
+    <message>
+        <source>secondi simulati: una riga ogni 0.1 s, round(T / 0.1) righe</source>
+        <translation>simulated seconds: one row every 0.1 s, round(T / 0.1) rows</translation>
+    </message>
+    <message>
+        <source>legge tutte le impostazioni da uno scenario .tarvelo</source>
+        <translation>reads every setting from a .tarvelo scenario</translation>
+    </message>
+    <message>
+        <source>Scenari. Le opzioni delle impostazioni vanno dopo --scenario o --esempio,
+e ne cambiano i valori:</source>
+        <translation>Scenarios. The options of the settings go after --scenario or --esempio,
+and change their values:</translation>
+    </message>
+    <message>
+        <source>NOME</source>
+        <translation>NAME</translation>
+    </message>
+    <message>
+        <source>come --scenario, con uno degli esempi del programma</source>
+        <translation>like --scenario, with one of the program&apos;s examples</translation>
+    </message>
+    <message>
+        <source>elenca gli esempi, con il loro titolo, ed esce</source>
+        <translation>lists the examples, with their titles, and exits</translation>
+    </message>
+    <message>
+        <source>scrive le impostazioni in uno scenario, senza simulare</source>
+        <translation>writes the settings to a scenario, without simulating</translation>
+    </message>
+    <message>
+        <source>TESTO</source>
+        <translation>TEXT</translation>
+    </message>
+    <message>
+        <source>titolo dello scenario salvato, su una riga</source>
+        <translation>title of the saved scenario, on one line</translation>
+    </message>
+    <message>
+        <source>descrizione dello scenario salvato: cosa osservare</source>
+        <translation>description of the saved scenario: what to observe</translation>
+    </message>
+    <message>
+        <source>mostra questo aiuto ed esce</source>
+        <translation>shows this help and exits</translation>
+    </message>
+    <message>
+        <source>Altro:</source>
+        <translation>Other:</translation>
+    </message>
+    <message>
+        <source>fuori intervallo: il numero è troppo grande o troppo vicino a zero per un double</source>
+        <translation>out of range: the number is too large or too close to zero for a double</translation>
+    </message>
+    <message>
+        <source>valore non valido per %1: %2 (%3)</source>
+        <translation>invalid value for %1: %2 (%3)</translation>
+    </message>
+    <message>
+        <source>serve un numero finito, con il punto come separatore decimale</source>
+        <translation>a finite number is needed, with a point as decimal separator</translation>
+    </message>
+    <message>
+        <source>non attiva</source>
+        <translation>off</translation>
+    </message>
+    <message>
+        <source>serve INTENSITA,ANGOLO: due numeri finiti separati da una virgola, con il punto come separatore decimale</source>
+        <translation>MAGNITUDE,ANGLE is needed: two finite numbers separated by a comma, with a point as decimal separator</translation>
+    </message>
+    <message>
+        <source>serve un numero di secondi da 0 a 1000000000000, con il punto come separatore decimale</source>
+        <translation>a number of seconds from 0 to 1000000000000 is needed, with a point as decimal separator</translation>
+    </message>
+    <message>
+        <source>esempio sconosciuto: %1 (l&apos;elenco degli esempi: tarvelo-sim --elenco-esempi)</source>
+        <translation>unknown example: %1 (the list of examples: tarvelo-sim --elenco-esempi)</translation>
+    </message>
+    <message>
+        <source>manca il nome del file di %1</source>
+        <translation>the file name of %1 is missing</translation>
+    </message>
+    <message>
+        <source>opzione sconosciuta: %1 (l&apos;elenco delle opzioni: tarvelo-sim --help)</source>
+        <translation>unknown option: %1 (the list of options: tarvelo-sim --help)</translation>
+    </message>
+    <message>
+        <source>argomento inatteso: %1 (l&apos;elenco delle opzioni: tarvelo-sim --help)</source>
+        <translation>unexpected argument: %1 (the list of options: tarvelo-sim --help)</translation>
+    </message>
+    <message>
+        <source>--scenario e --esempio leggono tutte le impostazioni: se ne può dare uno solo (%1 viene dopo %2)</source>
+        <translation>--scenario and --esempio read every setting: only one of them may be given (%1 comes after %2)</translation>
+    </message>
+    <message>
+        <source>l&apos;opzione %1 viene prima di %2, che ne prenderebbe il posto: mettila dopo</source>
+        <translation>the option %1 comes before %2, which would replace it: put it after</translation>
+    </message>
+    <message>
+        <source>l&apos;opzione %1 non vuole un valore: %2</source>
+        <translation>the option %1 takes no value: %2</translation>
+    </message>
+    <message>
+        <source>manca il valore dell&apos;opzione %1 (%1 %2)</source>
+        <translation>the value of the option %1 is missing (%1 %2)</translation>
+    </message>
+    <message>
+        <source>Uso: tarvelo-sim [OPZIONI] &gt; corsa.csv
+     tarvelo-sim --scenario FILE [OPZIONI] &gt; corsa.csv
+     tarvelo-sim [--scenario FILE] [OPZIONI] --salva-scenario FILE
+
+Simula i due oggetti senza finestre, su un orologio virtuale più veloce del tempo
+reale, e scrive su standard output una tabella CSV: l&apos;intestazione e una riga ogni
+0.1 secondi simulati (tempo, posizioni, velocità e accelerazioni dei due oggetti,
+centro di massa, energia cinetica).
+
+I numeri usano il punto come separatore decimale, qualunque sia la lingua del
+sistema. Un vettore si scrive INTENSITA,ANGOLO, con l&apos;angolo in gradi. Ogni opzione
+vale anche nella forma --opzione=valore.
+
+Opzioni (tra parentesi il valore predefinito):
+</source>
+        <translation>Usage: tarvelo-sim [OPTIONS] &gt; run.csv
+       tarvelo-sim --scenario FILE [OPTIONS] &gt; run.csv
+       tarvelo-sim [--scenario FILE] [OPTIONS] --salva-scenario FILE
+
+Simulates the two objects without windows, on a virtual clock faster than real
+time, and writes a CSV table to standard output: the header and one row every
+0.1 simulated seconds (time, positions, velocities and accelerations of the two
+objects, centre of mass, kinetic energy).
+
+Numbers use a point as decimal separator, whatever the system&apos;s language. A
+vector is written MAGNITUDE,ANGLE, with the angle in degrees. Every option also
+works in the form --option=value.
+
+Options (defaults in parentheses):
+</translation>
+    </message>
+    <message>
+        <source>
+Stato di uscita: 0 se la corsa è riuscita; 2 se un&apos;opzione, uno scenario o un
+valore non è valido (nessun CSV); 1 se il CSV o lo scenario non si è potuto
+scrivere; 3 se la corsa si è fermata prima della fine perché un passo avrebbe
+portato i valori oltre ciò che si può calcolare (le righe fin lì restano).
+
+Colonne del CSV (m è l&apos;unità di massa scelta):
+</source>
+        <translation>
+Exit status: 0 if the run succeeded; 2 if an option, a scenario or a value is
+not valid (no CSV); 1 if the CSV or the scenario could not be written; 3 if the
+run stopped before its end because a step would have taken the values beyond
+what can be computed (the rows up to then remain).
+
+CSV columns (m is the unit of mass you chose):
+</translation>
+    </message>
+    <message>
+        <source>non è stato possibile scrivere il CSV su standard output</source>
+        <translation>the CSV could not be written to standard output</translation>
+    </message>
+    <message>
+        <source>%1; lo scenario non è stato salvato</source>
+        <translation>%1; the scenario was not saved</translation>
     </message>
 </context>
 <context>
