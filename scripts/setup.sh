@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools libgl-dev
-  qt6-charts-dev libqt6opengl6-dev qt6-svg-dev qt6-translations-l10n
+  qt6-charts-dev libqt6opengl6-dev qt6-svg-dev qt6-translations-l10n qt6-l10n-tools
   libgtest-dev googletest libbenchmark-dev
   fonts-liberation
   locales

@@ -2,6 +2,8 @@
 
 #include "errori.h"
 
+#include <QCoreApplication>
+
 #include <cmath>
 
 namespace tarvelo {
@@ -24,7 +26,7 @@ double StrToFloat(const QString& testo, const QLocale& locale)
     bool ok = false;
     const double valore = lettore.toDouble(testo, &ok);
     if (!ok || !std::isfinite(valore))
-        throw EConvertError((QStringLiteral("\"") + testo + QStringLiteral("\" non è un numero valido")).toStdString());
+        throw EConvertError(QCoreApplication::translate("Conversione", "\"%1\" non è un numero valido").arg(testo).toStdString());
     return valore;
 }
 

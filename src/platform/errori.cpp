@@ -1,5 +1,7 @@
 #include "errori.h"
 
+#include <QCoreApplication>
+
 #include <cstdio>
 
 namespace tarvelo {
@@ -39,6 +41,11 @@ void SegnalaErrore(const std::string& message)
     } catch (...) {
         ScriviSuStderr(message);
     }
+}
+
+void SegnalaErroreSconosciuto()
+{
+    SegnalaErrore(QCoreApplication::translate("Errori", "Errore sconosciuto").toStdString());
 }
 
 } // namespace tarvelo

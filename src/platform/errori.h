@@ -36,6 +36,9 @@ private:
 // Reports an error through the handler in force.
 void SegnalaErrore(const std::string& message);
 
+// Reports an error that says nothing of itself: "Errore sconosciuto".
+void SegnalaErroreSconosciuto();
+
 // Runs a handler; an error it raises leaves it at once and is reported, and the
 // caller (the event loop) goes on.
 template <typename F>
@@ -46,7 +49,7 @@ void EseguiGestore(F&& handler) noexcept
     } catch (const std::exception& e) {
         SegnalaErrore(e.what());
     } catch (...) {
-        SegnalaErrore("Errore sconosciuto");
+        SegnalaErroreSconosciuto();
     }
 }
 

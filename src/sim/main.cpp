@@ -1,5 +1,10 @@
 #include "simulazione.h"
 
+#include "platform/lingua.h"
+
+#include <QCoreApplication>
+
+#include <clocale>
 #include <iostream>
 #include <string_view>
 #include <vector>
@@ -8,5 +13,11 @@ int main(int argc, char** argv)
 {
     std::ios::sync_with_stdio(false);
     const std::vector<std::string_view> argomenti(argv + (argc > 0 ? 1 : 0), argv + argc);
+    // The application object carries the translation. It takes the C
+    // library's locale from the environment; the runner's numbers keep "."
+    // in every language, so the locale goes back to "C".
+    QCoreApplication applicazione(argc, argv);
+    std::setlocale(LC_ALL, "C");
+    tarvelo::ImpostaLingua(tarvelo::LinguaDelTerminale());
     return tarvelo::sim::ProgrammaSim(argomenti, std::cout, std::cerr);
 }

@@ -4,6 +4,7 @@
 #include "core/lezione/scenario.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QFile>
 #include <QString>
 
@@ -20,6 +21,24 @@
 namespace tarvelo::sim {
 
 namespace {
+
+QString Q(std::string_view testo)
+{
+    return QString::fromUtf8(testo.data(), static_cast<qsizetype>(testo.size()));
+}
+
+// A text of the runner in the language in force; its placeholders take the
+// arguments in one pass, so a quoted "%1" stays as it is.
+std::string Tradotto(const char* testo)
+{
+    return QCoreApplication::translate("Sim", testo).toStdString();
+}
+
+template <typename... T>
+std::string Tradotto(const char* testo, const T&... argomenti)
+{
+    return QCoreApplication::translate("Sim", testo).arg(Q(argomenti)...).toStdString();
+}
 
 enum class Tipo {
     Numero, Vettore, Casella, SenzaMolla, Secondi, Scenario, Esempio, ElencoEsempi, SalvaScenario, Titolo,
@@ -50,49 +69,62 @@ bool Interruttore(Tipo tipo)
     return tipo == Tipo::Casella || tipo == Tipo::SenzaMolla || tipo == Tipo::ElencoEsempi || tipo == Tipo::Aiuto;
 }
 
+//: The metavariable of a vector in the usage: its intensity (magnitude) and its angle.
+constexpr const char* Vettore = QT_TRANSLATE_NOOP("Sim", "I,A");
+
+// The descriptions, headings and words among the metavariables are
+// translated when the usage is written.
 constexpr std::array opzioni{
-    Opzione{"--massa1", Tipo::Numero, TCampo::Massa1, {}, "M", "massa dell'oggetto 1"},
-    Opzione{"--massa2", Tipo::Numero, TCampo::Massa2, {}, "M", "massa dell'oggetto 2"},
-    Opzione{"--raggio1", Tipo::Numero, TCampo::Raggio1, {}, "R", "raggio dell'oggetto 1, in pixel"},
-    Opzione{"--raggio2", Tipo::Numero, TCampo::Raggio2, {}, "R", "raggio dell'oggetto 2, in pixel"},
-    Opzione{"--attrito1", Tipo::Numero, TCampo::AttVisc1, {}, "C", "attrito viscoso dell'oggetto 1"},
-    Opzione{"--attrito2", Tipo::Numero, TCampo::AttVisc2, {}, "C", "attrito viscoso dell'oggetto 2"},
-    Opzione{"--elastico1", Tipo::Numero, TCampo::CoeffElast1, {}, "K", "coefficiente elastico dell'oggetto 1"},
-    Opzione{"--elastico2", Tipo::Numero, TCampo::CoeffElast2, {}, "K", "coefficiente elastico dell'oggetto 2"},
-    Opzione{"--posizione1", Tipo::Vettore, TCampo::IntPos1, TCampo::AngPos1, "I,A",
-            "posizione dell'oggetto 1 dal centro della scatola"},
-    Opzione{"--posizione2", Tipo::Vettore, TCampo::IntPos2, TCampo::AngPos2, "I,A",
-            "posizione dell'oggetto 2 dal centro della scatola"},
-    Opzione{"--velocita1", Tipo::Vettore, TCampo::IntVel1, TCampo::AngVel1, "I,A",
-            "velocità dell'oggetto 1, in pixel al secondo"},
-    Opzione{"--velocita2", Tipo::Vettore, TCampo::IntVel2, TCampo::AngVel2, "I,A",
-            "velocità dell'oggetto 2, in pixel al secondo"},
-    Opzione{"--accelerazione1", Tipo::Vettore, TCampo::IntAcc1, TCampo::AngAcc1, "I,A",
-            "accelerazione dell'oggetto 1"},
-    Opzione{"--accelerazione2", Tipo::Vettore, TCampo::IntAcc2, TCampo::AngAcc2, "I,A",
-            "accelerazione dell'oggetto 2"},
+    Opzione{"--massa1", Tipo::Numero, TCampo::Massa1, {}, "M", QT_TRANSLATE_NOOP("Sim", "massa dell'oggetto 1")},
+    Opzione{"--massa2", Tipo::Numero, TCampo::Massa2, {}, "M", QT_TRANSLATE_NOOP("Sim", "massa dell'oggetto 2")},
+    Opzione{"--raggio1", Tipo::Numero, TCampo::Raggio1, {}, "R", QT_TRANSLATE_NOOP("Sim", "raggio dell'oggetto 1, in pixel")},
+    Opzione{"--raggio2", Tipo::Numero, TCampo::Raggio2, {}, "R", QT_TRANSLATE_NOOP("Sim", "raggio dell'oggetto 2, in pixel")},
+    Opzione{"--attrito1", Tipo::Numero, TCampo::AttVisc1, {}, "C", QT_TRANSLATE_NOOP("Sim", "attrito viscoso dell'oggetto 1")},
+    Opzione{"--attrito2", Tipo::Numero, TCampo::AttVisc2, {}, "C", QT_TRANSLATE_NOOP("Sim", "attrito viscoso dell'oggetto 2")},
+    Opzione{"--elastico1", Tipo::Numero, TCampo::CoeffElast1, {}, "K",
+            QT_TRANSLATE_NOOP("Sim", "coefficiente elastico dell'oggetto 1")},
+    Opzione{"--elastico2", Tipo::Numero, TCampo::CoeffElast2, {}, "K",
+            QT_TRANSLATE_NOOP("Sim", "coefficiente elastico dell'oggetto 2")},
+    Opzione{"--posizione1", Tipo::Vettore, TCampo::IntPos1, TCampo::AngPos1, Vettore,
+            QT_TRANSLATE_NOOP("Sim", "posizione dell'oggetto 1 dal centro della scatola")},
+    Opzione{"--posizione2", Tipo::Vettore, TCampo::IntPos2, TCampo::AngPos2, Vettore,
+            QT_TRANSLATE_NOOP("Sim", "posizione dell'oggetto 2 dal centro della scatola")},
+    Opzione{"--velocita1", Tipo::Vettore, TCampo::IntVel1, TCampo::AngVel1, Vettore,
+            QT_TRANSLATE_NOOP("Sim", "velocità dell'oggetto 1, in pixel al secondo")},
+    Opzione{"--velocita2", Tipo::Vettore, TCampo::IntVel2, TCampo::AngVel2, Vettore,
+            QT_TRANSLATE_NOOP("Sim", "velocità dell'oggetto 2, in pixel al secondo")},
+    Opzione{"--accelerazione1", Tipo::Vettore, TCampo::IntAcc1, TCampo::AngAcc1, Vettore,
+            QT_TRANSLATE_NOOP("Sim", "accelerazione dell'oggetto 1")},
+    Opzione{"--accelerazione2", Tipo::Vettore, TCampo::IntAcc2, TCampo::AngAcc2, Vettore,
+            QT_TRANSLATE_NOOP("Sim", "accelerazione dell'oggetto 2")},
     Opzione{"--acc-verso2", Tipo::Numero, TCampo::AccVerso2, {}, "X",
-            "accelerazione dell'oggetto 1 verso l'oggetto 2"},
+            QT_TRANSLATE_NOOP("Sim", "accelerazione dell'oggetto 1 verso l'oggetto 2")},
     Opzione{"--acc-verso1", Tipo::Numero, TCampo::AccVerso1, {}, "X",
-            "accelerazione dell'oggetto 2 verso l'oggetto 1"},
-    Opzione{"--molla", Tipo::Casella, TCampo::Molla, {}, "", "attiva l'interazione a molla"},
-    Opzione{"--senza-molla", Tipo::SenzaMolla, TCampo::Molla, {}, "", "la spegne (dopo uno scenario che la attiva)"},
-    Opzione{"--costante-molla", Tipo::Numero, TCampo::ConstMolla, {}, "K", "costante della molla"},
+            QT_TRANSLATE_NOOP("Sim", "accelerazione dell'oggetto 2 verso l'oggetto 1")},
+    Opzione{"--molla", Tipo::Casella, TCampo::Molla, {}, "", QT_TRANSLATE_NOOP("Sim", "attiva l'interazione a molla")},
+    Opzione{"--senza-molla", Tipo::SenzaMolla, TCampo::Molla, {}, "",
+            QT_TRANSLATE_NOOP("Sim", "la spegne (dopo uno scenario che la attiva)")},
+    Opzione{"--costante-molla", Tipo::Numero, TCampo::ConstMolla, {}, "K", QT_TRANSLATE_NOOP("Sim", "costante della molla")},
     Opzione{"--lunghezza-molla", Tipo::Numero, TCampo::LungMolla, {}, "L",
-            "lunghezza della molla scarica, in pixel"},
+            QT_TRANSLATE_NOOP("Sim", "lunghezza della molla scarica, in pixel")},
     Opzione{"--secondi", Tipo::Secondi, {}, {}, "T",
-            "secondi simulati: una riga ogni 0.1 s, round(T / 0.1) righe"},
+            QT_TRANSLATE_NOOP("Sim", "secondi simulati: una riga ogni 0.1 s, round(T / 0.1) righe")},
     Opzione{"--scenario", Tipo::Scenario, {}, {}, "FILE",
-            "legge tutte le impostazioni da uno scenario .tarvelo",
-            "Scenari. Le opzioni delle impostazioni vanno dopo --scenario o --esempio,\n"
-            "e ne cambiano i valori:"},
-    Opzione{"--esempio", Tipo::Esempio, {}, {}, "NOME", "come --scenario, con uno degli esempi del programma"},
-    Opzione{"--elenco-esempi", Tipo::ElencoEsempi, {}, {}, "", "elenca gli esempi, con il loro titolo, ed esce"},
+            QT_TRANSLATE_NOOP("Sim", "legge tutte le impostazioni da uno scenario .tarvelo"),
+            QT_TRANSLATE_NOOP("Sim", "Scenari. Le opzioni delle impostazioni vanno dopo --scenario o --esempio,\n"
+                                     "e ne cambiano i valori:")},
+    Opzione{"--esempio", Tipo::Esempio, {}, {}, QT_TRANSLATE_NOOP("Sim", "NOME"),
+            QT_TRANSLATE_NOOP("Sim", "come --scenario, con uno degli esempi del programma")},
+    Opzione{"--elenco-esempi", Tipo::ElencoEsempi, {}, {}, "",
+            QT_TRANSLATE_NOOP("Sim", "elenca gli esempi, con il loro titolo, ed esce")},
     Opzione{"--salva-scenario", Tipo::SalvaScenario, {}, {}, "FILE",
-            "scrive le impostazioni in uno scenario, senza simulare"},
-    Opzione{"--titolo", Tipo::Titolo, {}, {}, "TESTO", "titolo dello scenario salvato, su una riga"},
-    Opzione{"--descrizione", Tipo::Descrizione, {}, {}, "TESTO", "descrizione dello scenario salvato: cosa osservare"},
-    Opzione{"--help", Tipo::Aiuto, {}, {}, "", "mostra questo aiuto ed esce", "Altro:"},
+            QT_TRANSLATE_NOOP("Sim", "scrive le impostazioni in uno scenario, senza simulare")},
+    Opzione{"--titolo", Tipo::Titolo, {}, {}, QT_TRANSLATE_NOOP("Sim", "TESTO"),
+            QT_TRANSLATE_NOOP("Sim", "titolo dello scenario salvato, su una riga")},
+    Opzione{"--descrizione", Tipo::Descrizione, {}, {}, QT_TRANSLATE_NOOP("Sim", "TESTO"),
+            QT_TRANSLATE_NOOP("Sim", "descrizione dello scenario salvato: cosa osservare")},
+    Opzione{"--help", Tipo::Aiuto, {}, {}, "", QT_TRANSLATE_NOOP("Sim", "mostra questo aiuto ed esce"),
+            QT_TRANSLATE_NOOP("Sim", "Altro:")},
 };
 
 // The most seconds a run may ask for: far beyond any run worth waiting for,
@@ -146,13 +178,26 @@ std::string Citato(std::string_view testo)
     return r + "\"";
 }
 
-// Why a text is not a number the run can take.
-std::string Motivo(std::string_view testo, const char* atteso)
+// Why a text is not a number the run can take: atteso, unless it is a number
+// that a double cannot hold.
+std::string Motivo(std::string_view testo, const std::string& atteso)
 {
     double v = 0;
     if (LeggiNumero(testo, v) == TLetturaNumero::FuoriIntervallo)
-        return " (fuori intervallo: il numero è troppo grande o troppo vicino a zero per un double)";
-    return std::string(" (") + atteso + ")";
+        return Tradotto(
+            QT_TRANSLATE_NOOP("Sim", "fuori intervallo: il numero è troppo grande o troppo vicino a zero per un double"));
+    return atteso;
+}
+
+// The option, its rejected text already quoted, and why.
+std::string ValoreNonValido(std::string_view opzione, const std::string& citato, const std::string& motivo)
+{
+    return Tradotto(QT_TRANSLATE_NOOP("Sim", "valore non valido per %1: %2 (%3)"), opzione, citato, motivo);
+}
+
+std::string PuntoDecimale()
+{
+    return Tradotto(QT_TRANSLATE_NOOP("Sim", "serve un numero finito, con il punto come separatore decimale"));
 }
 
 [[noreturn]] void Rifiuta(const std::string& messaggio)
@@ -187,7 +232,7 @@ std::string Predefinito(const Opzione& o)
     case Tipo::Vettore:
         return std::string(Descrizione(o.campo).TestoIniziale) + "," + std::string(Descrizione(o.campoAngolo).TestoIniziale);
     case Tipo::Casella:
-        return "non attiva";
+        return Tradotto(QT_TRANSLATE_NOOP("Sim", "non attiva"));
     case Tipo::Secondi:
         return "10";
     default:
@@ -211,8 +256,7 @@ void ApplicaValore(const Opzione& o, std::string_view valore, TOpzioniSim& risul
     case Tipo::Numero: {
         double v = 0;
         if (!LeggiNumeroFinito(valore, v))
-            Rifiuta("valore non valido per " + nome + ": " + Citato(valore)
-                    + Motivo(valore, "serve un numero finito, con il punto come separatore decimale"));
+            Rifiuta(ValoreNonValido(nome, Citato(valore), Motivo(valore, PuntoDecimale())));
         risultato.Valori[o.campo] = v;
         risultato.Testi[o.campo] = std::string(SenzaSpazi(valore));
         break;
@@ -221,13 +265,13 @@ void ApplicaValore(const Opzione& o, std::string_view valore, TOpzioniSim& risul
         const auto virgola = valore.find(',');
         double intensita = 0;
         double angolo = 0;
-        const char* atteso = "serve INTENSITA,ANGOLO: due numeri finiti separati da una virgola, con il punto come"
-                             " separatore decimale";
+        const std::string atteso = Tradotto(QT_TRANSLATE_NOOP("Sim", "serve INTENSITA,ANGOLO: due numeri finiti separati "
+                                                                     "da una virgola, con il punto come separatore decimale"));
         if (virgola == std::string_view::npos)
-            Rifiuta("valore non valido per " + nome + ": " + Citato(valore) + " (" + atteso + ")");
+            Rifiuta(ValoreNonValido(nome, Citato(valore), atteso));
         for (const std::string_view parte : {valore.substr(0, virgola), valore.substr(virgola + 1)})
             if (double v = 0; !LeggiNumeroFinito(parte, v))
-                Rifiuta("valore non valido per " + nome + ": " + Citato(valore) + Motivo(parte, atteso));
+                Rifiuta(ValoreNonValido(nome, Citato(valore), Motivo(parte, atteso)));
         LeggiNumeroFinito(valore.substr(0, virgola), intensita);
         LeggiNumeroFinito(valore.substr(virgola + 1), angolo);
         risultato.Valori[o.campo] = intensita;
@@ -241,8 +285,9 @@ void ApplicaValore(const Opzione& o, std::string_view valore, TOpzioniSim& risul
     case Tipo::Secondi: {
         double v = 0;
         if (!LeggiNumeroFinito(valore, v) || v < 0 || v > SecondiMassimi)
-            Rifiuta("valore non valido per " + nome + ": " + Citato(valore)
-                    + " (serve un numero di secondi da 0 a 1000000000000, con il punto come separatore decimale)");
+            Rifiuta(ValoreNonValido(nome, Citato(valore),
+                                    Tradotto(QT_TRANSLATE_NOOP("Sim", "serve un numero di secondi da 0 a 1000000000000, "
+                                                                      "con il punto come separatore decimale"))));
         risultato.Secondi = v;
         risultato.TickVisualizzazione = static_cast<std::uint64_t>(std::round(v / 0.1));
         break;
@@ -258,7 +303,9 @@ void ApplicaValore(const Opzione& o, std::string_view valore, TOpzioniSim& risul
     case Tipo::Esempio: {
         const std::vector<std::string> nomi = NomiEsempi();
         if (std::find(nomi.begin(), nomi.end(), valore) == nomi.end())
-            Rifiuta("esempio sconosciuto: " + Citato(valore) + " (l'elenco degli esempi: tarvelo-sim --elenco-esempi)");
+            Rifiuta(Tradotto(QT_TRANSLATE_NOOP("Sim", "esempio sconosciuto: %1 (l'elenco degli esempi: tarvelo-sim "
+                                                      "--elenco-esempi)"),
+                             Citato(valore)));
         try {
             ApplicaScenario(LeggiEsempio(valore), risultato);
         } catch (const EScenarioNonValido& e) {
@@ -268,7 +315,7 @@ void ApplicaValore(const Opzione& o, std::string_view valore, TOpzioniSim& risul
     }
     case Tipo::SalvaScenario:
         if (valore.empty())
-            Rifiuta("manca il nome del file di " + nome);
+            Rifiuta(Tradotto(QT_TRANSLATE_NOOP("Sim", "manca il nome del file di %1"), nome));
         risultato.SalvaScenario = std::string(valore);
         break;
     case Tipo::Titolo:
@@ -277,15 +324,60 @@ void ApplicaValore(const Opzione& o, std::string_view valore, TOpzioniSim& risul
         const bool titolo = o.tipo == Tipo::Titolo;
         for (const char c : valore)
             if ((static_cast<unsigned char>(c) < 0x20 && (titolo || (c != '\n' && c != '\t'))) || c == 0x7f)
-                Rifiuta("valore non valido per " + nome + ": " + Citato(valore)
-                        + (titolo ? " (il titolo va su una riga sola, senza caratteri di controllo)"
-                                  : " (la descrizione ammette a capo e tabulazioni, ma nessun altro carattere di controllo)"));
+                // The scenario file's own words for it.
+                Rifiuta(ValoreNonValido(
+                    nome, Citato(valore),
+                    titolo ? QCoreApplication::translate("Scenario", "il titolo va su una riga sola, senza caratteri di "
+                                                                     "controllo")
+                                 .toStdString()
+                           : QCoreApplication::translate("Scenario", "la descrizione ammette a capo e tabulazioni, ma "
+                                                                     "nessun altro carattere di controllo")
+                                 .toStdString()));
         (titolo ? risultato.Titolo : risultato.Descrizione) = std::string(valore);
         break;
     }
     default:
         break;
     }
+}
+
+// The CSV columns' descriptions as the core's table holds them, here so that
+// they join the texts to translate. A test checks that every column has its
+// translation.
+[[maybe_unused]] constexpr const char* DescrizioniColonne[] = {
+    QT_TRANSLATE_NOOP("ColonneCsv", "tempo simulato dall'avvio del programma"),
+    QT_TRANSLATE_NOOP("ColonneCsv", "posizione dell'oggetto 1, x (verso destra, dal centro della scatola)"),
+    QT_TRANSLATE_NOOP("ColonneCsv", "posizione dell'oggetto 1, y (verso il basso)"),
+    QT_TRANSLATE_NOOP("ColonneCsv", "velocità dell'oggetto 1, intensità"),
+    QT_TRANSLATE_NOOP("ColonneCsv", "velocità dell'oggetto 1, angolo"),
+    QT_TRANSLATE_NOOP("ColonneCsv", "accelerazione dell'oggetto 1 con l'interazione, intensità"),
+    QT_TRANSLATE_NOOP("ColonneCsv", "accelerazione dell'oggetto 1 con l'interazione, angolo"),
+    QT_TRANSLATE_NOOP("ColonneCsv", "posizione dell'oggetto 2, x"),
+    QT_TRANSLATE_NOOP("ColonneCsv", "posizione dell'oggetto 2, y"),
+    QT_TRANSLATE_NOOP("ColonneCsv", "velocità dell'oggetto 2, intensità"),
+    QT_TRANSLATE_NOOP("ColonneCsv", "velocità dell'oggetto 2, angolo"),
+    QT_TRANSLATE_NOOP("ColonneCsv", "accelerazione dell'oggetto 2 con l'interazione, intensità"),
+    QT_TRANSLATE_NOOP("ColonneCsv", "accelerazione dell'oggetto 2 con l'interazione, angolo"),
+    QT_TRANSLATE_NOOP("ColonneCsv", "centro di massa, x"),
+    QT_TRANSLATE_NOOP("ColonneCsv", "centro di massa, y"),
+    QT_TRANSLATE_NOOP("ColonneCsv", "velocità del centro di massa, intensità"),
+    QT_TRANSLATE_NOOP("ColonneCsv", "velocità del centro di massa, angolo"),
+    QT_TRANSLATE_NOOP("ColonneCsv", "energia cinetica totale"),
+    QT_TRANSLATE_NOOP("ColonneCsv", "energia cinetica dell'oggetto 1"),
+    QT_TRANSLATE_NOOP("ColonneCsv", "energia cinetica dell'oggetto 2"),
+    QT_TRANSLATE_NOOP("ColonneCsv", "energia potenziale della molla (0 senza molla)"),
+    QT_TRANSLATE_NOOP("ColonneCsv", "energia meccanica: cinetica più molla"),
+    QT_TRANSLATE_NOOP("ColonneCsv", "quantità di moto totale, intensità"),
+    QT_TRANSLATE_NOOP("ColonneCsv", "quantità di moto totale, angolo"),
+    QT_TRANSLATE_NOOP("ColonneCsv", "quantità di moto dell'oggetto 1, intensità"),
+    QT_TRANSLATE_NOOP("ColonneCsv", "quantità di moto dell'oggetto 1, angolo"),
+    QT_TRANSLATE_NOOP("ColonneCsv", "quantità di moto dell'oggetto 2, intensità"),
+    QT_TRANSLATE_NOOP("ColonneCsv", "quantità di moto dell'oggetto 2, angolo"),
+};
+
+std::string DescrizioneColonna(const TColonnaCsv& colonna)
+{
+    return QCoreApplication::translate("ColonneCsv", std::string(colonna.Descrizione).c_str()).toStdString();
 }
 
 } // namespace
@@ -322,8 +414,7 @@ std::string MessaggioValoreNonValido(const TOpzioniSim& opzioni, TCampo campo, c
     const auto testo = opzioni.Testi.find(campo);
     const std::string citato =
         testo != opzioni.Testi.end() ? Citato(testo->second) : Citato(TestoNumero(opzioni.Valori[campo]));
-    return "tarvelo-sim: valore non valido per " + std::string(OpzioneDelCampo(campo)) + ": " + citato + " (" + atteso
-           + ")";
+    return "tarvelo-sim: " + ValoreNonValido(OpzioneDelCampo(campo), citato, atteso);
 }
 
 std::string_view OpzioneDelCampo(TCampo campo)
@@ -356,17 +447,22 @@ TOpzioniSim LeggiOpzioni(std::span<const std::string_view> argomenti)
         const Opzione* o = argomento.starts_with("--") ? CercaOpzione(nome) : nullptr;
         if (o == nullptr) {
             if (argomento.starts_with("-"))
-                Rifiuta("opzione sconosciuta: " + Citato(argomento) + " (l'elenco delle opzioni: tarvelo-sim --help)");
-            Rifiuta("argomento inatteso: " + Citato(argomento) + " (l'elenco delle opzioni: tarvelo-sim --help)");
+                Rifiuta(Tradotto(
+                    QT_TRANSLATE_NOOP("Sim", "opzione sconosciuta: %1 (l'elenco delle opzioni: tarvelo-sim --help)"),
+                    Citato(argomento)));
+            Rifiuta(Tradotto(QT_TRANSLATE_NOOP("Sim", "argomento inatteso: %1 (l'elenco delle opzioni: tarvelo-sim --help)"),
+                             Citato(argomento)));
         }
 
         if (o->tipo == Tipo::Scenario || o->tipo == Tipo::Esempio) {
             if (sorgente != nullptr)
-                Rifiuta("--scenario e --esempio leggono tutte le impostazioni: se ne può dare uno solo (" + Citato(argomento)
-                        + " viene dopo " + std::string(sorgente->nome) + ")");
+                Rifiuta(Tradotto(QT_TRANSLATE_NOOP("Sim", "--scenario e --esempio leggono tutte le impostazioni: se ne "
+                                                          "può dare uno solo (%1 viene dopo %2)"),
+                                 Citato(argomento), sorgente->nome));
             if (primaImpostazione != nullptr)
-                Rifiuta("l'opzione " + std::string(primaImpostazione->nome) + " viene prima di " + std::string(o->nome)
-                        + ", che ne prenderebbe il posto: mettila dopo");
+                Rifiuta(Tradotto(QT_TRANSLATE_NOOP("Sim", "l'opzione %1 viene prima di %2, che ne prenderebbe il posto: "
+                                                          "mettila dopo"),
+                                 primaImpostazione->nome, o->nome));
             sorgente = o;
         }
         if (Impostazione(o->tipo) && primaImpostazione == nullptr)
@@ -374,7 +470,8 @@ TOpzioniSim LeggiOpzioni(std::span<const std::string_view> argomenti)
 
         if (Interruttore(o->tipo)) {
             if (valoreUnito)
-                Rifiuta("l'opzione " + std::string(o->nome) + " non vuole un valore: " + Citato(argomento));
+                Rifiuta(Tradotto(QT_TRANSLATE_NOOP("Sim", "l'opzione %1 non vuole un valore: %2"), o->nome,
+                                 Citato(argomento)));
             if (o->tipo == Tipo::Aiuto) {
                 risultato.Aiuto = true;
                 return risultato;
@@ -390,8 +487,8 @@ TOpzioniSim LeggiOpzioni(std::span<const std::string_view> argomenti)
         if (!valoreUnito) {
             // No number starts with "--": that is the next option, not a value.
             if (i + 1 >= argomenti.size() || argomenti[i + 1].starts_with("--"))
-                Rifiuta("manca il valore dell'opzione " + std::string(o->nome) + " (" + std::string(o->nome) + " "
-                        + std::string(o->valore) + ")");
+                Rifiuta(Tradotto(QT_TRANSLATE_NOOP("Sim", "manca il valore dell'opzione %1 (%1 %2)"), o->nome,
+                                 Tradotto(o->valore.data())));
             valore = argomenti[++i];
         }
         ApplicaValore(*o, valore, risultato);
@@ -401,55 +498,56 @@ TOpzioniSim LeggiOpzioni(std::span<const std::string_view> argomenti)
 
 std::string TestoAiuto()
 {
-    std::string testo =
-        "Uso: tarvelo-sim [OPZIONI] > corsa.csv\n"
-        "     tarvelo-sim --scenario FILE [OPZIONI] > corsa.csv\n"
-        "     tarvelo-sim [--scenario FILE] [OPZIONI] --salva-scenario FILE\n"
-        "\n"
-        "Simula i due oggetti senza finestre, su un orologio virtuale più veloce del tempo\n"
-        "reale, e scrive su standard output una tabella CSV: l'intestazione e una riga ogni\n"
-        "0.1 secondi simulati (tempo, posizioni, velocità e accelerazioni dei due oggetti,\n"
-        "centro di massa, energia cinetica).\n"
-        "\n"
-        "I numeri usano il punto come separatore decimale, qualunque sia la lingua del\n"
-        "sistema. Un vettore si scrive INTENSITA,ANGOLO, con l'angolo in gradi. Ogni opzione\n"
-        "vale anche nella forma --opzione=valore.\n"
-        "\n"
-        "Opzioni (tra parentesi il valore predefinito):\n";
+    std::string testo = Tradotto(QT_TRANSLATE_NOOP(
+        "Sim", "Uso: tarvelo-sim [OPZIONI] > corsa.csv\n"
+               "     tarvelo-sim --scenario FILE [OPZIONI] > corsa.csv\n"
+               "     tarvelo-sim [--scenario FILE] [OPZIONI] --salva-scenario FILE\n"
+               "\n"
+               "Simula i due oggetti senza finestre, su un orologio virtuale più veloce del tempo\n"
+               "reale, e scrive su standard output una tabella CSV: l'intestazione e una riga ogni\n"
+               "0.1 secondi simulati (tempo, posizioni, velocità e accelerazioni dei due oggetti,\n"
+               "centro di massa, energia cinetica).\n"
+               "\n"
+               "I numeri usano il punto come separatore decimale, qualunque sia la lingua del\n"
+               "sistema. Un vettore si scrive INTENSITA,ANGOLO, con l'angolo in gradi. Ogni opzione\n"
+               "vale anche nella forma --opzione=valore.\n"
+               "\n"
+               "Opzioni (tra parentesi il valore predefinito):\n"));
     for (const auto& o : opzioni) {
         if (!o.sezione.empty())
-            testo.append("\n").append(o.sezione).append("\n");
+            testo.append("\n").append(Tradotto(o.sezione.data())).append("\n");
         std::string riga = "  ";
         riga += o.nome;
         if (!o.valore.empty()) {
             riga += ' ';
-            riga += o.valore;
+            riga += Tradotto(o.valore.data());
         }
         const std::size_t colonna = 26;
         riga += riga.size() < colonna ? std::string(colonna - riga.size(), ' ') : std::string(" ");
-        riga += std::string(o.descrizione);
+        riga += Tradotto(o.descrizione.data());
         if (const std::string predefinito = Predefinito(o); !predefinito.empty())
             riga += " (" + predefinito + ")";
         testo += riga + "\n";
     }
-    testo +=
-        "\n"
-        "Stato di uscita: 0 se la corsa è riuscita; 2 se un'opzione, uno scenario o un\n"
-        "valore non è valido (nessun CSV); 1 se il CSV o lo scenario non si è potuto\n"
-        "scrivere; 3 se la corsa si è fermata prima della fine perché un passo avrebbe\n"
-        "portato i valori oltre ciò che si può calcolare (le righe fin lì restano).\n"
-        "\n"
-        "Colonne del CSV (m è l'unità di massa scelta):\n";
+    testo += Tradotto(QT_TRANSLATE_NOOP(
+        "Sim", "\n"
+               "Stato di uscita: 0 se la corsa è riuscita; 2 se un'opzione, uno scenario o un\n"
+               "valore non è valido (nessun CSV); 1 se il CSV o lo scenario non si è potuto\n"
+               "scrivere; 3 se la corsa si è fermata prima della fine perché un passo avrebbe\n"
+               "portato i valori oltre ciò che si può calcolare (le righe fin lì restano).\n"
+               "\n"
+               "Colonne del CSV (m è l'unità di massa scelta):\n"));
     for (const TColonnaCsv& c : ColonneCsv()) {
         std::string riga = "  " + std::string(c.Nome);
         riga.resize(14, ' ');
-        std::string unita = std::string(c.Unita);
+        // The names are data, the same in every language; "gradi" is a word.
+        std::string unita = QCoreApplication::translate("Unita", std::string(c.Unita).c_str()).toStdString();
         riga += unita;
         // The unit may hold multi-byte characters: pad by what is shown.
         const auto mostrati = static_cast<std::size_t>(std::count_if(unita.begin(), unita.end(),
                                                                      [](char ch) { return (ch & 0xc0) != 0x80; }));
         riga += std::string(mostrati < 11 ? 11 - mostrati : 1, ' ');
-        testo += riga + std::string(c.Descrizione) + "\n";
+        testo += riga + DescrizioneColonna(c) + "\n";
     }
     return testo;
 }

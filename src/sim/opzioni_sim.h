@@ -11,8 +11,9 @@
 
 namespace tarvelo::sim {
 
-// A command line that cannot be run; the message is the one Italian line for
-// standard error, naming the option and quoting the rejected text.
+// A command line that cannot be run; the message is the one line for
+// standard error, in the language in force, naming the option and quoting the
+// rejected text.
 class EOpzioneNonValida : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
@@ -44,7 +45,7 @@ TOpzioniSim LeggiOpzioni(std::span<const std::string_view> argomenti);
 // both of its fields); "" for the fields no option sets.
 std::string_view OpzioneDelCampo(TCampo campo);
 
-// The usage, in Italian, with every option and its default.
+// The usage, in the language in force, with every option and its default.
 std::string TestoAiuto();
 
 // A decimal number with "." as separator, blanks around it allowed; nothing

@@ -9,6 +9,7 @@
 #include "core/lezione/scenario.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QFile>
 
 #include <algorithm>
@@ -40,7 +41,10 @@ int EseguiSimulazione(const TOpzioniSim& opzioni, std::ostream& uscita, std::ost
     }
     uscita.flush();
     if (!uscita) {
-        errori << "tarvelo-sim: non è stato possibile scrivere il CSV su standard output\n";
+        errori << "tarvelo-sim: "
+               << QCoreApplication::translate("Sim", "non è stato possibile scrivere il CSV su standard output")
+                      .toStdString()
+               << '\n';
         return 1;
     }
     return 0;
@@ -62,8 +66,10 @@ int SalvaImpostazioni(const TOpzioniSim& opzioni, std::ostream& errori)
     // A value that a run would refuse came from an option: the scenarios
     // read were checked whole.
     if (const auto errato = ControllaValori(opzioni.Valori)) {
-        errori << MessaggioValoreNonValido(opzioni, errato->Campo, errato->Atteso + "; lo scenario non è stato salvato")
-               << '\n';
+        const std::string atteso = QCoreApplication::translate("Sim", "%1; lo scenario non è stato salvato")
+                                       .arg(QString::fromStdString(errato->Atteso))
+                                       .toStdString();
+        errori << MessaggioValoreNonValido(opzioni, errato->Campo, atteso) << '\n';
         return 2;
     }
     TScenario scenario;

@@ -1,7 +1,14 @@
 # Runs tarvelo-sim with ARGOMENTI and checks its exit status against STATO:
 # 0 must print something on standard output and nothing on standard error, 2
 # exactly one line on standard error and nothing on standard output.
-execute_process(COMMAND ${PROGRAMMA} ${ARGOMENTI}
+# AMBIENTE is the environment's change, as `cmake -E env` takes it
+# (NAME=VALUE, --unset=NAME); without it the run is in the "C" locale, so in
+# Italian whatever the machine's language. USCITA and ERRORE, when given, are
+# texts that standard output or the error line must hold.
+if(NOT DEFINED AMBIENTE)
+  set(AMBIENTE --unset=LANGUAGE LC_ALL=C)
+endif()
+execute_process(COMMAND ${CMAKE_COMMAND} -E env ${AMBIENTE} ${PROGRAMMA} ${ARGOMENTI}
   RESULT_VARIABLE stato OUTPUT_VARIABLE uscita ERROR_VARIABLE errori)
 if(NOT stato STREQUAL STATO)
   message(FATAL_ERROR "exit status ${stato}, expected ${STATO}; stderr: ${errori}")
@@ -17,3 +24,13 @@ else()
     message(FATAL_ERROR "expected no output and one error line; stdout: ${uscita}; stderr: ${errori}")
   endif()
 endif()
+foreach(coppia "USCITA;uscita" "ERRORE;errori")
+  list(GET coppia 0 atteso)
+  list(GET coppia 1 avuto)
+  if(DEFINED ${atteso})
+    string(FIND "${${avuto}}" "${${atteso}}" dove)
+    if(dove EQUAL -1)
+      message(FATAL_ERROR "expected \"${${atteso}}\" in: ${${avuto}}")
+    endif()
+  endif()
+endforeach()

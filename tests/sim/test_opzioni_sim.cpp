@@ -1,6 +1,9 @@
 #include "sim/opzioni_sim.h"
 #include "sim/simulazione.h"
 
+#include "core/lezione/csv.h"
+#include "platform/lingua.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -191,5 +194,29 @@ TEST(OpzioniSim, HelpListsEveryOptionWithItsDefault)
         ASSERT_NE(inizio, std::string::npos) << opzione;
         const std::string riga = aiuto.substr(inizio, aiuto.find('\n', inizio) - inizio);
         EXPECT_NE(riga.find(predefinito), std::string::npos) << riga;
+    }
+}
+
+// In English every line of the usage is English, the CSV columns' meanings
+// too; the options, the column names and the units' symbols are data and stay.
+TEST(OpzioniSim, TheUsageSpeaksTheLanguageInForce)
+{
+    ASSERT_EQ(tarvelo::ImpostaLingua(QStringLiteral("en")), QStringLiteral("en"));
+    const std::string aiuto = TestoAiuto();
+    tarvelo::ImpostaLingua(tarvelo::LinguaOriginale);
+    const std::string italiano = TestoAiuto();
+
+    EXPECT_TRUE(aiuto.starts_with("Usage: tarvelo-sim [OPTIONS] > run.csv\n")) << aiuto;
+    for (const char* parte : {"  --velocita1 M,A         velocity of object 1, in pixels per second (0,0)\n",
+                              "  --molla                 joins the objects with the spring (off)\n",
+                              "  --esempio NAME", "Exit status: 0 if the run succeeded",
+                              "  ang_vel1    degrees    velocity of object 1, angle\n"})
+        EXPECT_NE(aiuto.find(parte), std::string::npos) << parte;
+    // A column whose meaning changed in the core's table, and not in the
+    // translation, would leave Italian in the English usage.
+    for (const tarvelo::TColonnaCsv& c : tarvelo::ColonneCsv()) {
+        EXPECT_NE(italiano.find(std::string(c.Descrizione)), std::string::npos) << c.Nome;
+        EXPECT_EQ(aiuto.find(std::string(c.Descrizione)), std::string::npos)
+            << c.Nome << ": add its meaning to src/sim/opzioni_sim.cpp and translate it (README: translations)";
     }
 }

@@ -11,9 +11,13 @@
 #include "core/fisica/vettore.h"
 #include "vista.h"
 
+#include "platform/lingua.h"
+
+#include <QCoreApplication>
+#include <QLocale>
+
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <string>
 
 namespace tarvelo {
@@ -21,6 +25,11 @@ namespace tarvelo {
 namespace {
 
 constexpr double OpacitaScie = 0.6;
+
+std::string Tradotto(const char* testo)
+{
+    return QCoreApplication::translate("Vista", testo).toStdString();
+}
 
 TCorpoVista CorpoVista(const TSistema& sistema, const TVettAniCtrls& corpo)
 {
@@ -120,22 +129,25 @@ void DisegnaLegenda(TCanvasReale& canvas, const TVista& v)
     const struct {
         TTratto tratto;
         const char* nome;
-    } stili[] = {{TTratto::Continuo, "velocità"}, {TTratto::Tratteggiato, "accelerazione"},
-                 {TTratto::Punteggiato, "posizione"}};
+    } stili[] = {{TTratto::Continuo, QT_TRANSLATE_NOOP("Vista", "velocità")},
+                 {TTratto::Tratteggiato, QT_TRANSLATE_NOOP("Vista", "accelerazione")},
+                 {TTratto::Punteggiato, QT_TRANSLATE_NOOP("Vista", "posizione")}};
     double y = y0 + 4 * s + riga / 2;
     for (const auto& stile : stili) {
         canvas.Penna(ColoreNote, v.Lunghezza(SpessoreFreccia), stile.tratto);
         canvas.Linea(x0 + 6 * s, y, x0 + 34 * s, y);
         canvas.Penna(ColoreNote, 0);
-        canvas.Testo(x0 + 40 * s, y + testo * 0.35, stile.nome, testo, TAllineamentoTesto::Sinistra);
+        canvas.Testo(x0 + 40 * s, y + testo * 0.35, Tradotto(stile.nome), testo, TAllineamentoTesto::Sinistra);
         y += riga;
     }
 
     const struct {
         TColor colore;
         const char* nome;
-    } colori[] = {{ColoreOggetto1, "Oggetto 1"}, {ColoreOggetto2, "Oggetto 2"},
-                  {ColoreTraOggetti, "fra gli oggetti"}, {ColoreCentroMassa, "centro di massa"}};
+    } colori[] = {{ColoreOggetto1, QT_TRANSLATE_NOOP("Vista", "Oggetto 1")},
+                  {ColoreOggetto2, QT_TRANSLATE_NOOP("Vista", "Oggetto 2")},
+                  {ColoreTraOggetti, QT_TRANSLATE_NOOP("Vista", "fra gli oggetti")},
+                  {ColoreCentroMassa, QT_TRANSLATE_NOOP("Vista", "centro di massa")}};
     y = y0 + 4 * s + riga / 2;
     const double xc = x0 + colonna;
     for (const auto& voce : colori) {
@@ -143,7 +155,7 @@ void DisegnaLegenda(TCanvasReale& canvas, const TVista& v)
         canvas.Pennello(voce.colore);
         canvas.Rettangolo(xc + 6 * s, y - 4 * s, xc + 20 * s, y + 4 * s);
         canvas.Penna(ColoreNote, 0);
-        canvas.Testo(xc + 26 * s, y + testo * 0.35, voce.nome, testo, TAllineamentoTesto::Sinistra);
+        canvas.Testo(xc + 26 * s, y + testo * 0.35, Tradotto(voce.nome), testo, TAllineamentoTesto::Sinistra);
         y += riga;
     }
 }
@@ -191,25 +203,24 @@ void DisegnaScala(TCanvasReale& canvas, const TVista& v)
     canvas.Testo(ox + 4 * s, oy + l + testo * 0.2, "90°", testo, TAllineamentoTesto::Sinistra);
 }
 
-std::string TestoVelocita(double velocita)
+QString TestoVelocita(double velocita)
 {
-    // Italian decimal comma; the speeds on offer need at most two decimals.
-    char buffer[32];
-    std::snprintf(buffer, sizeof buffer, "%g", velocita);
-    std::string t = buffer;
-    for (char& c : t)
-        if (c == '.')
-            c = ',';
-    return t + "×";
+    // The decimal separator of the language in force ("0,25×" in Italian),
+    // whatever the process's locale; the speeds on offer need at most two
+    // decimals.
+    QString t = QString::number(velocita, 'g');
+    t.replace(QLatin1Char('.'), QLocale(LinguaAttiva()).decimalPoint());
+    return t + QStringLiteral("×");
 }
 
 void DisegnaNote(TCanvasReale& canvas, const TVista& v, const TScenaVista& scena)
 {
     std::string nota;
     if (scena.InPausa)
-        nota = "In pausa";
+        nota = Tradotto(QT_TRANSLATE_NOOP("Vista", "In pausa"));
     if (scena.Velocita != 1.0)
-        nota += (nota.empty() ? "" : " · ") + std::string("Velocità ") + TestoVelocita(scena.Velocita);
+        nota += (nota.empty() ? "" : " · ")
+                + QCoreApplication::translate("Vista", "Velocità %1").arg(TestoVelocita(scena.Velocita)).toStdString();
     if (nota.empty())
         return;
     const double s = v.Scala();

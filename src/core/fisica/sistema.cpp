@@ -9,6 +9,8 @@
 
 #include "platform/timer.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -252,10 +254,12 @@ void TSistema::PassoSorvegliato(int indice, const TPolare* termine, bool daTimer
     }
     char tempo[32];
     std::snprintf(tempo, sizeof tempo, "%.2f", tempoTrascorso_);
-    throw ECorsaInterrotta(std::string("La simulazione si è fermata dopo ") + tempo + " s: un passo dell'"
-                           + (indice == 0 ? "oggetto 1" : "oggetto 2")
-                           + " avrebbe portato i valori oltre ciò che si può calcolare. Gli oggetti restano "
-                             "nell'ultimo stato valido; riduci i valori più estremi e riavvia.");
+    throw ECorsaInterrotta(QCoreApplication::translate("Sistema", "La simulazione si è fermata dopo %1 s: un passo dell'"
+                                                   "oggetto %2 avrebbe portato i valori oltre ciò che si può calcolare. Gli "
+                                                   "oggetti restano nell'ultimo stato valido; riduci i valori più estremi e "
+                                                   "riavvia.")
+                               .arg(QString::fromLatin1(tempo), QString::number(indice + 1))
+                               .toStdString());
 }
 
 void TSistema::TickCorpo(TVettAniCtrls& corpo)

@@ -12,8 +12,9 @@ namespace tarvelo {
 // times are seconds and angles are degrees, clockwise on screen from +x.
 enum class TUnita : std::uint8_t { Nessuna, Px, PxS, PxS2, Gradi };
 
-// "px", "px/s", "px/s²", "gradi"; "" for a field without a unit.
-std::string_view SimboloUnita(TUnita unita);
+// "px", "px/s", "px/s²", "gradi" (translated: the other symbols are the
+// same in every language); "" for a field without a unit.
+std::string SimboloUnita(TUnita unita);
 
 // Every field of the settings window, in the order in which a run loads them,
 // followed by body 2's copies of the spring, which the window keeps equal to
@@ -30,7 +31,7 @@ inline constexpr std::size_t NumeroCampi = static_cast<std::size_t>(TCampo::Lung
 struct TDescrizioneCampo {
     TCampo Campo;
     std::string_view Nome;          // the settings window's control, "EditRaggio1"
-    std::string_view Etichetta;     // the label beside it, or the check box's caption
+    std::string_view Etichetta;     // the label beside it, or the check box's caption, in Italian
     int Corpo;                      // the column it stands in: 1 or 2
     std::string_view TestoIniziale; // the field's text at start; "" for a check box (not ticked)
     TUnita Unita;
@@ -50,8 +51,11 @@ inline const TDescrizioneCampo& Descrizione(TCampo campo)
 // The number that a numeric field's initial text stands for.
 double ValoreIniziale(TCampo campo);
 
-// The label without its colon, and with the body: "Massa (Oggetto 2)". For the
-// messages that name a field.
+// The label in the language in force: "Massa:", "Mass:".
+std::string EtichettaCampo(TCampo campo);
+
+// The label without its colon, and with the body: "Massa (Oggetto 2)", in the
+// language in force. For the messages that name a field.
 std::string NomeLeggibile(TCampo campo);
 
 // A value for every field: what a run is loaded from when no window is there

@@ -7,6 +7,8 @@
 
 #include "platform/timer.h"
 
+#include <QCoreApplication>
+
 #include <charconv>
 
 namespace tarvelo {
@@ -58,7 +60,11 @@ std::string TestoNumero(double valore)
 
 std::string MessaggioCampo(TCampo campo, const std::string& testo, const std::string& atteso)
 {
-    return NomeLeggibile(campo) + ": \"" + testo + "\" non è accettabile: " + atteso + ".";
+    //: The field, the text the user gave it, and what it needs: "Massa (Oggetto 2): "-3" non è accettabile:
+    //: serve una massa maggiore di 0."
+    return QCoreApplication::translate("Campi", "%1: \"%2\" non è accettabile: %3.")
+        .arg(QString::fromStdString(NomeLeggibile(campo)), QString::fromStdString(testo), QString::fromStdString(atteso))
+        .toStdString();
 }
 
 bool TSorgenteValori::Casella(const TDescrizioneCampo& campo)

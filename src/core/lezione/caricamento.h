@@ -49,7 +49,8 @@ private:
 // A number as the shortest text that reads back to it, with ".".
 std::string TestoNumero(double valore);
 
-// "Massa (Oggetto 2): "-3" non è accettabile: serve una massa maggiore di 0."
+// "Massa (Oggetto 2): "-3" non è accettabile: serve una massa maggiore di 0.",
+// in the language in force.
 std::string MessaggioCampo(TCampo campo, const std::string& testo, const std::string& atteso);
 
 // Loads a run from the settings: body 1, Start := true, body 2, Start := true,

@@ -4,6 +4,8 @@
 #include "core/fisica/seno_coseno.h"
 #include "core/fisica/vettore.h"
 
+#include <QCoreApplication>
+
 #include <cmath>
 #include <cstdio>
 
@@ -11,11 +13,16 @@ namespace tarvelo {
 
 namespace {
 
-std::string Numero(double v)
+QString Numero(double v)
 {
     char testo[32];
     std::snprintf(testo, sizeof testo, "%.6g", v);
-    return testo;
+    return QString::fromLatin1(testo);
+}
+
+std::string Tradotto(const char* testo)
+{
+    return QCoreApplication::translate("Controlli", testo).toStdString();
 }
 
 } // namespace
@@ -77,8 +84,8 @@ TCentro Centro(double intensita, double angolo)
     return {v.Vertice()->X(), v.Vertice()->Y()};
 }
 
-constexpr const char* FuoriIntervallo =
-    "fuori intervallo: con gli altri valori dà un'energia o una quantità di moto che non si può calcolare";
+constexpr const char* FuoriIntervallo = QT_TRANSLATE_NOOP(
+    "Controlli", "fuori intervallo: con gli altri valori dà un'energia o una quantità di moto che non si può calcolare");
 
 } // namespace
 
@@ -86,26 +93,31 @@ std::optional<std::string> ControllaValore(TCampo campo, double valore, const TC
 {
     using enum TCampo;
     if (!std::isfinite(valore))
-        return "serve un numero finito";
+        return QCoreApplication::translate("Controlli", "serve un numero finito").toStdString();
     const TValoriImpostazioni& letti = c.Letti;
     switch (campo) {
     case Massa1:
     case Massa2:
         if (!(valore > 0))
-            return "serve una massa maggiore di 0";
+            return QCoreApplication::translate("Controlli", "serve una massa maggiore di 0").toStdString();
         break;
     case Raggio1:
     case Raggio2: {
         const double lato = std::min(c.Larghezza, c.Altezza);
         if (!(valore > 0) || !(2 * Esteso(valore) < lato))
-            return "serve un raggio maggiore di 0 e minore di " + Numero(lato / 2) + " px, perché l'oggetto stia nella scatola";
+            return QCoreApplication::translate(
+                       "Controlli", "serve un raggio maggiore di 0 e minore di %1 px, perché l'oggetto stia nella scatola")
+                .arg(Numero(lato / 2))
+                .toStdString();
         if (campo == Raggio2) {
             // Two discs too large to lie apart would push each other out of the box for good.
             const double massima = SommaRaggiMassima(c.Larghezza, c.Altezza);
             if (!(Esteso(letti[Raggio1]) + valore < massima))
-                return "serve un raggio minore di " + Numero(massima - letti[Raggio1])
-                       + " px, perché con l'oggetto 1 (raggio " + Numero(letti[Raggio1])
-                       + " px) i due dischi possano stare separati nella scatola";
+                return QCoreApplication::translate("Controlli",
+                                                   "serve un raggio minore di %1 px, perché con l'oggetto 1 (raggio %2 "
+                                                   "px) i due dischi possano stare separati nella scatola")
+                    .arg(Numero(massima - letti[Raggio1]), Numero(letti[Raggio1]))
+                    .toStdString();
         }
         break;
     }
@@ -120,48 +132,53 @@ std::optional<std::string> ControllaValore(TCampo campo, double valore, const TC
         const Esteso mezzaAltezza = c.Altezza / 2.0L;
         if (std::fabs(Esteso(centro.x)) + raggio > mezzaLarghezza
             || std::fabs(Esteso(centro.y)) + raggio > mezzaAltezza)
-            return "serve una posizione con il disco dentro la scatola (|x| + raggio ≤ " + Numero(c.Larghezza / 2)
-                   + " e |y| + raggio ≤ " + Numero(c.Altezza / 2) + "): con intensità " + Numero(intensita)
-                   + " il centro è in x = " + Numero(centro.x) + ", y = " + Numero(centro.y) + " e il raggio è "
-                   + Numero(raggio);
+            return QCoreApplication::translate("Controlli",
+                                               "serve una posizione con il disco dentro la scatola (|x| + raggio ≤ %1 e "
+                                               "|y| + raggio ≤ %2): con intensità %3 il centro è in x = %4, y = %5 e il "
+                                               "raggio è %6")
+                .arg(Numero(c.Larghezza / 2), Numero(c.Altezza / 2), Numero(intensita), Numero(centro.x),
+                     Numero(centro.y), Numero(raggio))
+                .toStdString();
         break;
     }
     case AttVisc1:
     case AttVisc2:
         if (valore < 0)
-            return "serve un attrito maggiore o uguale a 0";
+            return QCoreApplication::translate("Controlli", "serve un attrito maggiore o uguale a 0").toStdString();
         break;
     case CoeffElast1:
     case CoeffElast2:
         if (valore < 0 || valore > 1)
-            return "serve un coefficiente da 0 a 1";
+            return QCoreApplication::translate("Controlli", "serve un coefficiente da 0 a 1").toStdString();
         break;
     case LungMolla:
     case LungMolla2:
         if (valore < 0)
-            return "serve una lunghezza maggiore o uguale a 0";
+            return QCoreApplication::translate("Controlli", "serve una lunghezza maggiore o uguale a 0").toStdString();
         break;
     case ConstMolla:
     case ConstMolla2:
         if (valore < 0)
-            return "serve una costante maggiore o uguale a 0";
+            return QCoreApplication::translate("Controlli", "serve una costante maggiore o uguale a 0").toStdString();
         if (campo == ConstMolla && letti.Molla()) {
             const double m1 = letti[Massa1];
             const double m2 = letti[Massa2];
             const Esteso omega2 = Esteso(valore) * (1.0L / Esteso(m1) + 1.0L / Esteso(m2));
             if (!(omega2 * c.Dt * c.Dt < 1.0L))
-                return "la molla è troppo rigida per il passo di " + Numero(c.Dt * 1000)
-                       + " ms: con queste masse serve una costante minore di "
-                       + Numero(CostanteMollaMassima(m1, m2, c.Dt));
+                return QCoreApplication::translate(
+                           "Controlli",
+                           "la molla è troppo rigida per il passo di %1 ms: con queste masse serve una costante minore di %2")
+                    .arg(Numero(c.Dt * 1000), Numero(CostanteMollaMassima(m1, m2, c.Dt)))
+                    .toStdString();
             const Esteso molla = EnergiaMollaLetta(letti, valore);
             const Esteso cinetica = Energia(m1, letti[IntVel1]) + Energia(m2, letti[IntVel2]);
             if (!Finito(molla) || !Finito(molla + cinetica))
-                return FuoriIntervallo;
+                return Tradotto(FuoriIntervallo);
         }
         break;
     case IntVel1:
         if (!Finito(Energia(letti[Massa1], valore)) || !Finito(Quantita(letti[Massa1], valore)))
-            return FuoriIntervallo;
+            return Tradotto(FuoriIntervallo);
         break;
     case IntVel2: {
         const Esteso e1 = Energia(letti[Massa1], letti[IntVel1]);
@@ -169,7 +186,7 @@ std::optional<std::string> ControllaValore(TCampo campo, double valore, const TC
         const Esteso q1 = Quantita(letti[Massa1], letti[IntVel1]);
         const Esteso q2 = Quantita(letti[Massa2], valore);
         if (!Finito(e2) || !Finito(q2) || !Finito(e1 + e2) || !Finito(q1 + q2))
-            return FuoriIntervallo;
+            return Tradotto(FuoriIntervallo);
         break;
     }
     default:

@@ -22,7 +22,8 @@ struct TContestoControlli {
 };
 
 // What is wrong with valore for campo, said as what is expected ("serve un
-// numero maggiore di 0"), or nothing when it is acceptable. The checks, in the
+// numero maggiore di 0", in the language in force), or nothing when it is
+// acceptable. The checks, in the
 // order of the loading: mass > 0; radius > 0 and 2 × radius shorter than both
 // sides of the box, and two radii whose discs can lie apart in it; a start
 // position whose disc lies inside the box (touching a wall is allowed; checked

@@ -1,5 +1,7 @@
 #include "errore_sistema.h"
 
+#include <QCoreApplication>
+
 #include <cerrno>
 
 namespace tarvelo {
@@ -8,45 +10,45 @@ std::string DescriviErroreSistema(int numero)
 {
     switch (numero) {
     case ENOENT:
-        return "il file o la cartella non esiste";
+        return QCoreApplication::translate("ErroreSistema", "il file o la cartella non esiste").toStdString();
     case EACCES:
     case EPERM:
-        return "permesso negato";
+        return QCoreApplication::translate("ErroreSistema", "permesso negato").toStdString();
     case EISDIR:
-        return "è una cartella";
+        return QCoreApplication::translate("ErroreSistema", "è una cartella").toStdString();
     case ENOTDIR:
-        return "una parte del percorso non è una cartella";
+        return QCoreApplication::translate("ErroreSistema", "una parte del percorso non è una cartella").toStdString();
     case EROFS:
-        return "il disco è in sola lettura";
+        return QCoreApplication::translate("ErroreSistema", "il disco è in sola lettura").toStdString();
     case ENOSPC:
-        return "il disco è pieno";
+        return QCoreApplication::translate("ErroreSistema", "il disco è pieno").toStdString();
     case EDQUOT:
-        return "lo spazio concesso su questo disco è esaurito";
+        return QCoreApplication::translate("ErroreSistema", "lo spazio concesso su questo disco è esaurito").toStdString();
     case EFBIG:
-        return "il file supera la dimensione massima consentita";
+        return QCoreApplication::translate("ErroreSistema", "il file supera la dimensione massima consentita").toStdString();
     case ENAMETOOLONG:
-        return "il nome è troppo lungo";
+        return QCoreApplication::translate("ErroreSistema", "il nome è troppo lungo").toStdString();
     case EIO:
-        return "errore di lettura o scrittura sul dispositivo";
+        return QCoreApplication::translate("ErroreSistema", "errore di lettura o scrittura sul dispositivo").toStdString();
     case EMFILE:
     case ENFILE:
-        return "troppi file aperti";
+        return QCoreApplication::translate("ErroreSistema", "troppi file aperti").toStdString();
     case ELOOP:
-        return "troppi collegamenti simbolici nel percorso";
+        return QCoreApplication::translate("ErroreSistema", "troppi collegamenti simbolici nel percorso").toStdString();
     case EBUSY:
     case ETXTBSY:
-        return "il file è in uso";
+        return QCoreApplication::translate("ErroreSistema", "il file è in uso").toStdString();
     case EXDEV:
-        return "il file non si può spostare su un altro disco";
+        return QCoreApplication::translate("ErroreSistema", "il file non si può spostare su un altro disco").toStdString();
     case ENXIO:
     case ENODEV:
-        return "il dispositivo non è disponibile";
+        return QCoreApplication::translate("ErroreSistema", "il dispositivo non è disponibile").toStdString();
     case EINVAL:
-        return "il file non ammette questa operazione";
+        return QCoreApplication::translate("ErroreSistema", "il file non ammette questa operazione").toStdString();
     case 0:
-        return "errore sconosciuto";
+        return QCoreApplication::translate("ErroreSistema", "errore sconosciuto").toStdString();
     default:
-        return "errore di sistema " + std::to_string(numero);
+        return QCoreApplication::translate("ErroreSistema", "errore di sistema %1").arg(numero).toStdString();
     }
 }
 

@@ -15,7 +15,8 @@ namespace tarvelo {
 // alphabetical order.
 std::vector<std::string> NomiEsempi();
 
-// Reads one example; throws EScenarioNonValido for a name that is not there.
+// Reads one example, its title and description in the language in force;
+// throws EScenarioNonValido for a name that is not there.
 TScenario LeggiEsempio(std::string_view nome);
 
 } // namespace tarvelo

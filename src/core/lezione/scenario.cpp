@@ -4,6 +4,7 @@
 #include "errore_sistema.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -68,9 +69,23 @@ std::string Numero(double v)
     return std::string(testo, r.ptr);
 }
 
+// A message's text in the language in force; its placeholders take the
+// arguments in one pass, so a file's name holding "%1" stays as it is.
+std::string Tradotto(const char* testo)
+{
+    return QCoreApplication::translate("Scenario", testo).toStdString();
+}
+
+template <typename... T>
+std::string Tradotto(const char* testo, const T&... argomenti)
+{
+    return QCoreApplication::translate("Scenario", testo).arg(Q(argomenti)...).toStdString();
+}
+
 [[noreturn]] void Rifiuta(const QString& nome, const std::string& dettaglio)
 {
-    throw EScenarioNonValido("Lo scenario \"" + NomeFile(nome) + "\" non si può aprire: " + dettaglio);
+    throw EScenarioNonValido(
+        Tradotto(QT_TRANSLATE_NOOP("Scenario", "Lo scenario \"%1\" non si può aprire: %2"), NomeFile(nome), dettaglio));
 }
 
 // Line and column (in characters) of a byte offset.
@@ -97,12 +112,13 @@ TPosizione PosizioneDi(const QByteArray& testo, qsizetype offset)
 
 std::string Riga(const TPosizione& p)
 {
-    return "riga " + std::to_string(p.Riga);
+    return Tradotto(QT_TRANSLATE_NOOP("Scenario", "riga %1"), std::to_string(p.Riga));
 }
 
 std::string RigaColonna(const TPosizione& p)
 {
-    return "riga " + std::to_string(p.Riga) + ", colonna " + std::to_string(p.Colonna);
+    return Tradotto(QT_TRANSLATE_NOOP("Scenario", "riga %1, colonna %2"), std::to_string(p.Riga),
+                    std::to_string(p.Colonna));
 }
 
 // The offset of the first byte that does not belong to well-formed UTF-8
@@ -177,12 +193,14 @@ std::string ValoreNonValido(const std::string& parola)
     if (const std::string_view senzaSegno = std::string_view(minuscola).substr(
             minuscola.starts_with('-') || minuscola.starts_with('+') ? 1 : 0);
         senzaSegno == "nan" || senzaSegno == "infinity" || senzaSegno == "inf")
-        return "NaN e Infinity non sono numeri ammessi in uno scenario (trovato " + PerMessaggio(parola)
-               + "): serve un numero finito";
+        return Tradotto(QT_TRANSLATE_NOOP("Scenario", "NaN e Infinity non sono numeri ammessi in uno scenario (trovato "
+                                                      "%1): serve un numero finito"),
+                        PerMessaggio(parola));
     double v = 0;
     const char* fine = parola.data() + parola.size();
     if (const auto r = std::from_chars(parola.data(), fine, v); r.ptr == fine && r.ec == std::errc::result_out_of_range)
-        return "il numero " + PerMessaggio(parola) + " è fuori dall'intervallo dei numeri a 64 bit";
+        return Tradotto(QT_TRANSLATE_NOOP("Scenario", "il numero %1 è fuori dall'intervallo dei numeri a 64 bit"),
+                        PerMessaggio(parola));
     return {};
 }
 
@@ -207,47 +225,48 @@ std::string ErroreSintassi(const QJsonParseError& errore, const QByteArray& test
     const bool letteraleTroncato = !parola.empty() && (parteDi("true") || parteDi("false") || parteDi("null"))
                                    && testo.endsWith(QByteArray::fromStdString(parola));
     if (errore.error != QJsonParseError::GarbageAtEnd && (errore.offset >= fineTesto || letteraleTroncato))
-        return RigaColonna(p) + ": il file finisce a metà (è stato troncato?)";
+        return RigaColonna(p) + ": " + Tradotto(QT_TRANSLATE_NOOP("Scenario", "il file finisce a metà (è stato troncato?)"));
 
     std::string cosa;
     switch (errore.error) {
     case QJsonParseError::UnterminatedObject:
-        cosa = "manca una virgola tra due chiavi, o la graffa } che chiude l'oggetto";
+        cosa = Tradotto(QT_TRANSLATE_NOOP("Scenario", "manca una virgola tra due chiavi, o la graffa } che chiude l'oggetto"));
         break;
     case QJsonParseError::MissingNameSeparator:
-        cosa = "mancano i due punti : dopo il nome di una chiave";
+        cosa = Tradotto(QT_TRANSLATE_NOOP("Scenario", "mancano i due punti : dopo il nome di una chiave"));
         break;
     case QJsonParseError::UnterminatedArray:
-        cosa = "manca una virgola tra due valori, o la parentesi ] che chiude l'elenco";
+        cosa = Tradotto(QT_TRANSLATE_NOOP("Scenario", "manca una virgola tra due valori, o la parentesi ] che chiude l'elenco"));
         break;
     case QJsonParseError::MissingValueSeparator:
-        cosa = "manca una virgola tra due valori";
+        cosa = Tradotto(QT_TRANSLATE_NOOP("Scenario", "manca una virgola tra due valori"));
         break;
     case QJsonParseError::IllegalValue:
     case QJsonParseError::IllegalNumber:
     case QJsonParseError::TerminationByNumber:
-        cosa = parola.empty() ? "valore non valido" : "valore non valido: " + PerMessaggio(parola);
+        cosa = parola.empty() ? Tradotto(QT_TRANSLATE_NOOP("Scenario", "valore non valido"))
+                              : Tradotto(QT_TRANSLATE_NOOP("Scenario", "valore non valido: %1"), PerMessaggio(parola));
         break;
     case QJsonParseError::IllegalEscapeSequence:
-        cosa = "sequenza con \\ non valida in un testo";
+        cosa = Tradotto(QT_TRANSLATE_NOOP("Scenario", "sequenza con \\ non valida in un testo"));
         break;
     case QJsonParseError::IllegalUTF8String:
-        cosa = "testo non in UTF-8 valido";
+        cosa = Tradotto(QT_TRANSLATE_NOOP("Scenario", "testo non in UTF-8 valido"));
         break;
     case QJsonParseError::UnterminatedString:
-        cosa = "un testo tra virgolette non è chiuso";
+        cosa = Tradotto(QT_TRANSLATE_NOOP("Scenario", "un testo tra virgolette non è chiuso"));
         break;
     case QJsonParseError::MissingObject:
-        cosa = "serve un oggetto JSON tra graffe { }";
+        cosa = Tradotto(QT_TRANSLATE_NOOP("Scenario", "serve un oggetto JSON tra graffe { }"));
         break;
     case QJsonParseError::DeepNesting:
-        cosa = "troppi livelli di graffe o parentesi uno dentro l'altro";
+        cosa = Tradotto(QT_TRANSLATE_NOOP("Scenario", "troppi livelli di graffe o parentesi uno dentro l'altro"));
         break;
     case QJsonParseError::DocumentTooLarge:
-        cosa = "il documento è troppo grande";
+        cosa = Tradotto(QT_TRANSLATE_NOOP("Scenario", "il documento è troppo grande"));
         break;
     case QJsonParseError::GarbageAtEnd:
-        cosa = "c'è altro testo dopo la graffa } che chiude lo scenario";
+        cosa = Tradotto(QT_TRANSLATE_NOOP("Scenario", "c'è altro testo dopo la graffa } che chiude lo scenario"));
         break;
     case QJsonParseError::NoError:
         break;
@@ -399,10 +418,12 @@ std::vector<TChiaveLetta> ChiaviNelFile(const QByteArray& testo, const QString& 
             bool controllo = false;
             const qsizetype fine = FineTesto(testo, i, errato, controllo);
             if (fine < 0)
-                Rifiuta(nome, RigaColonna(PosizioneDi(testo, errato))
-                                  + (controllo ? ": un testo tra virgolette non ammette caratteri di controllo (un a capo "
-                                                 "si scrive \\n)"
-                                               : ": sequenza con \\ non valida in un testo"));
+                Rifiuta(nome, RigaColonna(PosizioneDi(testo, errato)) + ": "
+                                  + (controllo ? Tradotto(QT_TRANSLATE_NOOP("Scenario",
+                                                                            "un testo tra virgolette non ammette caratteri "
+                                                                            "di controllo (un a capo si scrive \\n)"))
+                                               : Tradotto(QT_TRANSLATE_NOOP("Scenario",
+                                                                            "sequenza con \\ non valida in un testo"))));
             TLivello& livello = pila.back();
             if (livello.Oggetto && livello.AttesaChiave) {
                 const QByteArray grezza = testo.mid(i, fine - i + 1);
@@ -414,8 +435,9 @@ std::vector<TChiaveLetta> ChiaviNelFile(const QByteArray& testo, const QString& 
                 const bool sezione = pila.size() == 2 && pila.front().Oggetto;
                 const TChiaveLetta letta{sezione ? livello.Sezione : std::string(), chiave, riga};
                 if (!livello.Chiavi.insert(chiave).second)
-                    Rifiuta(nome, "riga " + std::to_string(riga) + ": la chiave \"" + PerMessaggio(letta.Percorso())
-                                      + "\" compare due volte");
+                    Rifiuta(nome, Riga({riga, 1}) + ": "
+                                      + Tradotto(QT_TRANSLATE_NOOP("Scenario", "la chiave \"%1\" compare due volte"),
+                                                 PerMessaggio(letta.Percorso())));
                 if (pila.size() <= 2)
                     chiavi.push_back(letta);
                 livello.UltimaChiave = std::move(chiave);
@@ -427,8 +449,10 @@ std::vector<TChiaveLetta> ChiaviNelFile(const QByteArray& testo, const QString& 
             if (c == '-' || c == '.' || (c >= '0' && c <= '9')) {
                 const TParola numero = ParolaA(testo, i);
                 if (!NumeroJson(numero.Testo))
-                    Rifiuta(nome, RigaColonna(PosizioneDi(testo, i)) + ": numero scritto in un modo che JSON non ammette: "
-                                      + PerMessaggio(numero.Testo));
+                    Rifiuta(nome, RigaColonna(PosizioneDi(testo, i)) + ": "
+                                      + Tradotto(QT_TRANSLATE_NOOP("Scenario",
+                                                                   "numero scritto in un modo che JSON non ammette: %1"),
+                                                 PerMessaggio(numero.Testo)));
                 i = numero.Inizio + qsizetype(numero.Testo.size()) - 1;
             }
             break;
@@ -436,6 +460,16 @@ std::vector<TChiaveLetta> ChiaviNelFile(const QByteArray& testo, const QString& 
     }
     return chiavi;
 }
+
+// What a key must hold, as the messages say it.
+constexpr const char* UnNumero = QT_TRANSLATE_NOOP("Scenario", "un numero");
+constexpr const char* UnTesto = QT_TRANSLATE_NOOP("Scenario", "un testo");
+constexpr const char* UnOggetto = QT_TRANSLATE_NOOP("Scenario", "un oggetto { }");
+constexpr const char* VeroOFalso = QT_TRANSLATE_NOOP("Scenario", "true o false");
+
+//: A value a run would refuse: where it is, what is needed, the value: "chiave "oggetto1.massa" (riga 9): serve
+//: una massa maggiore di 0, non -3"
+constexpr const char* ValoreRifiutato = QT_TRANSLATE_NOOP("Scenario", "%1: %2, non %3");
 
 std::string Tipo(const QJsonValue& v)
 {
@@ -445,17 +479,17 @@ std::string Tipo(const QJsonValue& v)
     case QJsonValue::Bool:
         return v.toBool() ? "true" : "false";
     case QJsonValue::Double:
-        return "un numero";
+        return Tradotto(UnNumero);
     case QJsonValue::String:
-        return "un testo";
+        return Tradotto(UnTesto);
     case QJsonValue::Array:
-        return "un elenco [ ]";
+        return Tradotto(QT_TRANSLATE_NOOP("Scenario", "un elenco [ ]"));
     case QJsonValue::Object:
-        return "un oggetto { }";
+        return Tradotto(UnOggetto);
     case QJsonValue::Undefined:
         break;
     }
-    return "niente";
+    return Tradotto(QT_TRANSLATE_NOOP("Scenario", "niente"));
 }
 
 // Title and description are shown in a window's title and in a box of text:
@@ -469,8 +503,9 @@ std::optional<std::string> ControllaTesto(std::string_view chiave, const std::st
             continue;
         if (!titolo && (c == '\n' || c == '\t'))
             continue;
-        return titolo ? "il titolo va su una riga sola, senza caratteri di controllo"
-                      : "la descrizione ammette a capo e tabulazioni, ma nessun altro carattere di controllo";
+        return titolo ? Tradotto(QT_TRANSLATE_NOOP("Scenario", "il titolo va su una riga sola, senza caratteri di controllo"))
+                      : Tradotto(QT_TRANSLATE_NOOP("Scenario", "la descrizione ammette a capo e tabulazioni, ma nessun "
+                                                               "altro carattere di controllo"));
     }
     return std::nullopt;
 }
@@ -503,39 +538,46 @@ TScenario LeggiScenarioDaTesto(const QByteArray& testo, const QString& nome)
 {
     // The bytes before the parser: what it lets through or says badly.
     if (testo.size() > DimensioneMassimaScenario)
-        Rifiuta(nome, "il file supera 1 MB, troppo per uno scenario");
+        Rifiuta(nome, Tradotto(QT_TRANSLATE_NOOP("Scenario", "il file supera 1 MB, troppo per uno scenario")));
     if (testo.trimmed().isEmpty())
-        Rifiuta(nome, "il file è vuoto");
+        Rifiuta(nome, Tradotto(QT_TRANSLATE_NOOP("Scenario", "il file è vuoto")));
     if (testo.startsWith("\xEF\xBB\xBF"))
-        Rifiuta(nome, "il file comincia con il segno BOM, che uno scenario non ammette: salvalo come UTF-8 senza BOM");
+        Rifiuta(nome, Tradotto(QT_TRANSLATE_NOOP("Scenario", "il file comincia con il segno BOM, che uno scenario non "
+                                                             "ammette: salvalo come UTF-8 senza BOM")));
     if (testo.startsWith("\xFF\xFE") || testo.startsWith("\xFE\xFF"))
-        Rifiuta(nome, "il file è in UTF-16: salvalo come UTF-8 senza BOM");
+        Rifiuta(nome, Tradotto(QT_TRANSLATE_NOOP("Scenario", "il file è in UTF-16: salvalo come UTF-8 senza BOM")));
     if (const qsizetype errato = PrimoErroreUtf8(testo); errato >= 0)
-        Rifiuta(nome, RigaColonna(PosizioneDi(testo, errato)) + ": il testo non è UTF-8 valido");
+        Rifiuta(nome, RigaColonna(PosizioneDi(testo, errato)) + ": "
+                          + Tradotto(QT_TRANSLATE_NOOP("Scenario", "il testo non è UTF-8 valido")));
 
     QJsonParseError errore;
     const QJsonDocument documento = QJsonDocument::fromJson(testo, &errore);
     if (errore.error != QJsonParseError::NoError)
         Rifiuta(nome, ErroreSintassi(errore, testo));
     if (!documento.isObject())
-        Rifiuta(nome, "serve un oggetto JSON tra graffe { }, non un elenco");
+        Rifiuta(nome, Tradotto(QT_TRANSLATE_NOOP("Scenario", "serve un oggetto JSON tra graffe { }, non un elenco")));
     const std::vector<TChiaveLetta> chiavi = ChiaviNelFile(testo, nome);
     const QJsonObject radice = documento.object();
 
     const auto dove = [&](const std::string& percorso) {
         for (const TChiaveLetta& c : chiavi)
             if (c.Percorso() == percorso)
-                return "chiave \"" + PerMessaggio(percorso) + "\" (" + Riga({c.Riga, 1}) + ")";
-        return "chiave \"" + PerMessaggio(percorso) + "\"";
+                return Tradotto(QT_TRANSLATE_NOOP("Scenario", "chiave \"%1\" (%2)"), PerMessaggio(percorso),
+                                Riga({c.Riga, 1}));
+        return Tradotto(QT_TRANSLATE_NOOP("Scenario", "chiave \"%1\""), PerMessaggio(percorso));
     };
-    const auto tipoErrato = [&](const std::string& percorso, std::string_view atteso, const QJsonValue& v) {
-        std::string dettaglio = dove(percorso) + ": serve " + std::string(atteso) + ", non " + Tipo(v);
+    // atteso is one of the texts above, untranslated.
+    const auto tipoErrato = [&](const std::string& percorso, const char* atteso, const QJsonValue& v) {
+        //: Where, what the key must hold, what it holds: "chiave "versione" (riga 3): serve un numero, non un testo"
+        std::string dettaglio =
+            Tradotto(QT_TRANSLATE_NOOP("Scenario", "%1: serve %2, non %3"), dove(percorso), Tradotto(atteso), Tipo(v));
         double numero = 0;
         const std::string testoValore = v.toString().toStdString();
         const char* fine = testoValore.data() + testoValore.size();
-        if (v.isString() && atteso == "un numero"
+        if (v.isString() && atteso == UnNumero
             && std::from_chars(testoValore.data(), fine, numero).ptr == fine && !testoValore.empty())
-            dettaglio += " (togli le virgolette intorno a " + PerMessaggio(testoValore) + ")";
+            dettaglio += Tradotto(QT_TRANSLATE_NOOP("Scenario", " (togli le virgolette intorno a %1)"),
+                                  PerMessaggio(testoValore));
         Rifiuta(nome, dettaglio);
     };
 
@@ -543,22 +585,23 @@ TScenario LeggiScenarioDaTesto(const QByteArray& testo, const QString& nome)
     // version does not know.
     const QJsonValue formato = radice.value(Q(ChiaveFormato));
     if (formato.isUndefined())
-        Rifiuta(nome, "manca la chiave \"formato\": non è uno scenario di Tarvelo");
+        Rifiuta(nome, Tradotto(QT_TRANSLATE_NOOP("Scenario", "manca la chiave \"formato\": non è uno scenario di Tarvelo")));
     if (formato.toString() != Q(FormatoScenario))
-        Rifiuta(nome, dove(std::string(ChiaveFormato)) + ": non è uno scenario di Tarvelo (serve \""
-                          + std::string(FormatoScenario) + "\")");
+        Rifiuta(nome, Tradotto(QT_TRANSLATE_NOOP("Scenario", "%1: non è uno scenario di Tarvelo (serve \"%2\")"),
+                               dove(std::string(ChiaveFormato)), FormatoScenario));
     const QJsonValue versione = radice.value(Q(ChiaveVersione));
     if (versione.isUndefined())
-        Rifiuta(nome, "manca la chiave \"versione\"");
+        Rifiuta(nome, Tradotto(QT_TRANSLATE_NOOP("Scenario", "manca la chiave \"versione\"")));
     if (!versione.isDouble())
-        tipoErrato(std::string(ChiaveVersione), "un numero", versione);
+        tipoErrato(std::string(ChiaveVersione), UnNumero, versione);
     const double numeroVersione = versione.toDouble();
     if (!(numeroVersione >= 1) || std::floor(numeroVersione) != numeroVersione)
-        Rifiuta(nome, dove(std::string(ChiaveVersione)) + ": serve un numero intero da 1 in su, non "
-                          + Numero(numeroVersione));
+        Rifiuta(nome, Tradotto(QT_TRANSLATE_NOOP("Scenario", "%1: serve un numero intero da 1 in su, non %2"),
+                               dove(std::string(ChiaveVersione)), Numero(numeroVersione)));
     if (numeroVersione > VersioneScenario)
-        Rifiuta(nome, "è nella versione " + Numero(numeroVersione) + " del formato, più recente di questo Tarvelo, che "
-                          "legge fino alla " + std::to_string(VersioneScenario) + ": aggiorna Tarvelo per aprirlo");
+        Rifiuta(nome, Tradotto(QT_TRANSLATE_NOOP("Scenario", "è nella versione %1 del formato, più recente di questo "
+                                                             "Tarvelo, che legge fino alla %2: aggiorna Tarvelo per aprirlo"),
+                               Numero(numeroVersione), std::to_string(VersioneScenario)));
 
     // Every key, in the order of the file, so the first fault is the one named.
     for (const TChiaveLetta& c : chiavi) {
@@ -569,24 +612,24 @@ TScenario LeggiScenarioDaTesto(const QByteArray& testo, const QString& nome)
                 continue;
             if (c.Chiave == ChiaveTitolo || c.Chiave == ChiaveDescrizione) {
                 if (!v.isString())
-                    tipoErrato(percorso, "un testo", v);
+                    tipoErrato(percorso, UnTesto, v);
                 if (auto problema = ControllaTesto(c.Chiave, v.toString().toStdString()))
                     Rifiuta(nome, dove(percorso) + ": " + *problema);
             } else if (Sezione(c.Chiave)) {
                 if (!v.isObject())
-                    tipoErrato(percorso, "un oggetto { }", v);
+                    tipoErrato(percorso, UnOggetto, v);
             } else {
-                Rifiuta(nome, dove(percorso) + ": chiave sconosciuta");
+                Rifiuta(nome, dove(percorso) + ": " + Tradotto(QT_TRANSLATE_NOOP("Scenario", "chiave sconosciuta")));
             }
             continue;
         }
         const TDescrizioneCampo* campo = CampoDellaChiave(percorso);
         if (campo == nullptr)
-            Rifiuta(nome, dove(percorso) + ": chiave sconosciuta");
+            Rifiuta(nome, dove(percorso) + ": " + Tradotto(QT_TRANSLATE_NOOP("Scenario", "chiave sconosciuta")));
         const QJsonValue v =
             radice.value(QString::fromStdString(c.Sezione)).toObject().value(QString::fromStdString(c.Chiave));
         if (campo->Casella ? !v.isBool() : !v.isDouble())
-            tipoErrato(percorso, campo->Casella ? "true o false" : "un numero", v);
+            tipoErrato(percorso, campo->Casella ? VeroOFalso : UnNumero, v);
     }
 
     // Every field, from its key or its initial text.
@@ -609,8 +652,8 @@ TScenario LeggiScenarioDaTesto(const QByteArray& testo, const QString& nome)
     scenario.Valori[TCampo::LungMolla2] = scenario.Valori[TCampo::LungMolla];
 
     if (const auto errato = ControllaValori(scenario.Valori))
-        Rifiuta(nome, dove(std::string(Descrizione(errato->Campo).Chiave)) + ": " + errato->Atteso + ", non "
-                          + Numero(scenario.Valori[errato->Campo]));
+        Rifiuta(nome, Tradotto(ValoreRifiutato, dove(std::string(Descrizione(errato->Campo).Chiave)), errato->Atteso,
+                               Numero(scenario.Valori[errato->Campo])));
     return scenario;
 }
 
@@ -618,19 +661,20 @@ TScenario LeggiScenario(const QString& percorso)
 {
     const QFileInfo info(percorso);
     if (info.isDir())
-        Rifiuta(percorso, "è una cartella, non un file");
+        Rifiuta(percorso, Tradotto(QT_TRANSLATE_NOOP("Scenario", "è una cartella, non un file")));
     QFile file(percorso);
     errno = 0;
     if (!file.open(QIODevice::ReadOnly)) {
         const int numero = errno;
-        Rifiuta(percorso, numero == ENOENT || (numero == 0 && !info.exists()) ? "il file non esiste"
-                                                                               : DescriviErroreSistema(numero));
+        Rifiuta(percorso, numero == ENOENT || (numero == 0 && !info.exists())
+                              ? Tradotto(QT_TRANSLATE_NOOP("Scenario", "il file non esiste"))
+                              : DescriviErroreSistema(numero));
     }
     // One byte past the limit is enough to know that it is past.
     errno = 0;
     const QByteArray testo = file.read(DimensioneMassimaScenario + 1);
     if (file.error() != QFileDevice::NoError)
-        Rifiuta(percorso, "errore di lettura: " + DescriviErroreSistema(errno));
+        Rifiuta(percorso, Tradotto(QT_TRANSLATE_NOOP("Scenario", "errore di lettura: %1"), DescriviErroreSistema(errno)));
     return LeggiScenarioDaTesto(testo, percorso);
 }
 
@@ -661,22 +705,23 @@ std::string MotivoCreazione(const QString& percorso, int numero)
 {
     const QFileInfo info(percorso);
     const QString cartella = info.absolutePath();
-    std::string nomeCartella;
-    nomeCartella.append(1, '"').append(NomeFile(cartella)).append(1, '"');
+    const std::string nomeCartella = NomeFile(cartella);
     // The toolkit refuses a write-protected file itself, leaving errno alone.
     if (info.exists() && !info.isWritable())
-        return "il file esistente è protetto in scrittura";
+        return Tradotto(QT_TRANSLATE_NOOP("Scenario", "il file esistente è protetto in scrittura"));
     switch (numero) {
     case ENOENT:
-        return QFileInfo(cartella).isDir() ? "la cartella " + nomeCartella + " non accetta nuovi file"
-                                           : "la cartella " + nomeCartella + " non esiste";
+        return QFileInfo(cartella).isDir()
+                   ? Tradotto(QT_TRANSLATE_NOOP("Scenario", "la cartella \"%1\" non accetta nuovi file"), nomeCartella)
+                   : Tradotto(QT_TRANSLATE_NOOP("Scenario", "la cartella \"%1\" non esiste"), nomeCartella);
     case ENOTDIR:
-        return "una parte del percorso " + nomeCartella + " non è una cartella";
+        return Tradotto(QT_TRANSLATE_NOOP("Scenario", "una parte del percorso \"%1\" non è una cartella"), nomeCartella);
     case EACCES:
     case EPERM:
-        return "non hai il permesso di scrivere nella cartella " + nomeCartella;
+        return Tradotto(QT_TRANSLATE_NOOP("Scenario", "non hai il permesso di scrivere nella cartella \"%1\""),
+                        nomeCartella);
     case EROFS:
-        return "la cartella " + nomeCartella + " è su un disco in sola lettura";
+        return Tradotto(QT_TRANSLATE_NOOP("Scenario", "la cartella \"%1\" è su un disco in sola lettura"), nomeCartella);
     default:
         return DescriviErroreSistema(numero);
     }
@@ -687,10 +732,12 @@ std::string MotivoCreazione(const QString& percorso, int numero)
 void SalvaScenario(const TScenario& scenario, const QString& percorso)
 {
     const auto rifiuta = [&](const std::string& perche) {
-        throw EScenarioNonSalvato("Lo scenario \"" + NomeFile(percorso) + "\" non si può salvare: " + perche);
+        throw EScenarioNonSalvato(Tradotto(QT_TRANSLATE_NOOP("Scenario", "Lo scenario \"%1\" non si può salvare: %2"),
+                                           NomeFile(percorso), perche));
     };
     if (const auto errato = ControllaValori(scenario.Valori))
-        rifiuta(NomeLeggibile(errato->Campo) + ": " + errato->Atteso + ", non " + Numero(scenario.Valori[errato->Campo]));
+        rifiuta(Tradotto(ValoreRifiutato, NomeLeggibile(errato->Campo), errato->Atteso,
+                         Numero(scenario.Valori[errato->Campo])));
     if (auto problema = ControllaTesto(ChiaveTitolo, scenario.Titolo))
         rifiuta(*problema);
     if (auto problema = ControllaTesto(ChiaveDescrizione, scenario.Descrizione))
@@ -700,9 +747,10 @@ void SalvaScenario(const TScenario& scenario, const QString& percorso)
     // ordinary file may be replaced.
     const QFileInfo info(percorso);
     if (info.isDir())
-        rifiuta("al suo posto c'è una cartella");
+        rifiuta(Tradotto(QT_TRANSLATE_NOOP("Scenario", "al suo posto c'è una cartella")));
     if (info.exists() && !info.isFile())
-        rifiuta("al suo posto c'è un file speciale (un dispositivo, una coda), non un file normale");
+        rifiuta(Tradotto(QT_TRANSLATE_NOOP("Scenario", "al suo posto c'è un file speciale (un dispositivo, una coda), "
+                                                       "non un file normale")));
 
     const QByteArray testo = TestoScenario(scenario);
     QSaveFile file(percorso);
@@ -726,7 +774,8 @@ void SalvaScenario(const TScenario& scenario, const QString& percorso)
     }
     errno = 0;
     if (!file.commit())
-        rifiuta("il file vecchio non si è potuto sostituire: " + DescriviErroreSistema(errno));
+        rifiuta(Tradotto(QT_TRANSLATE_NOOP("Scenario", "il file vecchio non si è potuto sostituire: %1"),
+                         DescriviErroreSistema(errno)));
 }
 
 } // namespace tarvelo

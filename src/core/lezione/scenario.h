@@ -30,15 +30,15 @@ inline constexpr int VersioneScenario = 1;
 // Anything larger is not a scenario written by hand or by the program.
 inline constexpr std::int64_t DimensioneMassimaScenario = 1024 * 1024; // bytes
 
-// A scenario that cannot be read; the message is one Italian line that names
-// the file and the key or the line at fault.
+// A scenario that cannot be read; the message is one line, in the language
+// in force, that names the file and the key or the line at fault.
 class EScenarioNonValido : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
 };
 
-// A scenario that was not saved; the message is one Italian line that names
-// the file and says why.
+// A scenario that was not saved; the message is one line, in the language in
+// force, that names the file and says why.
 class EScenarioNonSalvato : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;

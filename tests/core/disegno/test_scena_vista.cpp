@@ -8,6 +8,8 @@
 #include "core/disegno/scie.h"
 #include "core/disegno/vista.h"
 
+#include "platform/lingua.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -122,6 +124,22 @@ TEST_F(ScenaVista, GuidesTellTheQuantitiesApartByLineStyleAndHaveALegend)
     EXPECT_LT(PrimaEllisse(ColoreCentroMassa), canvas.Chiamate().size());
     for (const char* voce : {"velocità", "accelerazione", "posizione", "Oggetto 1", "Oggetto 2", "centro di massa"})
         EXPECT_TRUE(HaTesto(voce)) << voce;
+}
+
+// In English the legend and the notes are English, and the speed takes a
+// decimal point; the scale's labels are the same in every language.
+TEST_F(ScenaVista, TheLegendAndTheNotesSpeakTheLanguageInForce)
+{
+    ASSERT_EQ(ImpostaLingua(QStringLiteral("en")), QStringLiteral("en"));
+    scena.Guide = true;
+    scena.InPausa = true;
+    scena.Velocita = 0.25;
+    Disegna();
+    ImpostaLingua(LinguaOriginale);
+    for (const char* voce : {"velocity", "acceleration", "position", "Object 1", "Object 2", "between the objects",
+                             "centre of mass", "Paused · Speed 0.25×", "100 px", "0°", "90°"})
+        EXPECT_TRUE(HaTesto(voce)) << voce;
+    EXPECT_FALSE(HaTesto("velocità"));
 }
 
 TEST_F(ScenaVista, AnArrowWithoutLengthIsLeftOut)

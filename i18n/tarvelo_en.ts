@@ -1,0 +1,989 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="it_IT">
+<context>
+    <name>Campi</name>
+    <message>
+        <source>Raggio:</source>
+        <translation>Radius:</translation>
+    </message>
+    <message>
+        <source>Massa:</source>
+        <translation>Mass:</translation>
+    </message>
+    <message>
+        <source>Intensità posizione:</source>
+        <translation>Position magnitude:</translation>
+    </message>
+    <message>
+        <source>Angolo posizione:</source>
+        <translation>Position angle:</translation>
+    </message>
+    <message>
+        <source>Intensità Velocità:</source>
+        <translation>Velocity magnitude:</translation>
+    </message>
+    <message>
+        <source>Angolo Velocità:</source>
+        <translation>Velocity angle:</translation>
+    </message>
+    <message>
+        <source>Intensità accelerazione:</source>
+        <translation>Acceleration magnitude:</translation>
+    </message>
+    <message>
+        <source>Angolo accelerazione:</source>
+        <translation>Acceleration angle:</translation>
+    </message>
+    <message>
+        <source>Coefficente elastico:</source>
+        <translation>Elastic coefficient:</translation>
+    </message>
+    <message>
+        <source>Attrito viscoso:</source>
+        <translation>Viscous friction:</translation>
+    </message>
+    <message>
+        <source>Intensità accelerazione verso oggetto 2:</source>
+        <translation>Acceleration toward Object 2:</translation>
+    </message>
+    <message>
+        <source>Intensità accelerazione verso oggetto 1:</source>
+        <translation>Acceleration toward Object 1:</translation>
+    </message>
+    <message>
+        <source>Interazione a molla</source>
+        <translation>Spring interaction</translation>
+    </message>
+    <message>
+        <source>Lunghezza molla scarica:</source>
+        <translation>Spring rest length:</translation>
+    </message>
+    <message>
+        <source>Costante della molla:</source>
+        <translation>Spring constant:</translation>
+    </message>
+    <message>
+        <source>%1 (Oggetto %2)</source>
+        <extracomment>A settings field&apos;s name and the object it belongs to: &quot;Massa (Oggetto 2)&quot;.</extracomment>
+        <translation>%1 (Object %2)</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; non è accettabile: %3.</source>
+        <extracomment>The field, the text the user gave it, and what it needs: &quot;Massa (Oggetto 2): &quot;-3&quot; non è accettabile: serve una massa maggiore di 0.&quot;</extracomment>
+        <translation>%1: &quot;%2&quot; is not acceptable: %3.</translation>
+    </message>
+</context>
+<context>
+    <name>ColonneCsv</name>
+    <message>
+        <source>tempo simulato dall&apos;avvio del programma</source>
+        <translation>simulated time since the program started</translation>
+    </message>
+    <message>
+        <source>posizione dell&apos;oggetto 1, x (verso destra, dal centro della scatola)</source>
+        <translation>position of object 1, x (rightward, from the centre of the box)</translation>
+    </message>
+    <message>
+        <source>posizione dell&apos;oggetto 1, y (verso il basso)</source>
+        <translation>position of object 1, y (downward)</translation>
+    </message>
+    <message>
+        <source>velocità dell&apos;oggetto 1, intensità</source>
+        <translation>velocity of object 1, magnitude</translation>
+    </message>
+    <message>
+        <source>velocità dell&apos;oggetto 1, angolo</source>
+        <translation>velocity of object 1, angle</translation>
+    </message>
+    <message>
+        <source>accelerazione dell&apos;oggetto 1 con l&apos;interazione, intensità</source>
+        <translation>acceleration of object 1 with the interaction, magnitude</translation>
+    </message>
+    <message>
+        <source>accelerazione dell&apos;oggetto 1 con l&apos;interazione, angolo</source>
+        <translation>acceleration of object 1 with the interaction, angle</translation>
+    </message>
+    <message>
+        <source>posizione dell&apos;oggetto 2, x</source>
+        <translation>position of object 2, x</translation>
+    </message>
+    <message>
+        <source>posizione dell&apos;oggetto 2, y</source>
+        <translation>position of object 2, y</translation>
+    </message>
+    <message>
+        <source>velocità dell&apos;oggetto 2, intensità</source>
+        <translation>velocity of object 2, magnitude</translation>
+    </message>
+    <message>
+        <source>velocità dell&apos;oggetto 2, angolo</source>
+        <translation>velocity of object 2, angle</translation>
+    </message>
+    <message>
+        <source>accelerazione dell&apos;oggetto 2 con l&apos;interazione, intensità</source>
+        <translation>acceleration of object 2 with the interaction, magnitude</translation>
+    </message>
+    <message>
+        <source>accelerazione dell&apos;oggetto 2 con l&apos;interazione, angolo</source>
+        <translation>acceleration of object 2 with the interaction, angle</translation>
+    </message>
+    <message>
+        <source>centro di massa, x</source>
+        <translation>centre of mass, x</translation>
+    </message>
+    <message>
+        <source>centro di massa, y</source>
+        <translation>centre of mass, y</translation>
+    </message>
+    <message>
+        <source>velocità del centro di massa, intensità</source>
+        <translation>velocity of the centre of mass, magnitude</translation>
+    </message>
+    <message>
+        <source>velocità del centro di massa, angolo</source>
+        <translation>velocity of the centre of mass, angle</translation>
+    </message>
+    <message>
+        <source>energia cinetica totale</source>
+        <translation>total kinetic energy</translation>
+    </message>
+    <message>
+        <source>energia cinetica dell&apos;oggetto 1</source>
+        <translation>kinetic energy of object 1</translation>
+    </message>
+    <message>
+        <source>energia cinetica dell&apos;oggetto 2</source>
+        <translation>kinetic energy of object 2</translation>
+    </message>
+    <message>
+        <source>energia potenziale della molla (0 senza molla)</source>
+        <translation>potential energy of the spring (0 without the spring)</translation>
+    </message>
+    <message>
+        <source>energia meccanica: cinetica più molla</source>
+        <translation>mechanical energy: kinetic plus spring</translation>
+    </message>
+    <message>
+        <source>quantità di moto totale, intensità</source>
+        <translation>total momentum, magnitude</translation>
+    </message>
+    <message>
+        <source>quantità di moto totale, angolo</source>
+        <translation>total momentum, angle</translation>
+    </message>
+    <message>
+        <source>quantità di moto dell&apos;oggetto 1, intensità</source>
+        <translation>momentum of object 1, magnitude</translation>
+    </message>
+    <message>
+        <source>quantità di moto dell&apos;oggetto 1, angolo</source>
+        <translation>momentum of object 1, angle</translation>
+    </message>
+    <message>
+        <source>quantità di moto dell&apos;oggetto 2, intensità</source>
+        <translation>momentum of object 2, magnitude</translation>
+    </message>
+    <message>
+        <source>quantità di moto dell&apos;oggetto 2, angolo</source>
+        <translation>momentum of object 2, angle</translation>
+    </message>
+</context>
+<context>
+    <name>Controlli</name>
+    <message>
+        <source>fuori intervallo: con gli altri valori dà un&apos;energia o una quantità di moto che non si può calcolare</source>
+        <translation>out of range: with the other values it gives an energy or a momentum that cannot be computed</translation>
+    </message>
+    <message>
+        <source>serve un numero finito</source>
+        <translation>a finite number is needed</translation>
+    </message>
+    <message>
+        <source>serve una massa maggiore di 0</source>
+        <translation>a mass greater than 0 is needed</translation>
+    </message>
+    <message>
+        <source>serve un raggio maggiore di 0 e minore di %1 px, perché l&apos;oggetto stia nella scatola</source>
+        <translation>a radius greater than 0 and less than %1 px is needed for the object to fit in the box</translation>
+    </message>
+    <message>
+        <source>serve un raggio minore di %1 px, perché con l&apos;oggetto 1 (raggio %2 px) i due dischi possano stare separati nella scatola</source>
+        <translation>a radius less than %1 px is needed for the two discs to fit apart in the box beside object 1 (radius %2 px)</translation>
+    </message>
+    <message>
+        <source>serve una posizione con il disco dentro la scatola (|x| + raggio ≤ %1 e |y| + raggio ≤ %2): con intensità %3 il centro è in x = %4, y = %5 e il raggio è %6</source>
+        <translation>a position with the disc inside the box is needed (|x| + radius ≤ %1 and |y| + radius ≤ %2): with magnitude %3 the centre is at x = %4, y = %5 and the radius is %6</translation>
+    </message>
+    <message>
+        <source>serve un attrito maggiore o uguale a 0</source>
+        <translation>a friction greater than or equal to 0 is needed</translation>
+    </message>
+    <message>
+        <source>serve un coefficiente da 0 a 1</source>
+        <translation>a coefficient from 0 to 1 is needed</translation>
+    </message>
+    <message>
+        <source>serve una lunghezza maggiore o uguale a 0</source>
+        <translation>a length greater than or equal to 0 is needed</translation>
+    </message>
+    <message>
+        <source>serve una costante maggiore o uguale a 0</source>
+        <translation>a constant greater than or equal to 0 is needed</translation>
+    </message>
+    <message>
+        <source>la molla è troppo rigida per il passo di %1 ms: con queste masse serve una costante minore di %2</source>
+        <translation>the spring is too stiff for the %1 ms step: with these masses a constant less than %2 is needed</translation>
+    </message>
+</context>
+<context>
+    <name>Conversione</name>
+    <message>
+        <source>&quot;%1&quot; non è un numero valido</source>
+        <translation>&quot;%1&quot; is not a valid number</translation>
+    </message>
+</context>
+<context>
+    <name>ErroreSistema</name>
+    <message>
+        <source>il file o la cartella non esiste</source>
+        <translation>no such file or folder</translation>
+    </message>
+    <message>
+        <source>permesso negato</source>
+        <translation>permission denied</translation>
+    </message>
+    <message>
+        <source>è una cartella</source>
+        <translation>it is a folder</translation>
+    </message>
+    <message>
+        <source>una parte del percorso non è una cartella</source>
+        <translation>a part of the path is not a folder</translation>
+    </message>
+    <message>
+        <source>il disco è in sola lettura</source>
+        <translation>the disk is read-only</translation>
+    </message>
+    <message>
+        <source>il disco è pieno</source>
+        <translation>the disk is full</translation>
+    </message>
+    <message>
+        <source>lo spazio concesso su questo disco è esaurito</source>
+        <translation>your disk quota is used up</translation>
+    </message>
+    <message>
+        <source>il file supera la dimensione massima consentita</source>
+        <translation>the file exceeds the largest size allowed</translation>
+    </message>
+    <message>
+        <source>il nome è troppo lungo</source>
+        <translation>the name is too long</translation>
+    </message>
+    <message>
+        <source>errore di lettura o scrittura sul dispositivo</source>
+        <translation>input/output error on the device</translation>
+    </message>
+    <message>
+        <source>troppi file aperti</source>
+        <translation>too many open files</translation>
+    </message>
+    <message>
+        <source>troppi collegamenti simbolici nel percorso</source>
+        <translation>too many symbolic links in the path</translation>
+    </message>
+    <message>
+        <source>il file è in uso</source>
+        <translation>the file is in use</translation>
+    </message>
+    <message>
+        <source>il file non si può spostare su un altro disco</source>
+        <translation>the file cannot be moved to another disk</translation>
+    </message>
+    <message>
+        <source>il dispositivo non è disponibile</source>
+        <translation>the device is not available</translation>
+    </message>
+    <message>
+        <source>il file non ammette questa operazione</source>
+        <translation>the file does not allow this operation</translation>
+    </message>
+    <message>
+        <source>errore sconosciuto</source>
+        <translation>unknown error</translation>
+    </message>
+    <message>
+        <source>errore di sistema %1</source>
+        <translation>system error %1</translation>
+    </message>
+</context>
+<context>
+    <name>Errori</name>
+    <message>
+        <source>Errore sconosciuto</source>
+        <translation>Unknown error</translation>
+    </message>
+</context>
+<context>
+    <name>Esempi</name>
+    <message>
+        <source>Attrazione reciproca: azione e reazione</source>
+        <translation>Mutual attraction: action and reaction</translation>
+    </message>
+    <message>
+        <source>Ogni disco è attratto dall&apos;altro; il più leggero con accelerazione doppia.
+Le forze sono uguali e opposte: mentre i dischi si avvicinano, il centro di massa resta fermo.</source>
+        <translation>Each disc is pulled toward the other; the lighter one with twice the acceleration.
+The forces are equal and opposite: as the discs come closer, the centre of mass stays still.</translation>
+    </message>
+    <message>
+        <source>Un disco leggero urta un disco pesante fermo</source>
+        <translation>A light disc hits a heavy disc at rest</translation>
+    </message>
+    <message>
+        <source>Un disco colpisce un disco venti volte più pesante, fermo.
+Il leggero torna indietro quasi con la stessa velocità; il pesante si muove appena.</source>
+        <translation>A disc hits a disc twenty times heavier, at rest.
+The light one bounces back at almost the same speed; the heavy one barely moves.</translation>
+    </message>
+    <message>
+        <source>Oscillazioni smorzate dall&apos;attrito</source>
+        <translation>Oscillations damped by friction</translation>
+    </message>
+    <message>
+        <source>Come l&apos;oscillatore a molla, ma ogni disco è frenato dall&apos;attrito viscoso.
+L&apos;ampiezza cala a ogni oscillazione, finché i dischi si fermano con la molla scarica (centri a 150 px).</source>
+        <translation>Like the spring oscillator, but each disc is slowed by viscous friction.
+The amplitude shrinks with every oscillation, until the discs stop with the spring at rest (centres 150 px apart).</translation>
+    </message>
+    <message>
+        <source>Due dischi in orbita</source>
+        <translation>Two discs in orbit</translation>
+    </message>
+    <message>
+        <source>Due dischi uguali si attraggono e girano uno attorno all&apos;altro.
+L&apos;attrazione fa da forza centripeta: la distanza e le velocità restano costanti.</source>
+        <translation>Two equal discs attract each other and circle around one another.
+The attraction is the centripetal force: the distance and the speeds stay constant.</translation>
+    </message>
+    <message>
+        <source>Oscillatore a molla</source>
+        <translation>Spring oscillator</translation>
+    </message>
+    <message>
+        <source>Una molla allungata lega i due dischi, fermi all&apos;inizio.
+Oscillano avanti e indietro con periodo costante, mentre il centro di massa resta fermo.</source>
+        <translation>A stretched spring joins the two discs, at rest at the start.
+They oscillate back and forth with a constant period, while the centre of mass stays still.</translation>
+    </message>
+    <message>
+        <source>Caduta e rimbalzo sul pavimento</source>
+        <translation>Falling and bouncing on the floor</translation>
+    </message>
+    <message>
+        <source>Due palle di massa diversa cadono con la stessa accelerazione (90°, verso il basso) e toccano terra insieme.
+Le pareti sono elastiche: rimbalzano sempre alla stessa altezza; la velocità cresce scendendo e cala salendo.</source>
+        <translation>Two balls of different mass fall with the same acceleration (90°, downward) and reach the floor together.
+The walls are elastic: they always bounce back to the same height; the speed grows on the way down and shrinks on the way up.</translation>
+    </message>
+    <message>
+        <source>Un disco pesante urta un disco leggero fermo</source>
+        <translation>A heavy disc hits a light disc at rest</translation>
+    </message>
+    <message>
+        <source>Un disco colpisce un disco venti volte più leggero, fermo.
+Il pesante prosegue quasi senza rallentare; il leggero parte con quasi il doppio della velocità del pesante.</source>
+        <translation>A disc hits a disc twenty times lighter, at rest.
+The heavy one goes on almost without slowing down; the light one leaves with almost twice the speed of the heavy one.</translation>
+    </message>
+    <message>
+        <source>Urto perfettamente anelastico</source>
+        <translation>Perfectly inelastic collision</translation>
+    </message>
+    <message>
+        <source>I due dischi hanno coefficiente elastico 0: dopo l&apos;urto proseguono insieme.
+La quantità di moto si conserva, mentre metà dell&apos;energia cinetica va perduta.</source>
+        <translation>Both discs have elastic coefficient 0: after the collision they move on together.
+Momentum is conserved, while half of the kinetic energy is lost.</translation>
+    </message>
+    <message>
+        <source>Urto frontale fra masse uguali</source>
+        <translation>Head-on collision of equal masses</translation>
+    </message>
+    <message>
+        <source>Due dischi di massa uguale si vengono incontro, uno più veloce dell&apos;altro.
+Dopo l&apos;urto si scambiano le velocità: confronta i valori prima e dopo nella finestra dei dati.</source>
+        <translation>Two discs of equal mass move toward each other, one faster than the other.
+In the collision they exchange velocities: compare the values before and after in the data window.</translation>
+    </message>
+    <message>
+        <source>Urto obliquo fra masse uguali</source>
+        <translation>Oblique collision of equal masses</translation>
+    </message>
+    <message>
+        <source>Un disco colpisce di striscio un disco uguale, fermo.
+Dopo l&apos;urto i due si allontanano lungo direzioni ad angolo retto: guarda gli angoli delle velocità.</source>
+        <translation>A disc strikes an equal disc at rest a glancing blow.
+After the collision the two move apart at right angles: look at the angles of the velocities.</translation>
+    </message>
+    <message>
+        <source>Non c&apos;è nessun esempio &quot;%1&quot;</source>
+        <translation>There is no example &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>esempio %1</source>
+        <translation>example %1</translation>
+    </message>
+</context>
+<context>
+    <name>Scenario</name>
+    <message>
+        <source>Lo scenario &quot;%1&quot; non si può aprire: %2</source>
+        <translation>The scenario &quot;%1&quot; cannot be opened: %2</translation>
+    </message>
+    <message>
+        <source>riga %1</source>
+        <translation>line %1</translation>
+    </message>
+    <message>
+        <source>riga %1, colonna %2</source>
+        <translation>line %1, column %2</translation>
+    </message>
+    <message>
+        <source>NaN e Infinity non sono numeri ammessi in uno scenario (trovato %1): serve un numero finito</source>
+        <translation>NaN and Infinity are not numbers a scenario allows (found %1): a finite number is needed</translation>
+    </message>
+    <message>
+        <source>il numero %1 è fuori dall&apos;intervallo dei numeri a 64 bit</source>
+        <translation>the number %1 is outside the range of 64-bit numbers</translation>
+    </message>
+    <message>
+        <source>il file finisce a metà (è stato troncato?)</source>
+        <translation>the file ends halfway (was it cut short?)</translation>
+    </message>
+    <message>
+        <source>manca una virgola tra due chiavi, o la graffa } che chiude l&apos;oggetto</source>
+        <translation>a comma between two keys is missing, or the brace } that closes the object</translation>
+    </message>
+    <message>
+        <source>mancano i due punti : dopo il nome di una chiave</source>
+        <translation>the colon : after the name of a key is missing</translation>
+    </message>
+    <message>
+        <source>manca una virgola tra due valori, o la parentesi ] che chiude l&apos;elenco</source>
+        <translation>a comma between two values is missing, or the bracket ] that closes the list</translation>
+    </message>
+    <message>
+        <source>manca una virgola tra due valori</source>
+        <translation>a comma between two values is missing</translation>
+    </message>
+    <message>
+        <source>valore non valido</source>
+        <translation>invalid value</translation>
+    </message>
+    <message>
+        <source>valore non valido: %1</source>
+        <translation>invalid value: %1</translation>
+    </message>
+    <message>
+        <source>sequenza con \ non valida in un testo</source>
+        <translation>invalid sequence with \ in a text</translation>
+    </message>
+    <message>
+        <source>testo non in UTF-8 valido</source>
+        <translation>text that is not valid UTF-8</translation>
+    </message>
+    <message>
+        <source>un testo tra virgolette non è chiuso</source>
+        <translation>a text in quotes is not closed</translation>
+    </message>
+    <message>
+        <source>serve un oggetto JSON tra graffe { }</source>
+        <translation>a JSON object in braces { } is needed</translation>
+    </message>
+    <message>
+        <source>troppi livelli di graffe o parentesi uno dentro l&apos;altro</source>
+        <translation>too many levels of braces or brackets one inside another</translation>
+    </message>
+    <message>
+        <source>il documento è troppo grande</source>
+        <translation>the document is too large</translation>
+    </message>
+    <message>
+        <source>c&apos;è altro testo dopo la graffa } che chiude lo scenario</source>
+        <translation>there is more text after the brace } that closes the scenario</translation>
+    </message>
+    <message>
+        <source>un testo tra virgolette non ammette caratteri di controllo (un a capo si scrive \n)</source>
+        <translation>a text in quotes allows no control characters (a line break is written \n)</translation>
+    </message>
+    <message>
+        <source>la chiave &quot;%1&quot; compare due volte</source>
+        <translation>the key &quot;%1&quot; appears twice</translation>
+    </message>
+    <message>
+        <source>numero scritto in un modo che JSON non ammette: %1</source>
+        <translation>a number written in a way JSON does not allow: %1</translation>
+    </message>
+    <message>
+        <source>un numero</source>
+        <translation>a number</translation>
+    </message>
+    <message>
+        <source>un testo</source>
+        <translation>a text</translation>
+    </message>
+    <message>
+        <source>un oggetto { }</source>
+        <translation>an object { }</translation>
+    </message>
+    <message>
+        <source>true o false</source>
+        <translation>true or false</translation>
+    </message>
+    <message>
+        <source>%1: %2, non %3</source>
+        <extracomment>A value a run would refuse: where it is, what is needed, the value: &quot;chiave &quot;oggetto1.massa&quot; (riga 9): serve una massa maggiore di 0, non -3&quot;</extracomment>
+        <translation>%1: %2, not %3</translation>
+    </message>
+    <message>
+        <source>un elenco [ ]</source>
+        <translation>a list [ ]</translation>
+    </message>
+    <message>
+        <source>niente</source>
+        <translation>nothing</translation>
+    </message>
+    <message>
+        <source>il titolo va su una riga sola, senza caratteri di controllo</source>
+        <translation>the title goes on a single line, without control characters</translation>
+    </message>
+    <message>
+        <source>la descrizione ammette a capo e tabulazioni, ma nessun altro carattere di controllo</source>
+        <translation>the description allows line breaks and tabs, but no other control character</translation>
+    </message>
+    <message>
+        <source>il file supera 1 MB, troppo per uno scenario</source>
+        <translation>the file is larger than 1 MB, too large for a scenario</translation>
+    </message>
+    <message>
+        <source>il file è vuoto</source>
+        <translation>the file is empty</translation>
+    </message>
+    <message>
+        <source>il file comincia con il segno BOM, che uno scenario non ammette: salvalo come UTF-8 senza BOM</source>
+        <translation>the file starts with a byte order mark, which a scenario does not allow: save it as UTF-8 without BOM</translation>
+    </message>
+    <message>
+        <source>il file è in UTF-16: salvalo come UTF-8 senza BOM</source>
+        <translation>the file is in UTF-16: save it as UTF-8 without BOM</translation>
+    </message>
+    <message>
+        <source>il testo non è UTF-8 valido</source>
+        <translation>the text is not valid UTF-8</translation>
+    </message>
+    <message>
+        <source>serve un oggetto JSON tra graffe { }, non un elenco</source>
+        <translation>a JSON object in braces { } is needed, not a list</translation>
+    </message>
+    <message>
+        <source>chiave &quot;%1&quot; (%2)</source>
+        <translation>key &quot;%1&quot; (%2)</translation>
+    </message>
+    <message>
+        <source>chiave &quot;%1&quot;</source>
+        <translation>key &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>%1: serve %2, non %3</source>
+        <extracomment>Where, what the key must hold, what it holds: &quot;chiave &quot;versione&quot; (riga 3): serve un numero, non un testo&quot;</extracomment>
+        <translation>%1: %2 is needed, not %3</translation>
+    </message>
+    <message>
+        <source> (togli le virgolette intorno a %1)</source>
+        <translation> (remove the quotes around %1)</translation>
+    </message>
+    <message>
+        <source>manca la chiave &quot;formato&quot;: non è uno scenario di Tarvelo</source>
+        <translation>the key &quot;formato&quot; is missing: this is not a Tarvelo scenario</translation>
+    </message>
+    <message>
+        <source>%1: non è uno scenario di Tarvelo (serve &quot;%2&quot;)</source>
+        <translation>%1: this is not a Tarvelo scenario (&quot;%2&quot; is needed)</translation>
+    </message>
+    <message>
+        <source>manca la chiave &quot;versione&quot;</source>
+        <translation>the key &quot;versione&quot; is missing</translation>
+    </message>
+    <message>
+        <source>%1: serve un numero intero da 1 in su, non %2</source>
+        <translation>%1: a whole number from 1 up is needed, not %2</translation>
+    </message>
+    <message>
+        <source>è nella versione %1 del formato, più recente di questo Tarvelo, che legge fino alla %2: aggiorna Tarvelo per aprirlo</source>
+        <translation>it is in version %1 of the format, newer than this Tarvelo, which reads up to version %2: update Tarvelo to open it</translation>
+    </message>
+    <message>
+        <source>chiave sconosciuta</source>
+        <translation>unknown key</translation>
+    </message>
+    <message>
+        <source>è una cartella, non un file</source>
+        <translation>it is a folder, not a file</translation>
+    </message>
+    <message>
+        <source>il file non esiste</source>
+        <translation>the file does not exist</translation>
+    </message>
+    <message>
+        <source>errore di lettura: %1</source>
+        <translation>read error: %1</translation>
+    </message>
+    <message>
+        <source>il file esistente è protetto in scrittura</source>
+        <translation>the existing file is write-protected</translation>
+    </message>
+    <message>
+        <source>la cartella &quot;%1&quot; non accetta nuovi file</source>
+        <translation>the folder &quot;%1&quot; does not accept new files</translation>
+    </message>
+    <message>
+        <source>la cartella &quot;%1&quot; non esiste</source>
+        <translation>the folder &quot;%1&quot; does not exist</translation>
+    </message>
+    <message>
+        <source>una parte del percorso &quot;%1&quot; non è una cartella</source>
+        <translation>a part of the path &quot;%1&quot; is not a folder</translation>
+    </message>
+    <message>
+        <source>non hai il permesso di scrivere nella cartella &quot;%1&quot;</source>
+        <translation>you do not have permission to write in the folder &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>la cartella &quot;%1&quot; è su un disco in sola lettura</source>
+        <translation>the folder &quot;%1&quot; is on a read-only disk</translation>
+    </message>
+    <message>
+        <source>Lo scenario &quot;%1&quot; non si può salvare: %2</source>
+        <translation>The scenario &quot;%1&quot; cannot be saved: %2</translation>
+    </message>
+    <message>
+        <source>al suo posto c&apos;è una cartella</source>
+        <translation>a folder is in its place</translation>
+    </message>
+    <message>
+        <source>al suo posto c&apos;è un file speciale (un dispositivo, una coda), non un file normale</source>
+        <translation>a special file (a device, a pipe) is in its place, not a regular file</translation>
+    </message>
+    <message>
+        <source>il file vecchio non si è potuto sostituire: %1</source>
+        <translation>the old file could not be replaced: %1</translation>
+    </message>
+</context>
+<context>
+    <name>Sim</name>
+    <message>
+        <source>I,A</source>
+        <extracomment>The metavariable of a vector in the usage: its intensity (magnitude) and its angle.</extracomment>
+        <translation>M,A</translation>
+    </message>
+    <message>
+        <source>massa dell&apos;oggetto 1</source>
+        <translation>mass of object 1</translation>
+    </message>
+    <message>
+        <source>massa dell&apos;oggetto 2</source>
+        <translation>mass of object 2</translation>
+    </message>
+    <message>
+        <source>raggio dell&apos;oggetto 1, in pixel</source>
+        <translation>radius of object 1, in pixels</translation>
+    </message>
+    <message>
+        <source>raggio dell&apos;oggetto 2, in pixel</source>
+        <translation>radius of object 2, in pixels</translation>
+    </message>
+    <message>
+        <source>attrito viscoso dell&apos;oggetto 1</source>
+        <translation>viscous friction of object 1</translation>
+    </message>
+    <message>
+        <source>attrito viscoso dell&apos;oggetto 2</source>
+        <translation>viscous friction of object 2</translation>
+    </message>
+    <message>
+        <source>coefficiente elastico dell&apos;oggetto 1</source>
+        <translation>elastic coefficient of object 1</translation>
+    </message>
+    <message>
+        <source>coefficiente elastico dell&apos;oggetto 2</source>
+        <translation>elastic coefficient of object 2</translation>
+    </message>
+    <message>
+        <source>posizione dell&apos;oggetto 1 dal centro della scatola</source>
+        <translation>position of object 1 from the centre of the box</translation>
+    </message>
+    <message>
+        <source>posizione dell&apos;oggetto 2 dal centro della scatola</source>
+        <translation>position of object 2 from the centre of the box</translation>
+    </message>
+    <message>
+        <source>velocità dell&apos;oggetto 1, in pixel al secondo</source>
+        <translation>velocity of object 1, in pixels per second</translation>
+    </message>
+    <message>
+        <source>velocità dell&apos;oggetto 2, in pixel al secondo</source>
+        <translation>velocity of object 2, in pixels per second</translation>
+    </message>
+    <message>
+        <source>accelerazione dell&apos;oggetto 1</source>
+        <translation>acceleration of object 1</translation>
+    </message>
+    <message>
+        <source>accelerazione dell&apos;oggetto 2</source>
+        <translation>acceleration of object 2</translation>
+    </message>
+    <message>
+        <source>accelerazione dell&apos;oggetto 1 verso l&apos;oggetto 2</source>
+        <translation>acceleration of object 1 toward object 2</translation>
+    </message>
+    <message>
+        <source>accelerazione dell&apos;oggetto 2 verso l&apos;oggetto 1</source>
+        <translation>acceleration of object 2 toward object 1</translation>
+    </message>
+    <message>
+        <source>attiva l&apos;interazione a molla</source>
+        <translation>joins the objects with the spring</translation>
+    </message>
+    <message>
+        <source>la spegne (dopo uno scenario che la attiva)</source>
+        <translation>removes the spring (after a scenario that has it)</translation>
+    </message>
+    <message>
+        <source>costante della molla</source>
+        <translation>spring constant</translation>
+    </message>
+    <message>
+        <source>lunghezza della molla scarica, in pixel</source>
+        <translation>rest length of the spring, in pixels</translation>
+    </message>
+    <message>
+        <source>secondi simulati: una riga ogni 0.1 s, round(T / 0.1) righe</source>
+        <translation>simulated seconds: one row every 0.1 s, round(T / 0.1) rows</translation>
+    </message>
+    <message>
+        <source>legge tutte le impostazioni da uno scenario .tarvelo</source>
+        <translation>reads every setting from a .tarvelo scenario</translation>
+    </message>
+    <message>
+        <source>Scenari. Le opzioni delle impostazioni vanno dopo --scenario o --esempio,
+e ne cambiano i valori:</source>
+        <translation>Scenarios. The options of the settings go after --scenario or --esempio,
+and change their values:</translation>
+    </message>
+    <message>
+        <source>NOME</source>
+        <translation>NAME</translation>
+    </message>
+    <message>
+        <source>come --scenario, con uno degli esempi del programma</source>
+        <translation>like --scenario, with one of the program&apos;s examples</translation>
+    </message>
+    <message>
+        <source>elenca gli esempi, con il loro titolo, ed esce</source>
+        <translation>lists the examples, with their titles, and exits</translation>
+    </message>
+    <message>
+        <source>scrive le impostazioni in uno scenario, senza simulare</source>
+        <translation>writes the settings to a scenario, without simulating</translation>
+    </message>
+    <message>
+        <source>TESTO</source>
+        <translation>TEXT</translation>
+    </message>
+    <message>
+        <source>titolo dello scenario salvato, su una riga</source>
+        <translation>title of the saved scenario, on one line</translation>
+    </message>
+    <message>
+        <source>descrizione dello scenario salvato: cosa osservare</source>
+        <translation>description of the saved scenario: what to observe</translation>
+    </message>
+    <message>
+        <source>mostra questo aiuto ed esce</source>
+        <translation>shows this help and exits</translation>
+    </message>
+    <message>
+        <source>Altro:</source>
+        <translation>Other:</translation>
+    </message>
+    <message>
+        <source>fuori intervallo: il numero è troppo grande o troppo vicino a zero per un double</source>
+        <translation>out of range: the number is too large or too close to zero for a double</translation>
+    </message>
+    <message>
+        <source>valore non valido per %1: %2 (%3)</source>
+        <translation>invalid value for %1: %2 (%3)</translation>
+    </message>
+    <message>
+        <source>serve un numero finito, con il punto come separatore decimale</source>
+        <translation>a finite number is needed, with a point as decimal separator</translation>
+    </message>
+    <message>
+        <source>non attiva</source>
+        <translation>off</translation>
+    </message>
+    <message>
+        <source>serve INTENSITA,ANGOLO: due numeri finiti separati da una virgola, con il punto come separatore decimale</source>
+        <translation>MAGNITUDE,ANGLE is needed: two finite numbers separated by a comma, with a point as decimal separator</translation>
+    </message>
+    <message>
+        <source>serve un numero di secondi da 0 a 1000000000000, con il punto come separatore decimale</source>
+        <translation>a number of seconds from 0 to 1000000000000 is needed, with a point as decimal separator</translation>
+    </message>
+    <message>
+        <source>esempio sconosciuto: %1 (l&apos;elenco degli esempi: tarvelo-sim --elenco-esempi)</source>
+        <translation>unknown example: %1 (the list of examples: tarvelo-sim --elenco-esempi)</translation>
+    </message>
+    <message>
+        <source>manca il nome del file di %1</source>
+        <translation>the file name of %1 is missing</translation>
+    </message>
+    <message>
+        <source>opzione sconosciuta: %1 (l&apos;elenco delle opzioni: tarvelo-sim --help)</source>
+        <translation>unknown option: %1 (the list of options: tarvelo-sim --help)</translation>
+    </message>
+    <message>
+        <source>argomento inatteso: %1 (l&apos;elenco delle opzioni: tarvelo-sim --help)</source>
+        <translation>unexpected argument: %1 (the list of options: tarvelo-sim --help)</translation>
+    </message>
+    <message>
+        <source>--scenario e --esempio leggono tutte le impostazioni: se ne può dare uno solo (%1 viene dopo %2)</source>
+        <translation>--scenario and --esempio read every setting: only one of them may be given (%1 comes after %2)</translation>
+    </message>
+    <message>
+        <source>l&apos;opzione %1 viene prima di %2, che ne prenderebbe il posto: mettila dopo</source>
+        <translation>the option %1 comes before %2, which would replace it: put it after</translation>
+    </message>
+    <message>
+        <source>l&apos;opzione %1 non vuole un valore: %2</source>
+        <translation>the option %1 takes no value: %2</translation>
+    </message>
+    <message>
+        <source>manca il valore dell&apos;opzione %1 (%1 %2)</source>
+        <translation>the value of the option %1 is missing (%1 %2)</translation>
+    </message>
+    <message>
+        <source>Uso: tarvelo-sim [OPZIONI] &gt; corsa.csv
+     tarvelo-sim --scenario FILE [OPZIONI] &gt; corsa.csv
+     tarvelo-sim [--scenario FILE] [OPZIONI] --salva-scenario FILE
+
+Simula i due oggetti senza finestre, su un orologio virtuale più veloce del tempo
+reale, e scrive su standard output una tabella CSV: l&apos;intestazione e una riga ogni
+0.1 secondi simulati (tempo, posizioni, velocità e accelerazioni dei due oggetti,
+centro di massa, energia cinetica).
+
+I numeri usano il punto come separatore decimale, qualunque sia la lingua del
+sistema. Un vettore si scrive INTENSITA,ANGOLO, con l&apos;angolo in gradi. Ogni opzione
+vale anche nella forma --opzione=valore.
+
+Opzioni (tra parentesi il valore predefinito):
+</source>
+        <translation>Usage: tarvelo-sim [OPTIONS] &gt; run.csv
+       tarvelo-sim --scenario FILE [OPTIONS] &gt; run.csv
+       tarvelo-sim [--scenario FILE] [OPTIONS] --salva-scenario FILE
+
+Simulates the two objects without windows, on a virtual clock faster than real
+time, and writes a CSV table to standard output: the header and one row every
+0.1 simulated seconds (time, positions, velocities and accelerations of the two
+objects, centre of mass, kinetic energy).
+
+Numbers use a point as decimal separator, whatever the system&apos;s language. A
+vector is written MAGNITUDE,ANGLE, with the angle in degrees. Every option also
+works in the form --option=value.
+
+Options (defaults in parentheses):
+</translation>
+    </message>
+    <message>
+        <source>
+Stato di uscita: 0 se la corsa è riuscita; 2 se un&apos;opzione, uno scenario o un
+valore non è valido (nessun CSV); 1 se il CSV o lo scenario non si è potuto
+scrivere; 3 se la corsa si è fermata prima della fine perché un passo avrebbe
+portato i valori oltre ciò che si può calcolare (le righe fin lì restano).
+
+Colonne del CSV (m è l&apos;unità di massa scelta):
+</source>
+        <translation>
+Exit status: 0 if the run succeeded; 2 if an option, a scenario or a value is
+not valid (no CSV); 1 if the CSV or the scenario could not be written; 3 if the
+run stopped before its end because a step would have taken the values beyond
+what can be computed (the rows up to then remain).
+
+CSV columns (m is the unit of mass you chose):
+</translation>
+    </message>
+    <message>
+        <source>non è stato possibile scrivere il CSV su standard output</source>
+        <translation>the CSV could not be written to standard output</translation>
+    </message>
+    <message>
+        <source>%1; lo scenario non è stato salvato</source>
+        <translation>%1; the scenario was not saved</translation>
+    </message>
+</context>
+<context>
+    <name>Sistema</name>
+    <message>
+        <source>La simulazione si è fermata dopo %1 s: un passo dell&apos;oggetto %2 avrebbe portato i valori oltre ciò che si può calcolare. Gli oggetti restano nell&apos;ultimo stato valido; riduci i valori più estremi e riavvia.</source>
+        <translation>The simulation stopped after %1 s: a step of object %2 would have taken the values beyond what can be computed. The objects stay in their last valid state; reduce the most extreme values and start again.</translation>
+    </message>
+</context>
+<context>
+    <name>Unita</name>
+    <message>
+        <source>gradi</source>
+        <translation>degrees</translation>
+    </message>
+</context>
+<context>
+    <name>Vista</name>
+    <message>
+        <source>velocità</source>
+        <translation>velocity</translation>
+    </message>
+    <message>
+        <source>accelerazione</source>
+        <translation>acceleration</translation>
+    </message>
+    <message>
+        <source>posizione</source>
+        <translation>position</translation>
+    </message>
+    <message>
+        <source>Oggetto 1</source>
+        <translation>Object 1</translation>
+    </message>
+    <message>
+        <source>Oggetto 2</source>
+        <translation>Object 2</translation>
+    </message>
+    <message>
+        <source>fra gli oggetti</source>
+        <translation>between the objects</translation>
+    </message>
+    <message>
+        <source>centro di massa</source>
+        <translation>centre of mass</translation>
+    </message>
+    <message>
+        <source>In pausa</source>
+        <translation>Paused</translation>
+    </message>
+    <message>
+        <source>Velocità %1</source>
+        <translation>Speed %1</translation>
+    </message>
+</context>
+</TS>
