@@ -6,6 +6,8 @@
 //    against 10 per second, and the elapsed simulated time against the wall time;
 //  - the processor time the whole program used meanwhile, as a share of one core;
 //  - the frames the picture painted meanwhile, per second of wall time;
+//  - the timer events the program received meanwhile, per second of wall
+//    time: each one wakes the program up;
 //  - the cost of one display tick with the guides on (median of direct calls),
 //    as a share of its 100 ms period; it includes the graphs' update.
 //
@@ -81,6 +83,20 @@ protected:
     }
 };
 
+// Counts every timer event the application delivers: each is a wake-up.
+class ContaTimer : public QObject {
+public:
+    long eventi = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Timer)
+            ++eventi;
+        return false;
+    }
+};
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -105,6 +121,8 @@ int main(int argc, char** argv)
     }
     ContaDipinti dipinti;
     FormAnteprima->Image1->installEventFilter(&dipinti);
+    ContaTimer risvegli;
+    app.installEventFilter(&risvegli);
 
     // The system never uses this event, so counting with it changes nothing.
     long tick1 = 0;
@@ -125,6 +143,7 @@ int main(int argc, char** argv)
     tick1 = 0;
     tick2 = 0;
     dipinti.dipinti = 0;
+    risvegli.eventi = 0;
     const double tempoIniziale = FormAnteprima->Sistema().TempoTrascorso();
     const double cpuIniziale = CpuSecondi();
     QElapsedTimer orologio;
@@ -135,11 +154,13 @@ int main(int argc, char** argv)
     double cpu = 0;
     double simulato = 0;
     long dipintiVisti = 0;
+    long risvegliVisti = 0;
     QTimer::singleShot(static_cast<int>(secondi * 1000), Qt::PreciseTimer, qApp, [&] {
         parete = static_cast<double>(orologio.nsecsElapsed()) * 1e-9;
         cpu = CpuSecondi() - cpuIniziale;
         simulato = FormAnteprima->Sistema().TempoTrascorso() - tempoIniziale;
         dipintiVisti = dipinti.dipinti;
+        risvegliVisti = risvegli.eventi;
         QCoreApplication::exit(0);
     });
     QApplication::exec();
@@ -166,6 +187,8 @@ int main(int argc, char** argv)
     std::printf("processor time            %8.3f s  (%.2f%% of one core)\n", cpu, 100.0 * cpu / parete);
     std::printf("picture frames            %8ld  (%.1f per second)\n", dipintiVisti,
                 static_cast<double>(dipintiVisti) / parete);
+    std::printf("timer events              %8ld  (%.1f per second)\n", risvegliVisti,
+                static_cast<double>(risvegliVisti) / parete);
 
     // One display tick on its own, called directly, with the guides on.
     FormImposta->BtnAvvia->click(); // stop, so that no other tick interferes
