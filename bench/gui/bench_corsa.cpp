@@ -21,6 +21,7 @@
 #include "app/form_imposta.h"
 #include "app/finestra_grafici.h"
 #include "app/grafici.h"
+#include "app/programma.h"
 #include "core/lezione/regia.h"
 #include "core/fisica/vett_ani_ctrls.h"
 #include "platform/gui/application.h"
@@ -45,6 +46,11 @@
 using namespace tarvelo;
 
 namespace {
+
+// The program's windows, for the helpers below.
+TFormImposta* FormImposta = nullptr;
+TFormAnteprima* FormAnteprima = nullptr;
+TFormDati* FormDati = nullptr;
 
 double CpuSecondi()
 {
@@ -111,7 +117,10 @@ int main(int argc, char** argv)
     QTemporaryDir impostazioni;
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, impostazioni.path());
     TApplication application;
-    CreaFinestre(application);
+    TProgramma& programma = CreaFinestre(application);
+    FormImposta = &programma.Imposta();
+    FormAnteprima = &programma.Anteprima();
+    FormDati = &programma.Dati();
     ImpostaSistemaInMoto();
     FormAnteprima->Button4->click(); // guides on
     FormAnteprima->SetScieVisibili(true);

@@ -16,8 +16,10 @@
 #include "app/file_scenario.h"
 #include "app/finestra_grafici.h"
 #include "app/form_anteprima.h"
+#include "app/form_dati.h"
 #include "app/form_imposta.h"
 #include "app/grafici.h"
+#include "app/programma.h"
 #include "app/registrazione.h"
 #include "core/lezione/esempi.h"
 #include "core/lezione/scenario.h"
@@ -41,6 +43,11 @@
 using namespace tarvelo;
 
 namespace {
+
+// The program's windows, for the helpers below.
+TFormImposta* FormImposta = nullptr;
+TFormAnteprima* FormAnteprima = nullptr;
+TFormDati* FormDati = nullptr;
 
 double MedianaUs(int prove, const std::function<void()>& passo)
 {
@@ -73,7 +80,10 @@ int main(int argc, char** argv)
     QTemporaryDir impostazioni;
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, impostazioni.path());
     TApplication application;
-    CreaFinestre(application);
+    TProgramma& programma = CreaFinestre(application);
+    FormImposta = &programma.Imposta();
+    FormAnteprima = &programma.Anteprima();
+    FormDati = &programma.Dati();
 
     // A spring-bound pair that moves for the whole history.
     Scrivi("EditIntVel1", "180");
@@ -140,7 +150,7 @@ int main(int argc, char** argv)
     const QString scenario = cartella.filePath(QStringLiteral("lezione.tarvelo"));
     TScenario lezione = LeggiEsempio("oscillatore-a-molla");
     SalvaScenario(lezione, scenario);
-    TFileScenario* file = FileScenario();
+    TFileScenario* file = FileScenario(programma);
     file->ChiediSeSalvare = [](const QString&) { return TFileScenario::TScelta::NonSalvare; };
     bool aperto = true;
     const double apri = MedianaUs(prove, [file, &scenario, &aperto] {

@@ -5,6 +5,7 @@
 #include "app/form_imposta.h"
 #include "app/grafici.h"
 #include "app/guida_rapida.h"
+#include "app/programma.h"
 #include "app/registrazione.h"
 #include "core/lezione/regia.h"
 #include "platform/errori.h"
@@ -23,8 +24,8 @@ namespace {
 const char* const TestiVelocita[] = {"0,2&5×", "0,&5×", "&1×", "&2×", "&4×"};
 } // namespace
 
-TAzioniLezione::TAzioniLezione(TFormImposta& imposta, TFormAnteprima& anteprima, TFormDati& dati, QObject* parent)
-    : QObject(parent), imposta_(imposta), anteprima_(anteprima), dati_(dati)
+TAzioniLezione::TAzioniLezione(TProgramma& programma, QObject* parent)
+    : QObject(parent), imposta_(programma.Imposta()), anteprima_(programma.Anteprima()), dati_(programma.Dati())
 {
     setObjectName(QStringLiteral("AzioniLezione"));
 

@@ -17,6 +17,7 @@ namespace tarvelo {
 class TFormAnteprima;
 class TFormDati;
 class TFormImposta;
+class TProgramma;
 
 // The lesson's commands, shared by the menu bars of the settings and the
 // graphical windows: run control, recording, speed, what is shown, and help.
@@ -27,7 +28,7 @@ class TAzioniLezione : public QObject {
     Q_OBJECT
 public:
     // The three windows must outlive the commands; parent owns them.
-    TAzioniLezione(TFormImposta& imposta, TFormAnteprima& anteprima, TFormDati& dati, QObject* parent);
+    TAzioniLezione(TProgramma& programma, QObject* parent);
     ~TAzioniLezione() override;
 
     // A menu bar with every command, for a window's layout.

@@ -5,6 +5,7 @@
 #include "app/form_dati.h"
 #include "app/form_imposta.h"
 #include "app/grafici.h"
+#include "app/programma.h"
 #include "app/registrazione.h"
 #include "core/lezione/caricamento.h"
 #include "core/lezione/campi.h"
@@ -23,7 +24,6 @@
 
 namespace tarvelo {
 
-TFormAnteprima* FormAnteprima = nullptr;
 bool GuideVisibili = false;
 
 namespace {
@@ -84,8 +84,12 @@ TFormAnteprima::~TFormAnteprima()
     grafici_.reset();
     // The bodies and the display timer go now, while the window is whole.
     DestroyComponents();
-    if (FormAnteprima == this)
-        FormAnteprima = nullptr;
+}
+
+void TFormAnteprima::SetProgramma(TProgramma& programma)
+{
+    programma_ = &programma;
+    registrazione_->SetProgramma(programma);
 }
 
 void TFormAnteprima::Avvia()
@@ -93,7 +97,7 @@ void TFormAnteprima::Avvia()
     // Every field is converted and checked before anything changes: a refused
     // field leaves the clock, the bodies, the elapsed time and what the
     // listeners keep of the last run exactly as they were.
-    const TValoriImpostazioni valori = LeggiCampi(*FormImposta);
+    const TValoriImpostazioni valori = LeggiCampi(programma_->Imposta());
 
     // A new run is never paused. The display goes on first, then the bodies
     // are loaded and started in the order of the fields.
@@ -120,7 +124,7 @@ void TFormAnteprima::Timer1Timer(TComponent*)
     MostraScena();
 
     // The data window; the acceleration labels belong to the body ticks.
-    TFormDati& dati = *FormDati;
+    TFormDati& dati = programma_->Dati();
     const auto scriviCorpo = [](const TVettAniCtrls& corpo, QLabel* posX, QLabel* posY, QLabel* intVel,
                                 QLabel* angVel, QLabel* massa, QLabel* raggio, QLabel* attrito,
                                 QLabel* elastico) {
@@ -146,11 +150,9 @@ void TFormAnteprima::Timer1Timer(TComponent*)
     const QString tempo = QStringLiteral("Tempo trascorso (sec): ") + Testo7(o.Tempo);
     const QString energia =
         QStringLiteral("Ek Sistema: ") + QString::fromStdString(TestoFisso(o.EnergiaCinetica, 10, 2));
-    for (TCstmStatBarDgClock* barra :
-         {CstmStatBarDgClock1, FormImposta->CstmStatBarDgClock1, dati.CstmStatBarDgClock1})
+    for (TCstmStatBarDgClock* barra : programma_->Barre())
         barra->Panels()[1]->SetText(tempo);
-    for (TCstmStatBarDgClock* barra :
-         {CstmStatBarDgClock1, FormImposta->CstmStatBarDgClock1, dati.CstmStatBarDgClock1})
+    for (TCstmStatBarDgClock* barra : programma_->Barre())
         barra->Panels()[2]->SetText(energia);
 }
 
@@ -216,21 +218,21 @@ void TFormAnteprima::DisponiAreaCliente()
 void TFormAnteprima::Button1Click(QObject*)
 {
     Hide();
-    FormImposta->Hide();
-    FormDati->Show();
+    programma_->Imposta().Hide();
+    programma_->Dati().Show();
 }
 
 void TFormAnteprima::Button2Click(QObject*)
 {
     Hide();
-    FormDati->Hide();
-    FormImposta->Show();
+    programma_->Dati().Hide();
+    programma_->Imposta().Show();
 }
 
 void TFormAnteprima::Button3Click(QObject*)
 {
-    FormDati->Show();
-    FormImposta->Hide();
+    programma_->Dati().Show();
+    programma_->Imposta().Hide();
 }
 
 void TFormAnteprima::Button4Click(QObject* Sender)
@@ -249,8 +251,8 @@ void TFormAnteprima::Button4Click(QObject* Sender)
 
 void TFormAnteprima::FormClose(TComponent*, TCloseAction&)
 {
-    if (!FormDati->Visible() || !FormImposta->Visible())
-        FormImposta->Show();
+    if (!programma_->Dati().Visible() || !programma_->Imposta().Visible())
+        programma_->Imposta().Show();
 }
 
 void TFormAnteprima::VettAniCtrls1PrimaIncrementoAccelerazione(TComponent* Sender)
@@ -262,7 +264,7 @@ void TFormAnteprima::VettAniCtrls1PrimaIncrementoAccelerazione(TComponent* Sende
 
     // The data window shows the acceleration with the interaction included.
     const TSistema::TAccelerazioneMostrata& accelerazione = sistema_->AccelerazioneMostrata(*corpo);
-    TFormDati& dati = *FormDati;
+    TFormDati& dati = programma_->Dati();
     const bool primo = corpo->Name() == "VettAniCtrls1";
     (primo ? dati.IntAcc1 : dati.IntAcc2)->setText(Testo7(accelerazione.Intensita));
     (primo ? dati.angAcc1 : dati.AngAcc2)->setText(Testo7(accelerazione.Angolo));

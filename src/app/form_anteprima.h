@@ -11,6 +11,7 @@ namespace tarvelo {
 
 class TFunctionVett;
 class TGrafici;
+class TProgramma;
 class TRegia;
 class TRegistrazione;
 class TTimer;
@@ -23,6 +24,10 @@ class TFormAnteprima : public TForm, public Ui::TFormAnteprima {
 public:
     explicit TFormAnteprima(QWidget* parent = nullptr);
     ~TFormAnteprima() override;
+
+    // How this window reaches the other two; given once, right after all
+    // three are made.
+    void SetProgramma(TProgramma& programma);
 
     // Owned by the window as components, destroyed with it before its widgets.
     TVettAniCtrls* VettAniCtrls1 = nullptr; // body 1, "Oggetto 1"
@@ -88,9 +93,8 @@ private:
     std::unique_ptr<TRegistrazione> registrazione_;
     TScie scie_;
     bool scieVisibili_ = false;
+    TProgramma* programma_ = nullptr;
 };
-
-extern TFormAnteprima* FormAnteprima;
 
 // The display tick draws the guides while this is on. Off at program start;
 // only Button4Click changes it.

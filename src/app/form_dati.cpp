@@ -4,14 +4,13 @@
 #include "app/form_anteprima.h"
 #include "app/avvio.h"
 #include "app/form_imposta.h"
+#include "app/programma.h"
 #include "app/unita.h"
 #include "core/disegno/scena.h"
 
 #include <QLabel>
 
 namespace tarvelo {
-
-TFormDati* FormDati = nullptr;
 
 TFormDati::TFormDati(QWidget* parent) : TForm(parent)
 {
@@ -27,17 +26,13 @@ TFormDati::TFormDati(QWidget* parent) : TForm(parent)
 
     SetMemoriaGeometria(QStringLiteral("dati"));
     // The first time, beside the graphical window rather than over it.
-    PosizioneIniziale = [](QSize cornice) {
-        return FormAnteprima != nullptr ? AccantoA(*FormAnteprima, cornice) : std::nullopt;
+    PosizioneIniziale = [this](QSize cornice) {
+        return programma_ != nullptr ? AccantoA(programma_->Anteprima(), cornice) : std::nullopt;
     };
     EseguiGestore([this] { FormCreate(this); });
 }
 
-TFormDati::~TFormDati()
-{
-    if (FormDati == this)
-        FormDati = nullptr;
-}
+TFormDati::~TFormDati() = default;
 
 void TFormDati::FormCreate(QObject*)
 {
@@ -59,28 +54,28 @@ void TFormDati::FormCreate(QObject*)
 void TFormDati::Button1Click(QObject*)
 {
     Hide();
-    FormImposta->Hide();
-    FormAnteprima->Show();
+    programma_->Imposta().Hide();
+    programma_->Anteprima().Show();
 }
 
 void TFormDati::Button2Click(QObject*)
 {
     Hide();
-    FormAnteprima->Hide();
-    FormImposta->Show();
+    programma_->Anteprima().Hide();
+    programma_->Imposta().Show();
 }
 
 void TFormDati::Button3Click(QObject*)
 {
     Hide();
-    FormImposta->Hide();
-    FormAnteprima->Show();
+    programma_->Imposta().Hide();
+    programma_->Anteprima().Show();
 }
 
 void TFormDati::FormClose(TComponent*, TCloseAction&)
 {
-    if (!FormAnteprima->Visible() || !FormImposta->Visible())
-        FormAnteprima->Show();
+    if (!programma_->Anteprima().Visible() || !programma_->Imposta().Visible())
+        programma_->Anteprima().Show();
 }
 
 } // namespace tarvelo

@@ -3,6 +3,7 @@
 #include "app/cstm_stat_bar_dg_clock.h"
 #include "app/form_anteprima.h"
 #include "app/form_dati.h"
+#include "app/programma.h"
 #include "app/unita.h"
 #include "core/lezione/campi.h"
 #include "core/lezione/caricamento.h"
@@ -15,8 +16,6 @@
 #include <QLineEdit>
 
 namespace tarvelo {
-
-TFormImposta* FormImposta = nullptr;
 
 TFormImposta::TFormImposta(QWidget* parent) : TForm(parent)
 {
@@ -37,11 +36,7 @@ TFormImposta::TFormImposta(QWidget* parent) : TForm(parent)
     EseguiGestore([this] { FormCreate(this); });
 }
 
-TFormImposta::~TFormImposta()
-{
-    if (FormImposta == this)
-        FormImposta = nullptr;
-}
+TFormImposta::~TFormImposta() = default;
 
 void TFormImposta::FormCreate(QObject*)
 {
@@ -73,7 +68,7 @@ void TFormImposta::BtnAvviaClick(QObject* Sender)
     if (button->text() == QStringLiteral("Arresta")) {
         // A stopped run is not paused: each body must reach its next tick to
         // switch its own timer off.
-        FormAnteprima->Regia().Riprendi();
+        programma_->Anteprima().Regia().Riprendi();
         // Arresta also comes from the graphical window's menu and key, while
         // this window has been hidden since Avvia: it comes back before the
         // graphical window goes, so the program is never left running with
@@ -81,11 +76,11 @@ void TFormImposta::BtnAvviaClick(QObject* Sender)
         Show();
         raise();
         activateWindow();
-        FormAnteprima->Hide();
-        FormAnteprima->Timer1->SetEnabled(false);
+        programma_->Anteprima().Hide();
+        programma_->Anteprima().Timer1->SetEnabled(false);
         // Each body switches its own timer off at its next tick.
-        FormAnteprima->VettAniCtrls1->SetStart(false);
-        FormAnteprima->VettAniCtrls2->SetStart(false);
+        programma_->Anteprima().VettAniCtrls1->SetStart(false);
+        programma_->Anteprima().VettAniCtrls2->SetStart(false);
         BtnAvvia->setText(QStringLiteral("Avvia"));
         return;
     }
@@ -94,14 +89,14 @@ void TFormImposta::BtnAvviaClick(QObject* Sender)
     // Avvia with an error, and none of the steps below runs. Once the message
     // is read, the cursor waits in that field with its text selected.
     try {
-        FormAnteprima->Avvia();
+        programma_->Anteprima().Avvia();
     } catch (const EImpostazioneNonValida& e) {
         SegnalaCampoNonValido(e);
         return;
     }
     Hide();
-    FormAnteprima->Show();
-    FormDati->Hide();
+    programma_->Anteprima().Show();
+    programma_->Dati().Hide();
     BtnAvvia->setText(QStringLiteral("Arresta"));
 }
 
@@ -124,15 +119,15 @@ void TFormImposta::SegnalaCampoNonValido(const EImpostazioneNonValida& errore)
 void TFormImposta::BtnDatiClick(QObject*)
 {
     Hide();
-    FormAnteprima->Hide();
-    FormDati->Show();
+    programma_->Anteprima().Hide();
+    programma_->Dati().Show();
 }
 
 void TFormImposta::BtnAnteprimaClick(QObject*)
 {
     Hide();
-    FormDati->Hide();
-    FormAnteprima->Show();
+    programma_->Dati().Hide();
+    programma_->Anteprima().Show();
 }
 
 void TFormImposta::CheckMolla1Click(QObject* Sender)

@@ -6,6 +6,7 @@
 namespace tarvelo {
 
 class EImpostazioneNonValida;
+class TProgramma;
 
 // The settings window, the main window: the fields of both bodies and of their
 // interaction, and the buttons that start and stop a run and show the views.
@@ -14,6 +15,10 @@ class TFormImposta : public TForm, public Ui::TFormImposta {
 public:
     explicit TFormImposta(QWidget* parent = nullptr);
     ~TFormImposta() override;
+
+    // How this window reaches the other two; given once, right after all
+    // three are made.
+    void SetProgramma(TProgramma& programma) { programma_ = &programma; }
 
     void FormCreate(QObject* Sender);
     // Starts or stops a run, by the caption of the button. Arresta, from
@@ -31,8 +36,9 @@ public:
     // Shows this window if hidden, tells why a field cannot be taken, then
     // leaves the cursor in that field with its text selected.
     void SegnalaCampoNonValido(const EImpostazioneNonValida& errore);
-};
 
-extern TFormImposta* FormImposta;
+private:
+    TProgramma* programma_ = nullptr;
+};
 
 } // namespace tarvelo

@@ -1,9 +1,7 @@
 #include "registrazione.h"
 
 #include "app/cstm_stat_bar_dg_clock.h"
-#include "app/form_anteprima.h"
-#include "app/form_dati.h"
-#include "app/form_imposta.h"
+#include "app/programma.h"
 #include "platform/errori.h"
 
 #include <QAction>
@@ -21,18 +19,6 @@ namespace tarvelo {
 namespace {
 
 const QString ChiaveCartella = QStringLiteral("registrazioni/cartella");
-
-std::vector<TCstmStatBarDgClock*> Barre()
-{
-    std::vector<TCstmStatBarDgClock*> barre;
-    if (FormAnteprima != nullptr)
-        barre.push_back(FormAnteprima->CstmStatBarDgClock1);
-    if (FormImposta != nullptr)
-        barre.push_back(FormImposta->CstmStatBarDgClock1);
-    if (FormDati != nullptr)
-        barre.push_back(FormDati->CstmStatBarDgClock1);
-    return barre;
-}
 
 } // namespace
 
@@ -78,6 +64,12 @@ TRegistrazione::~TRegistrazione()
     sistema_.Disiscrivi(this);
     sistema_.Disiscrivi(&registratore_);
     registratore_.Ferma();
+}
+
+void TRegistrazione::SetProgramma(TProgramma& programma)
+{
+    programma_ = &programma;
+    Mostra();
 }
 
 bool TRegistrazione::Avvia(const QString& percorso)
@@ -137,8 +129,10 @@ void TRegistrazione::Mostra()
     const bool attiva = registratore_.Attivo();
     Azione->setText(attiva ? QStringLiteral("Ferma re&gistrazione") : QStringLiteral("Re&gistra dati…"));
     Azione->setEnabled(attiva || corsa_);
+    const std::vector<TCstmStatBarDgClock*> barre =
+        programma_ != nullptr ? programma_->Barre() : std::vector<TCstmStatBarDgClock*>();
     if (!attiva) {
-        for (TCstmStatBarDgClock* barra : Barre())
+        for (TCstmStatBarDgClock* barra : barre)
             TogliPannelloRegistrazione(*barra);
         return;
     }
@@ -148,7 +142,7 @@ void TRegistrazione::Mostra()
                                     .arg(QDir::toNativeSeparators(registratore_.Percorso()))
                                     .arg(righe)
                                     .arg(righe == 1 ? "riga" : "righe");
-    for (TCstmStatBarDgClock* barra : Barre())
+    for (TCstmStatBarDgClock* barra : barre)
         MostraPannelloRegistrazione(*barra, testo, descrizione);
 }
 

@@ -12,6 +12,8 @@ class QAction;
 
 namespace tarvelo {
 
+class TProgramma;
+
 // "Registra dati…": the run seen in the program kept as data, one CSV row
 // per display tick in the batch runner's columns, into a file the user
 // picks. A recording belongs to its run: it ends at Arresta, at the next
@@ -36,6 +38,9 @@ public:
     bool Attiva() const { return registratore_.Attivo(); }
     const TRegistratoreCsv& Registratore() const { return registratore_; }
 
+    // The windows whose status bars tell of the recording.
+    void SetProgramma(TProgramma& programma);
+
     // The run control: whether a run is on now. Its end ends the recording.
     void SetCorsa(bool inCorsa);
 
@@ -52,6 +57,7 @@ private:
     TSistema& sistema_;
     TRegistratoreCsv registratore_;
     bool corsa_ = false;
+    TProgramma* programma_ = nullptr;
 };
 
 } // namespace tarvelo

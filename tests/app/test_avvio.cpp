@@ -30,18 +30,6 @@ TEST_F(StartUp, CreatesTheThreeWindowsInOrderAndShowsOnlyTheSettings)
     EXPECT_EQ(FormDati->windowTitle(), "Dati Evoluzione");
 }
 
-TEST(StartUpEnd, TheReferencesAreClearedWhenTheWindowsGo)
-{
-    {
-        TApplication application;
-        CreaFinestre(application);
-        ASSERT_NE(FormDati, nullptr);
-    }
-    EXPECT_EQ(FormImposta, nullptr);
-    EXPECT_EQ(FormAnteprima, nullptr);
-    EXPECT_EQ(FormDati, nullptr);
-}
-
 TEST_F(StartUp, ClosingTheMainWindowEndsTheLoopEvenWithTheTimersOn)
 {
     // A run in progress: the display timer and both bodies tick, and the three
@@ -63,8 +51,7 @@ TEST_F(StartUp, ClosingTheMainWindowEndsTheLoopEvenWithTheTimersOn)
     EXPECT_EQ(application_->Run(), 0);
     EXPECT_TRUE(chiusa);
     // The windows go with the application while their timers are still on.
-    application_.reset();
-    EXPECT_EQ(FormAnteprima, nullptr);
+    Chiudi();
 }
 
 struct CasoSchermo {

@@ -164,24 +164,24 @@ struct Fotografia {
 Fotografia Fotografa()
 {
     Fotografia f;
-    for (const TVettAniCtrls* c : {FormAnteprima->VettAniCtrls1, FormAnteprima->VettAniCtrls2}) {
+    for (const TVettAniCtrls* c : {Finestre::FormAnteprima->VettAniCtrls1, Finestre::FormAnteprima->VettAniCtrls2}) {
         f.numeri.insert(f.numeri.end(),
                         {c->Posizione()->Vertice()->X(), c->Posizione()->Vertice()->Y(), c->Velocita()->Intensita(),
                          c->Velocita()->Angolo(), c->Accelerazione()->Intensita(), c->Accelerazione()->Angolo(),
                          c->Massa(), c->Raggio(), c->CoeffElastico(), c->CoeffAttritoViscoso()});
         f.accesi.insert(f.accesi.end(), {c->Start(), c->Timer()->Enabled()});
     }
-    const TSistema& s = FormAnteprima->Sistema();
+    const TSistema& s = Finestre::FormAnteprima->Sistema();
     const TImpostazioniInterazione& i = s.Interazione();
     f.numeri.insert(f.numeri.end(), {i.AccVerso1, i.AccVerso2, i.LungMolla, i.ConstMolla, s.TempoTrascorso()});
     f.accesi.insert(f.accesi.end(),
-                    {i.MollaAttiva, FormAnteprima->Timer1->Enabled(), FormAnteprima->Regia().InPausa()});
-    f.scie = FormAnteprima->Scie().Versione();
+                    {i.MollaAttiva, Finestre::FormAnteprima->Timer1->Enabled(), Finestre::FormAnteprima->Regia().InPausa()});
+    f.scie = Finestre::FormAnteprima->Scie().Versione();
     for (TCstmStatBarDgClock* barra :
-         {FormImposta->CstmStatBarDgClock1, FormAnteprima->CstmStatBarDgClock1, FormDati->CstmStatBarDgClock1})
+         {Finestre::FormImposta->CstmStatBarDgClock1, Finestre::FormAnteprima->CstmStatBarDgClock1, Finestre::FormDati->CstmStatBarDgClock1})
         f.testi << barra->Panels()[1]->Text() << barra->Panels()[2]->Text();
-    for (const QLabel* l : {FormDati->PosX1, FormDati->IntVelocita1, FormDati->IntAcc1, FormDati->PosX2,
-                            FormDati->Massa2, FormDati->CmPosX})
+    for (const QLabel* l : {Finestre::FormDati->PosX1, Finestre::FormDati->IntVelocita1, Finestre::FormDati->IntAcc1, Finestre::FormDati->PosX2,
+                            Finestre::FormDati->Massa2, Finestre::FormDati->CmPosX})
         f.testi << l->text();
     return f;
 }

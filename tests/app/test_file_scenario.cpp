@@ -34,7 +34,7 @@ protected:
     void SetUp() override
     {
         FinestreAllaProva::SetUp();
-        file = FileScenario();
+        file = FileScenario(*Programma);
         ASSERT_NE(file, nullptr);
         ASSERT_TRUE(cartella.isValid());
         // Every question is answered here; an unexpected one fails.
@@ -435,16 +435,16 @@ TEST_F(Document, EveryExampleOpensFromTheMenu)
 TEST_F(Document, TheCommandLineOpensTheFirstFileItNames)
 {
     const QString percorso = Scenario("-meno.tarvelo", 6);
-    EXPECT_FALSE(ApriDallaRigaDiComando({"tarvelo"}));
-    EXPECT_TRUE(ApriDallaRigaDiComando({"tarvelo", "--", percorso}));
+    EXPECT_FALSE(ApriDallaRigaDiComando(*Programma, {"tarvelo"}));
+    EXPECT_TRUE(ApriDallaRigaDiComando(*Programma, {"tarvelo", "--", percorso}));
     EXPECT_EQ(Campo("EditMassa1")->text(), "6");
     EXPECT_EQ(FormImposta->windowTitle(), "-meno.tarvelo — " + Didascalia);
 
     const QString altro = Scenario("lezione.tarvelo", 8);
-    EXPECT_TRUE(ApriDallaRigaDiComando({"tarvelo", altro, percorso}));
+    EXPECT_TRUE(ApriDallaRigaDiComando(*Programma, {"tarvelo", altro, percorso}));
     EXPECT_EQ(Campo("EditMassa1")->text(), "8");
 
-    EXPECT_FALSE(ApriDallaRigaDiComando({"tarvelo", Percorso("manca.tarvelo")}));
+    EXPECT_FALSE(ApriDallaRigaDiComando(*Programma, {"tarvelo", Percorso("manca.tarvelo")}));
     EXPECT_EQ(errori.size(), 1u);
     EXPECT_EQ(Campo("EditMassa1")->text(), "8");
 }

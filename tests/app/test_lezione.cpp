@@ -574,9 +574,9 @@ TEST_F(Lesson, WindowsComeBackWhereTheyWereLeft)
     FormAnteprima->Hide();
 
     // A new session.
-    application_.reset();
+    Chiudi();
     application_ = std::make_unique<TApplication>();
-    CreaFinestre(*application_);
+    Crea();
     FormAnteprima->Show();
     QCoreApplication::processEvents();
     EXPECT_EQ(FormAnteprima->geometry(), dove);

@@ -153,7 +153,7 @@ TEST_F(Recording, ClosingTheProgramEndsItWithEveryRowWritten)
     registrazione().Azione->trigger();
     for (int i = 0; i < 3; ++i)
         Periodo();
-    application_.reset();
+    Chiudi();
     EXPECT_EQ(Leggi(percorso).count('\n'), 4);
 }
 
