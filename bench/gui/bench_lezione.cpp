@@ -13,6 +13,7 @@
 //
 //   tarvelo_bench_lezione [RUNS]   (default 200)
 #include "app/avvio.h"
+#include "app/corsa.h"
 #include "app/file_scenario.h"
 #include "app/finestra_grafici.h"
 #include "app/form_anteprima.h"
@@ -92,18 +93,14 @@ int main(int argc, char** argv)
     Scrivi("EditAngVel2", "200");
     FormImposta->CheckMolla1->setChecked(true);
     FormImposta->BtnAvvia->click();
-    FormImposta->BtnAvvia->click(); // stopped: the ticks below are driven here
-    FormAnteprima->Avvia();
+    TCorsa& corsa = FormAnteprima->Corsa();
+    corsa.Pausa(); // the periods below are stepped here
     FormAnteprima->Button4->click();
     FormAnteprima->SetScieVisibili(true);
-    FormAnteprima->Timer1->SetEnabled(false);
 
     // Ten minutes of run, without the graphs window.
-    TSistema& sistema = FormAnteprima->Sistema();
-    for (int t = 0; t < 6000; ++t) {
-        sistema.PassiDiUnPeriodo();
-        FormAnteprima->Timer1Timer(FormAnteprima->Timer1);
-    }
+    for (int t = 0; t < 6000; ++t)
+        corsa.PassoAvanti();
     std::printf("history                  %8zu points per series\n", FormAnteprima->Grafici().Storia().Punti());
 
     // Each frame is painted into the same image, as a repaint paints into the
@@ -160,11 +157,7 @@ int main(int argc, char** argv)
     std::printf("open scenario + fields   %8.1f us median  (goal <= 5000 us)%s\n", apri, aperto ? "" : "  FAILED");
 
     // The display tick alone, then with each tick's row written and counted.
-    FormAnteprima->Registrazione().SetCorsa(true);
-    const auto tick = [] {
-        FormAnteprima->Sistema().PassiDiUnPeriodo();
-        FormAnteprima->Timer1Timer(FormAnteprima->Timer1);
-    };
+    const auto tick = [&corsa] { corsa.PassoAvanti(); };
     const double senza = MedianaUs(prove, tick);
     FormAnteprima->Registrazione().Avvia(cartella.filePath(QStringLiteral("corsa.csv")));
     const double con = MedianaUs(prove, tick);

@@ -1,5 +1,6 @@
 #include "azioni_lezione.h"
 
+#include "app/corsa.h"
 #include "app/form_anteprima.h"
 #include "app/form_dati.h"
 #include "app/form_imposta.h"
@@ -7,9 +8,7 @@
 #include "app/guida_rapida.h"
 #include "app/programma.h"
 #include "app/registrazione.h"
-#include "core/lezione/regia.h"
 #include "platform/errori.h"
-#include "platform/timer.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -32,8 +31,7 @@ TAzioniLezione::TAzioniLezione(TProgramma& programma, QObject* parent)
     Avvia = Nuova(QStringLiteral("&Avvia"), QStringLiteral("AzioneAvvia"));
     Avvia->setShortcut(Qt::Key_F5);
     connect(Avvia, &QAction::triggered, this, [this] { imposta_.BtnAvvia->click(); });
-    // After the button's own handler, whoever pressed it.
-    connect(imposta_.BtnAvvia, &QPushButton::clicked, this, &TAzioniLezione::Aggiorna);
+    connect(&anteprima_.Corsa(), &TCorsa::StatoCambiato, this, &TAzioniLezione::Aggiorna);
 
     Pausa = Nuova(QStringLiteral("&Pausa"), QStringLiteral("AzionePausa"));
     Pausa->setShortcut(Qt::Key_F6);
@@ -41,7 +39,7 @@ TAzioniLezione::TAzioniLezione(TProgramma& programma, QObject* parent)
 
     Passo = Nuova(QStringLiteral("Passo a&vanti"), QStringLiteral("AzionePasso"));
     Passo->setShortcut(Qt::Key_F7);
-    connect(Passo, &QAction::triggered, this, [this] { EseguiGestore([this] { anteprima_.Regia().PassoAvanti(); }); });
+    connect(Passo, &QAction::triggered, this, [this] { EseguiGestore([this] { anteprima_.Corsa().PassoAvanti(); }); });
 
     Registra = anteprima_.Registrazione().Azione;
 
@@ -50,13 +48,10 @@ TAzioniLezione::TAzioniLezione(TProgramma& programma, QObject* parent)
     for (std::size_t i = 0; i < Velocita.size(); ++i) {
         QAction* a = Nuova(QString::fromUtf8(TestiVelocita[i]), QStringLiteral("AzioneVelocita%1").arg(i));
         a->setCheckable(true);
-        a->setChecked(TRegia::Velocita[i] == 1.0);
+        a->setChecked(TCorsa::Velocita[i] == 1.0);
         gruppoVelocita_->addAction(a);
-        const double v = TRegia::Velocita[i];
-        connect(a, &QAction::triggered, this, [this, v] {
-            anteprima_.Regia().SetVelocita(v);
-            anteprima_.Image1->update();
-        });
+        const double v = TCorsa::Velocita[i];
+        connect(a, &QAction::triggered, this, [this, v] { anteprima_.Corsa().SetVelocita(v); });
         Velocita[i] = a;
     }
 
@@ -152,14 +147,14 @@ QMenuBar* TAzioniLezione::CreaBarra(QWidget* finestra)
 
 void TAzioniLezione::Aggiorna()
 {
-    const bool corsa = imposta_.BtnAvvia->text() == QStringLiteral("Arresta");
-    const bool inPausa = anteprima_.Regia().InPausa();
-    Avvia->setText(corsa ? QStringLiteral("A&rresta") : QStringLiteral("&Avvia"));
-    Pausa->setText(inPausa ? QStringLiteral("&Riprendi") : QStringLiteral("&Pausa"));
-    Pausa->setEnabled(corsa);
-    Passo->setEnabled(corsa && inPausa);
-    // A recording belongs to its run: Arresta ends it.
-    anteprima_.Registrazione().SetCorsa(corsa);
+    const TCorsa& corsa = anteprima_.Corsa();
+    Avvia->setText(corsa.Attiva() ? QStringLiteral("A&rresta") : QStringLiteral("&Avvia"));
+    Pausa->setText(corsa.InPausa() ? QStringLiteral("&Riprendi") : QStringLiteral("&Pausa"));
+    Pausa->setEnabled(corsa.Attiva());
+    Passo->setEnabled(corsa.InPausa());
+    for (std::size_t i = 0; i < Velocita.size(); ++i)
+        if (TCorsa::Velocita[i] == corsa.VelocitaAttuale())
+            Velocita[i]->setChecked(true);
 
     const QSignalBlocker bloccoGuide(Guide);
     Guide->setChecked(GuideVisibili);
@@ -171,14 +166,13 @@ void TAzioniLezione::Aggiorna()
 
 void TAzioniLezione::PausaTriggered()
 {
-    TRegia& regia = anteprima_.Regia();
-    if (regia.InPausa())
-        regia.Riprendi();
-    else
-        regia.Pausa();
-    // The picture shows the pause, and moves again on resuming.
-    anteprima_.MostraScena();
-    Aggiorna();
+    EseguiGestore([this] {
+        TCorsa& corsa = anteprima_.Corsa();
+        if (corsa.InPausa())
+            corsa.Riprendi();
+        else
+            corsa.Pausa();
+    });
 }
 
 void TAzioniLezione::GraficiToggled(bool mostra)

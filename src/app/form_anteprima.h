@@ -9,16 +9,15 @@
 
 namespace tarvelo {
 
+class TCorsa;
 class TFunctionVett;
 class TGrafici;
 class TProgramma;
-class TRegia;
 class TRegistrazione;
-class TTimer;
 class TVettAniCtrls;
 
-// The graphical window: it owns the two bodies, the vector operations and the
-// display timer, drives the system with them, and draws it.
+// The graphical window: it owns the two bodies, the vector operations, the
+// system and the run that drives it, and draws it.
 class TFormAnteprima : public TForm, public Ui::TFormAnteprima {
     Q_OBJECT
 public:
@@ -33,14 +32,14 @@ public:
     TVettAniCtrls* VettAniCtrls1 = nullptr; // body 1, "Oggetto 1"
     TVettAniCtrls* VettAniCtrls2 = nullptr; // body 2, "Oggetto 2"
     TFunctionVett* FunctionVett1 = nullptr;
-    TTimer* Timer1 = nullptr; // the display timer, 100 ms, off until a run starts
 
-    // The run: interaction settings, elapsed time, energy, observations.
+    // The interaction settings, elapsed time, energy, observations.
     TSistema& Sistema() { return *sistema_; }
     const TSistema& Sistema() const { return *sistema_; }
 
-    // Pause, single step and speed of the run's real clock.
-    TRegia& Regia() { return *regia_; }
+    // The run: its one clock, whether it goes, pauses or stops, how fast.
+    TCorsa& Corsa() { return *corsa_; }
+    const TCorsa& Corsa() const { return *corsa_; }
     // The trails of the two bodies and of the centre of mass, always kept;
     // drawn while ScieVisibili (off at program start).
     const TScie& Scie() const { return scie_; }
@@ -52,7 +51,7 @@ public:
     TRegistrazione& Registrazione() { return *registrazione_; }
 
     // The picture of the system as it is now, repainted at once and then at
-    // the screen's rate for as long as the display timer counts.
+    // the screen's rate for as long as the run goes.
     void MostraScena();
 
     // Loads the system from the settings window's fields and starts it. A
@@ -61,18 +60,15 @@ public:
     void Avvia();
 
     void FormCreate(QObject* Sender);
-    // The display tick.
-    void Timer1Timer(TComponent* Sender);
+    // What the run shows, at every display tick: the picture and this
+    // window's status bar.
+    void MostraOsservazione(const TOsservazione& osservazione);
     void Button1Click(QObject* Sender);
     void Button2Click(QObject* Sender);
     void Button3Click(QObject* Sender);
     // Shows or hides the guides from the next display tick on.
     void Button4Click(QObject* Sender);
     void FormClose(TComponent* Sender, TCloseAction& Action);
-    // Assigned to both bodies: they run inside every body tick, just before
-    // and just after the body forms its acceleration term.
-    void VettAniCtrls1PrimaIncrementoAccelerazione(TComponent* Sender);
-    void VettAniCtrls1DopoIncrementoAccelerazione(TComponent* Sender);
 
 signals:
     // The window went into full screen or came out of it.
@@ -88,7 +84,7 @@ private:
     void DisponiAreaCliente();
 
     std::unique_ptr<TSistema> sistema_;
-    std::unique_ptr<TRegia> regia_;
+    std::unique_ptr<TCorsa> corsa_;
     std::unique_ptr<TGrafici> grafici_;
     std::unique_ptr<TRegistrazione> registrazione_;
     TScie scie_;

@@ -1,5 +1,6 @@
 #include "form_imposta.h"
 
+#include "app/corsa.h"
 #include "app/cstm_stat_bar_dg_clock.h"
 #include "app/form_anteprima.h"
 #include "app/form_dati.h"
@@ -7,10 +8,7 @@
 #include "app/unita.h"
 #include "core/lezione/campi.h"
 #include "core/lezione/caricamento.h"
-#include "core/lezione/regia.h"
 #include "core/disegno/scena.h"
-#include "core/fisica/vett_ani_ctrls.h"
-#include "platform/timer.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -38,6 +36,17 @@ TFormImposta::TFormImposta(QWidget* parent) : TForm(parent)
 
 TFormImposta::~TFormImposta() = default;
 
+void TFormImposta::SetProgramma(TProgramma& programma)
+{
+    programma_ = &programma;
+    TCorsa& corsa = programma.Anteprima().Corsa();
+    connect(&corsa, &TCorsa::StatoCambiato, this, [this, &corsa] {
+        BtnAvvia->setText(corsa.Attiva() ? QStringLiteral("Arresta") : QStringLiteral("Avvia"));
+    });
+    connect(&corsa, &TCorsa::Osservata, this,
+            [this](const TOsservazione& o) { MostraTempoEEnergia(*CstmStatBarDgClock1, o); });
+}
+
 void TFormImposta::FormCreate(QObject*)
 {
     // The colours in which the picture draws body 1 and body 2.
@@ -58,17 +67,10 @@ void TFormImposta::FormCreate(QObject*)
     }
 }
 
-void TFormImposta::BtnAvviaClick(QObject* Sender)
+void TFormImposta::BtnAvviaClick(QObject*)
 {
-    const auto* button = qobject_cast<const QAbstractButton*>(Sender);
-    if (button == nullptr)
-        return;
-
-    // The caption is the whole state of the run control.
-    if (button->text() == QStringLiteral("Arresta")) {
-        // A stopped run is not paused: each body must reach its next tick to
-        // switch its own timer off.
-        programma_->Anteprima().Regia().Riprendi();
+    TFormAnteprima& anteprima = programma_->Anteprima();
+    if (anteprima.Corsa().Attiva()) {
         // Arresta also comes from the graphical window's menu and key, while
         // this window has been hidden since Avvia: it comes back before the
         // graphical window goes, so the program is never left running with
@@ -76,12 +78,8 @@ void TFormImposta::BtnAvviaClick(QObject* Sender)
         Show();
         raise();
         activateWindow();
-        programma_->Anteprima().Hide();
-        programma_->Anteprima().Timer1->SetEnabled(false);
-        // Each body switches its own timer off at its next tick.
-        programma_->Anteprima().VettAniCtrls1->SetStart(false);
-        programma_->Anteprima().VettAniCtrls2->SetStart(false);
-        BtnAvvia->setText(QStringLiteral("Avvia"));
+        anteprima.Hide();
+        anteprima.Corsa().Arresta();
         return;
     }
 
@@ -89,15 +87,14 @@ void TFormImposta::BtnAvviaClick(QObject* Sender)
     // Avvia with an error, and none of the steps below runs. Once the message
     // is read, the cursor waits in that field with its text selected.
     try {
-        programma_->Anteprima().Avvia();
+        anteprima.Avvia();
     } catch (const EImpostazioneNonValida& e) {
         SegnalaCampoNonValido(e);
         return;
     }
     Hide();
-    programma_->Anteprima().Show();
+    anteprima.Show();
     programma_->Dati().Hide();
-    BtnAvvia->setText(QStringLiteral("Arresta"));
 }
 
 void TFormImposta::SegnalaCampoNonValido(const EImpostazioneNonValida& errore)

@@ -16,13 +16,14 @@ public:
     explicit TFormImposta(QWidget* parent = nullptr);
     ~TFormImposta() override;
 
-    // How this window reaches the other two; given once, right after all
-    // three are made.
-    void SetProgramma(TProgramma& programma) { programma_ = &programma; }
+    // How this window reaches the other two and the run; given once, right
+    // after all three are made.
+    void SetProgramma(TProgramma& programma);
 
     void FormCreate(QObject* Sender);
-    // Starts or stops a run, by the caption of the button. Arresta, from
-    // whichever window, shows this one and leaves the data window as it is.
+    // Starts a run, or stops the one that is on; the button's caption only
+    // shows which. Arresta, from whichever window, shows this one and leaves
+    // the data window as it is.
     void BtnAvviaClick(QObject* Sender);
     void BtnDatiClick(QObject* Sender);
     void BtnAnteprimaClick(QObject* Sender);

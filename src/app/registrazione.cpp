@@ -1,5 +1,6 @@
 #include "registrazione.h"
 
+#include "app/corsa.h"
 #include "app/cstm_stat_bar_dg_clock.h"
 #include "app/programma.h"
 #include "platform/errori.h"
@@ -22,7 +23,8 @@ const QString ChiaveCartella = QStringLiteral("registrazioni/cartella");
 
 } // namespace
 
-TRegistrazione::TRegistrazione(TSistema& sistema, QObject* parent) : QObject(parent), sistema_(sistema)
+TRegistrazione::TRegistrazione(TCorsa& corsa, QObject* parent)
+    : QObject(parent), corsa_(corsa), sistema_(corsa.Sistema())
 {
     setObjectName(QStringLiteral("Registrazione"));
     Azione = new QAction(QStringLiteral("Re&gistra dati…"), this);
@@ -56,6 +58,7 @@ TRegistrazione::TRegistrazione(TSistema& sistema, QObject* parent) : QObject(par
     // The recorder first: the bars count the row it has just written.
     sistema_.Iscrivi(&registratore_);
     sistema_.Iscrivi(this);
+    connect(&corsa_, &TCorsa::StatoCambiato, this, &TRegistrazione::SeguiCorsa);
     Mostra();
 }
 
@@ -91,10 +94,9 @@ void TRegistrazione::Ferma()
     Mostra();
 }
 
-void TRegistrazione::SetCorsa(bool inCorsa)
+void TRegistrazione::SeguiCorsa()
 {
-    corsa_ = inCorsa;
-    if (!inCorsa)
+    if (!corsa_.Attiva())
         registratore_.Ferma();
     Mostra();
 }
@@ -117,7 +119,7 @@ void TRegistrazione::AzioneTriggered()
         Ferma();
         return;
     }
-    if (!corsa_)
+    if (!corsa_.Attiva())
         return;
     const QString percorso = ChiediFile();
     if (!percorso.isEmpty())
@@ -128,7 +130,7 @@ void TRegistrazione::Mostra()
 {
     const bool attiva = registratore_.Attivo();
     Azione->setText(attiva ? QStringLiteral("Ferma re&gistrazione") : QStringLiteral("Re&gistra dati…"));
-    Azione->setEnabled(attiva || corsa_);
+    Azione->setEnabled(attiva || corsa_.Attiva());
     const std::vector<TCstmStatBarDgClock*> barre =
         programma_ != nullptr ? programma_->Barre() : std::vector<TCstmStatBarDgClock*>();
     if (!attiva) {

@@ -12,6 +12,7 @@ class QAction;
 
 namespace tarvelo {
 
+class TCorsa;
 class TProgramma;
 
 // "Registra dati…": the run seen in the program kept as data, one CSV row
@@ -23,8 +24,8 @@ class TProgramma;
 class TRegistrazione : public QObject, private TOsservatoreSistema {
     Q_OBJECT
 public:
-    // The system must outlive the recording.
-    explicit TRegistrazione(TSistema& sistema, QObject* parent = nullptr);
+    // The run must outlive the recording.
+    explicit TRegistrazione(TCorsa& corsa, QObject* parent = nullptr);
     ~TRegistrazione() override;
 
     // "Registra dati…" (Ctrl+R) while a run is on; "Ferma registrazione"
@@ -41,9 +42,6 @@ public:
     // The windows whose status bars tell of the recording.
     void SetProgramma(TProgramma& programma);
 
-    // The run control: whether a run is on now. Its end ends the recording.
-    void SetCorsa(bool inCorsa);
-
     // How the file is asked for; the tests answer instead. "" cancels.
     std::function<QString()> ChiediFile;
 
@@ -51,12 +49,14 @@ private:
     void AvvioCorsa() override;
     void Osservazione(const TOsservazione& osservazione) override;
     void AzioneTriggered();
+    // The run's end ends the recording.
+    void SeguiCorsa();
     // The action's caption and the status bars from the recorder's state.
     void Mostra();
 
+    TCorsa& corsa_;
     TSistema& sistema_;
     TRegistratoreCsv registratore_;
-    bool corsa_ = false;
     TProgramma* programma_ = nullptr;
 };
 

@@ -1,12 +1,15 @@
 #pragma once
 
 #include "app/avvio.h"
+#include "app/corsa.h"
 #include "app/form_anteprima.h"
 #include "app/form_dati.h"
 #include "app/form_imposta.h"
 #include "app/programma.h"
 #include "platform/errori.h"
+#include "core/fisica/sistema.h"
 #include "platform/gui/application.h"
+#include "platform/timer.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -46,8 +49,15 @@ protected:
 
     void TearDown() override { Chiudi(); }
 
-    // A program of its own: the windows and what joins them.
-    void Crea() { Tieni(tarvelo::CreaFinestre(*application_)); }
+    // A program of its own: the windows and what joins them. The run's clock
+    // never ticks by itself in a test, which calls its tick instead: a test
+    // that lets events through would otherwise see a tick slip in whenever
+    // the machine is slow.
+    void Crea()
+    {
+        Tieni(tarvelo::CreaFinestre(*application_));
+        FormAnteprima->Corsa().Orologio().SetSospeso(true);
+    }
     // The program ends, the windows with it.
     void Chiudi()
     {
@@ -62,6 +72,14 @@ protected:
         FormDati = programma != nullptr ? &programma->Dati() : nullptr;
     }
     static void Tieni(tarvelo::TProgramma& programma) { Tieni(&programma); }
+
+    // One display period as the run's clock delivers it: its ticks, each one
+    // step while the run goes.
+    static void Periodo()
+    {
+        for (unsigned i = 0; i < tarvelo::TSistema::PassiPerVisualizzazione; ++i)
+            FormAnteprima->Corsa().Tick();
+    }
 
     // The visible windows: "S" settings, "G" graphical, "D" data.
     static std::string Visibili()

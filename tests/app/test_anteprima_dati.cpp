@@ -46,14 +46,13 @@ TEST_F(Anteprima, TheBodiesAndTheTimersHaveTheDesignSettings)
         EXPECT_EQ(c.AreaBottom(), 400);
         EXPECT_FALSE(c.Timer()->Enabled());
         EXPECT_EQ(c.Timer()->Interval(), 10u);
-        EXPECT_TRUE(c.PrimaIncrementoAccelerazione.Assigned());
-        EXPECT_TRUE(c.DopoIncrementoAccelerazione.Assigned());
+        // The run's clock steps the bodies; their own timers are held.
+        EXPECT_TRUE(c.Timer()->Sospeso());
     }
     EXPECT_EQ(FormAnteprima->FunctionVett1->Owner(), FormAnteprima);
-    TTimer& t = *FormAnteprima->Timer1;
-    EXPECT_EQ(t.Owner(), FormAnteprima);
+    const TTimer& t = FormAnteprima->Corsa().Orologio();
     EXPECT_FALSE(t.Enabled());
-    EXPECT_EQ(t.Interval(), 100u);
+    EXPECT_EQ(t.Interval(), 10u);
     EXPECT_TRUE(t.OnTimer().Assigned());
 }
 

@@ -1,6 +1,5 @@
 #include "finestre.h"
 
-#include "core/fisica/vett_ani_ctrls.h"
 #include "platform/timer.h"
 
 #include <QApplication>
@@ -32,11 +31,11 @@ TEST_F(StartUp, CreatesTheThreeWindowsInOrderAndShowsOnlyTheSettings)
 
 TEST_F(StartUp, ClosingTheMainWindowEndsTheLoopEvenWithTheTimersOn)
 {
-    // A run in progress: the display timer and both bodies tick, and the three
+    // A run in progress: its clock ticks for real, and the three status bars'
     // clocks run; closing the main window must end the loop all the same.
-    FormAnteprima->Timer1->SetEnabled(true);
-    FormAnteprima->VettAniCtrls1->SetStart(true);
-    FormAnteprima->VettAniCtrls2->SetStart(true);
+    FormAnteprima->Avvia();
+    FormAnteprima->Corsa().Orologio().SetSospeso(false);
+    ASSERT_TRUE(FormAnteprima->Corsa().Orologio().IsRunning());
     FormAnteprima->Show();
     FormDati->Show();
 

@@ -102,7 +102,7 @@ TEST_F(Document, OpeningFillsTheFieldsInTheUsersLocaleAndStartsNoRun)
     EXPECT_EQ(LeggiCampi(*FormImposta), LeggiScenario(percorso).Valori);
 
     EXPECT_EQ(FormImposta->BtnAvvia->text(), "Avvia");
-    EXPECT_FALSE(FormAnteprima->Timer1->Enabled());
+    EXPECT_FALSE(FormAnteprima->Corsa().Attiva());
     EXPECT_FALSE(FormAnteprima->Visible());
     EXPECT_EQ(FormImposta->windowTitle(), "lezione.tarvelo — " + Didascalia);
     EXPECT_FALSE(file->Modificato());
@@ -153,8 +153,7 @@ TEST_P(RefusedFile, ChangesNothing)
     Campo("EditIntVel2")->setText("75");
     FormImposta->BtnAvvia->click();
     ASSERT_EQ(FormImposta->BtnAvvia->text(), "Arresta");
-    FormAnteprima->Sistema().PassiDiUnPeriodo();
-    FormAnteprima->Timer1Timer(FormAnteprima->Timer1);
+    Periodo();
     const TStatoCampi prima = StatoCampi(*FormImposta);
     const QString titolo = FormImposta->windowTitle();
     const QStringList recenti = file->Recenti();
@@ -173,7 +172,7 @@ TEST_P(RefusedFile, ChangesNothing)
     EXPECT_EQ(file->Recenti(), recenti);
     EXPECT_EQ(FormImposta->BtnAvvia->text(), "Arresta");
     EXPECT_EQ(FormAnteprima->Sistema().TempoTrascorso(), tempo);
-    EXPECT_TRUE(FormAnteprima->Timer1->Enabled());
+    EXPECT_EQ(FormAnteprima->Corsa().Stato(), TCorsa::TStato::InCorsa);
     // Nothing was asked: there was nothing to lose.
     EXPECT_TRUE(domande.empty());
 }

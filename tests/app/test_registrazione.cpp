@@ -38,11 +38,6 @@ protected:
     }
 
     static TRegistrazione& registrazione() { return FormAnteprima->Registrazione(); }
-    static void Periodo()
-    {
-        FormAnteprima->Sistema().PassiDiUnPeriodo();
-        FormAnteprima->Timer1Timer(FormAnteprima->Timer1);
-    }
     static QByteArray Leggi(const QString& p)
     {
         QFile f(p);
@@ -167,7 +162,7 @@ TEST_F(Recording, AFileThatCannotBeWrittenIsToldAndTheRunGoesOn)
     EXPECT_NE(errori[0].find("/dev/full"), std::string::npos) << errori[0];
     EXPECT_EQ(FormImposta->CstmStatBarDgClock1->Panels().Count(), 3);
     Periodo();
-    EXPECT_TRUE(FormAnteprima->Timer1->Enabled());
+    EXPECT_EQ(FormAnteprima->Corsa().Stato(), TCorsa::TStato::InCorsa);
     EXPECT_EQ(FormImposta->BtnAvvia->text(), "Arresta");
     EXPECT_DOUBLE_EQ(FormAnteprima->Sistema().TempoTrascorso(), 0.1);
 }

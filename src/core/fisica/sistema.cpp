@@ -28,6 +28,10 @@ TSistema::TSistema(TVettAniCtrls& corpo1, TVettAniCtrls& corpo2) : corpo1_(corpo
     // Every tick passes through the guard; the body's own step is unchanged.
     corpo1_.Timer()->SetOnTimer([this](TComponent*) { TickCorpo(corpo1_); });
     corpo2_.Timer()->SetOnTimer([this](TComponent*) { TickCorpo(corpo2_); });
+    // The host steps the system; a body's own timer, which loading a run
+    // enables, must never tick on top of that.
+    corpo1_.Timer()->SetSospeso(true);
+    corpo2_.Timer()->SetSospeso(true);
 }
 
 void TSistema::Carica(TSorgenteImpostazioni& sorgente)
@@ -42,6 +46,13 @@ void TSistema::Carica(TSorgenteImpostazioni& sorgente)
     passi_ = 0;
     tick_ = 0;
     CaricaImpostazioni(sorgente, corpo1_, corpo2_, interazione_);
+    // Until the first step, the accelerations shown are the ones it will use.
+    for (int i = 0; i < 2; ++i) {
+        const auto termine = TermineInterazione(Corpo(i), i, interazione_);
+        const TPolare propria = Corpo(i).Accelerazione()->Polare();
+        const TPolare a = termine ? TFunctionVett::Somma(propria, *termine) : propria;
+        (i == 0 ? mostrata1_ : mostrata2_) = {a.intensita, a.angolo};
+    }
 }
 
 bool TSistema::Passo()
@@ -268,7 +279,16 @@ TOsservazione TSistema::TickVisualizzazione(unsigned intervalloMs)
     centro_ = tarvelo::CentroDiMassa(corpo1_, corpo2_);
     tempoTrascorso_ = TempoDopoTick(intervalloMs, tempoTrascorso_);
     energiaCinetica_ = EnergiaCineticaTotale(corpo1_, corpo2_);
+    ++tick_;
+    ultima_ = Osserva();
+    const TOsservazione o = ultima_;
+    for (TOsservatoreSistema* osservatore : std::vector(osservatori_))
+        osservatore->Osservazione(o);
+    return o;
+}
 
+TOsservazione TSistema::Osserva() const
+{
     const auto corpo = [](const TVettAniCtrls& c, const TAccelerazioneMostrata& a) {
         const TRealPoint& p = *c.Posizione()->Vertice();
         const TQuantitaMoto q = QuantitaMotoCorpo(c);
@@ -276,17 +296,17 @@ TOsservazione TSistema::TickVisualizzazione(unsigned intervalloMs)
                                   a.Intensita, a.Angolo, EnergiaCineticaCorpo(c),
                                   q.Intensita, q.Angolo, q.X, q.Y};
     };
-    ++tick_;
+    const TCentroDiMassa centro = tarvelo::CentroDiMassa(corpo1_, corpo2_);
     TOsservazione o;
     o.Tempo = tempoTrascorso_;
     o.Tick = tick_;
     o.Corpo1 = corpo(corpo1_, mostrata1_);
     o.Corpo2 = corpo(corpo2_, mostrata2_);
-    o.CmX = centro_.Posizione->Vertice()->X();
-    o.CmY = centro_.Posizione->Vertice()->Y();
-    o.VelocitaCm = centro_.Velocita->Intensita();
-    o.AngoloVelocitaCm = centro_.Velocita->Angolo();
-    o.EnergiaCinetica = energiaCinetica_;
+    o.CmX = centro.Posizione->Vertice()->X();
+    o.CmY = centro.Posizione->Vertice()->Y();
+    o.VelocitaCm = centro.Velocita->Intensita();
+    o.AngoloVelocitaCm = centro.Velocita->Angolo();
+    o.EnergiaCinetica = EnergiaCineticaTotale(corpo1_, corpo2_);
     o.EnergiaMolla = interazione_.MollaAttiva
                          ? EnergiaMolla(corpo1_, corpo2_, interazione_.ConstMolla, interazione_.LungMolla)
                          : 0.0;
@@ -297,10 +317,6 @@ TOsservazione TSistema::TickVisualizzazione(unsigned intervalloMs)
     o.AngoloQuantitaMoto = q.Angolo;
     o.QuantitaMotoX = q.X;
     o.QuantitaMotoY = q.Y;
-
-    ultima_ = o;
-    for (TOsservatoreSistema* osservatore : std::vector(osservatori_))
-        osservatore->Osservazione(o);
     return o;
 }
 

@@ -105,6 +105,11 @@ public:
     unsigned long long Tick() const { return tick_; }
     // What the last display tick showed (all zero before the first).
     const TOsservazione& UltimaOsservazione() const { return ultima_; }
+    // What a display tick would show of the state as it is now, without
+    // advancing the time or telling anyone: the same figures the last
+    // display tick showed, while no step has come since. Right after the
+    // loading, the accelerations are those the first step will use.
+    TOsservazione Osserva() const;
 
     // One step of a clock that the host drives on the bodies' own timers:
     // body 1 ticks, then body 2, each only while its own timer is on.
