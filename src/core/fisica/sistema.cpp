@@ -21,13 +21,8 @@ TSistema::TSistema(TVettAniCtrls& corpo1, TVettAniCtrls& corpo2) : corpo1_(corpo
 {
     corpo1_.SetName("VettAniCtrls1");
     corpo2_.SetName("VettAniCtrls2");
-    const TNotifyEvent prima(this, &TSistema::PrimaIncrementoAccelerazione);
-    const TNotifyEvent dopo(this, &TSistema::DopoIncrementoAccelerazione);
-    ImpostaCorpoDiProgetto(corpo1_, &corpo2_, prima, dopo);
-    ImpostaCorpoDiProgetto(corpo2_, &corpo1_, prima, dopo);
-    // Every tick passes through the guard; the body's own step is unchanged.
-    corpo1_.Timer()->SetOnTimer([this](TComponent*) { TickCorpo(corpo1_); });
-    corpo2_.Timer()->SetOnTimer([this](TComponent*) { TickCorpo(corpo2_); });
+    ImpostaCorpoDiProgetto(corpo1_, &corpo2_);
+    ImpostaCorpoDiProgetto(corpo2_, &corpo1_);
     // The host steps the system; a body's own timer, which loading a run
     // enables, must never tick on top of that.
     corpo1_.Timer()->SetSospeso(true);
@@ -39,10 +34,6 @@ void TSistema::Carica(TSorgenteImpostazioni& sorgente)
     // A copy: a listener may leave while it hears.
     for (TOsservatoreSistema* o : std::vector(osservatori_))
         o->AvvioCorsa();
-    for (int i = 0; i < 2; ++i) {
-        terminePronto_[i].reset();
-        termineInUso_[i].reset();
-    }
     passi_ = 0;
     tick_ = 0;
     CaricaImpostazioni(sorgente, corpo1_, corpo2_, interazione_);
@@ -73,7 +64,7 @@ bool TSistema::Passo()
             termine != nullptr ? TFunctionVett::Somma(corpo.Accelerazione()->Polare(), *termine)
                                : corpo.Accelerazione()->Polare();
         mostrata = {accelerazione.intensita, accelerazione.angolo};
-        PassoSorvegliato(i, termine, false);
+        PassoSorvegliato(i, termine);
     }
     ++passi_;
     if (passi_ % PassiPerVisualizzazione != 0)
@@ -164,24 +155,6 @@ void TSistema::Ripristina(const TIstantanea& s)
         centro_ = {};
     }
     ultima_ = s.Osservazione;
-    for (int i = 0; i < 2; ++i) {
-        terminePronto_[i].reset();
-        termineInUso_[i].reset();
-    }
-}
-
-void TSistema::PassoCorpi()
-{
-    if (corpo1_.Timer()->Enabled())
-        TickCorpo(corpo1_);
-    if (corpo2_.Timer()->Enabled())
-        TickCorpo(corpo2_);
-}
-
-void TSistema::PassiDiUnPeriodo()
-{
-    for (unsigned i = 0; i < PassiPerVisualizzazione; ++i)
-        PassoCorpi();
 }
 
 namespace {
@@ -239,15 +212,11 @@ bool TSistema::StatoFinito() const
            && std::isfinite(static_cast<double>(cinetica + molla)) && std::isfinite(q.Intensita);
 }
 
-void TSistema::PassoSorvegliato(int indice, const TPolare* termine, bool daTimer)
+void TSistema::PassoSorvegliato(int indice, const TPolare* termine)
 {
     const TStatoCorpo prima1(corpo1_);
     const TStatoCorpo prima2(corpo2_);
-    TVettAniCtrls& corpo = Corpo(indice);
-    if (daTimer)
-        corpo.TimerOnTimer(corpo.Timer());
-    else
-        corpo.Passo(termine);
+    Corpo(indice).Passo(termine);
     if (StatoFinito())
         return;
 
@@ -257,10 +226,6 @@ void TSistema::PassoSorvegliato(int indice, const TPolare* termine, bool daTimer
     prima2.Ripristina(corpo2_);
     corpo1_.SetStart(false);
     corpo2_.SetStart(false);
-    for (int i = 0; i < 2; ++i) {
-        terminePronto_[i].reset();
-        termineInUso_[i].reset();
-    }
     char tempo[32];
     std::snprintf(tempo, sizeof tempo, "%.2f", tempoTrascorso_);
     throw ECorsaInterrotta(std::string("La simulazione si è fermata dopo ") + tempo + " s: un passo dell'"
@@ -269,22 +234,17 @@ void TSistema::PassoSorvegliato(int indice, const TPolare* termine, bool daTimer
                              "nell'ultimo stato valido; riduci i valori più estremi e riavvia.");
 }
 
-void TSistema::TickCorpo(TVettAniCtrls& corpo)
-{
-    PassoSorvegliato(Indice(corpo), nullptr, true);
-}
-
-TOsservazione TSistema::TickVisualizzazione(unsigned intervalloMs)
+void TSistema::TickVisualizzazione()
 {
     centro_ = tarvelo::CentroDiMassa(corpo1_, corpo2_);
-    tempoTrascorso_ = TempoDopoTick(intervalloMs, tempoTrascorso_);
+    tempoTrascorso_ = TempoDopoTick(IntervalloVisualizzazione, tempoTrascorso_);
     energiaCinetica_ = EnergiaCineticaTotale(corpo1_, corpo2_);
     ++tick_;
     ultima_ = Osserva();
+    // Copies: a listener may leave while it hears.
     const TOsservazione o = ultima_;
     for (TOsservatoreSistema* osservatore : std::vector(osservatori_))
         osservatore->Osservazione(o);
-    return o;
 }
 
 TOsservazione TSistema::Osserva() const
@@ -318,36 +278,6 @@ TOsservazione TSistema::Osserva() const
     o.QuantitaMotoX = q.X;
     o.QuantitaMotoY = q.Y;
     return o;
-}
-
-void TSistema::PrimaIncrementoAccelerazione(TComponent* sender)
-{
-    auto* corpo = dynamic_cast<TVettAniCtrls*>(sender);
-    if (corpo == nullptr)
-        return;
-    const int i = Indice(*corpo);
-    if (!terminePronto_[i]) {
-        for (int j = 0; j < 2; ++j) {
-            const auto termine = TermineInterazione(Corpo(j), j, interazione_);
-            terminePronto_[j] = termine ? TVettore::CreatePolare(nullptr, termine->intensita, termine->angolo) : nullptr;
-        }
-    }
-    termineInUso_[i] = std::move(terminePronto_[i]);
-    if (termineInUso_[i])
-        CopiaInVettore(*corpo->Accelerazione(), TFunctionVett::Somma(*corpo->Accelerazione(), *termineInUso_[i]));
-    auto& mostrata = i == 0 ? mostrata1_ : mostrata2_;
-    mostrata = {corpo->Accelerazione()->Intensita(), corpo->Accelerazione()->Angolo()};
-}
-
-void TSistema::DopoIncrementoAccelerazione(TComponent* sender)
-{
-    auto* corpo = dynamic_cast<TVettAniCtrls*>(sender);
-    if (corpo == nullptr)
-        return;
-    auto& termine = termineInUso_[Indice(*corpo)];
-    if (termine)
-        CopiaInVettore(*corpo->Accelerazione(), TFunctionVett::Differenza(*corpo->Accelerazione(), *termine));
-    termine.reset();
 }
 
 void TSistema::Iscrivi(TOsservatoreSistema* osservatore)
