@@ -120,9 +120,8 @@ void TGrafici::Aggiorna()
     }
     // The time axis runs from the start of the run to now, at least ten
     // seconds wide so that a new run does not start with a blown-up axis.
-    const double inizio = tempi.empty() ? sistema_.TempoTrascorso() : tempi.front();
-    const double fine = tempi.empty() ? inizio : tempi.back();
-    finestra_->ImpostaTempo(inizio, std::max(fine, inizio + 10.0));
+    const double fine = tempi.empty() ? 0.0 : tempi.back();
+    finestra_->ImpostaTempo(0.0, std::max(fine, 10.0));
 }
 
 void TGrafici::AvvioCorsa()

@@ -402,11 +402,16 @@ TEST_F(Lesson, TheGraphsGetOnePointPerDisplayTickSinceAvvia)
     azioni->Passo->trigger();
     EXPECT_EQ(grafici.Storia().Punti(), 9u);
 
-    // Avvia clears.
+    // Avvia clears; the time counts from the run's start, as the batch
+    // runner's, not from the program's.
     FormImposta->BtnAvvia->click();
     FormImposta->BtnAvvia->click();
     EXPECT_EQ(grafici.Storia().Punti(), 0u);
     EXPECT_EQ(finestra.PuntiDisegnati(TSerie::EnergiaCinetica), 0);
+    Periodo();
+    Periodo();
+    EXPECT_EQ(grafici.Storia().Tempi(), (std::vector<double>{0.1, 0.2}));
+    EXPECT_DOUBLE_EQ(FormAnteprima->Sistema().TempoTrascorso(), 1.1);
 
     finestra.Finestra()->close();
     EXPECT_FALSE(azioni->Grafici->isChecked());

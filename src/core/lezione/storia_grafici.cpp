@@ -30,7 +30,9 @@ void TStoriaGrafici::AvvioCorsa()
 
 void TStoriaGrafici::Osservazione(const TOsservazione& o)
 {
-    tempi_.push_back(o.Tempo);
+    // The display tick's count, not the elapsed time: that one goes on from
+    // the runs before.
+    tempi_.push_back(static_cast<double>(o.Tick) / 10.0);
     for (std::size_t i = 0; i < NumeroSerie; ++i)
         valori_[i].push_back(ValoreSerie(o, static_cast<TSerie>(i)));
 }

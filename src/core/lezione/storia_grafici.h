@@ -22,15 +22,16 @@ inline constexpr std::size_t NumeroSerie = static_cast<std::size_t>(TSerie::Velo
 // (never negative), whatever the sign of the stored intensity.
 double ValoreSerie(const TOsservazione& osservazione, TSerie serie);
 
-// Every display tick of the run since the last start: the times and each
-// series' value, kept whole for as long as the run lasts.
+// Every display tick of the run since the last start: the times, counted from
+// the run's start as the batch runner counts them (0.1 s at the first display
+// tick), and each series' value, kept whole for as long as the run lasts.
 class TStoriaGrafici : public TOsservatoreSistema {
 public:
     void AvvioCorsa() override;
     void Osservazione(const TOsservazione& osservazione) override;
 
     std::size_t Punti() const { return tempi_.size(); }
-    const std::vector<double>& Tempi() const { return tempi_; } // simulated seconds
+    const std::vector<double>& Tempi() const { return tempi_; } // simulated seconds since the run's start
     const std::vector<double>& Valori(TSerie serie) const { return valori_[static_cast<std::size_t>(serie)]; }
 
 private:
