@@ -40,6 +40,11 @@ TAzioniLezione::TAzioniLezione(TProgramma& programma, QObject* parent)
     Passo = Nuova(QStringLiteral("Passo a&vanti"), QStringLiteral("AzionePasso"));
     Passo->setShortcut(Qt::Key_F7);
     connect(Passo, &QAction::triggered, this, [this] { EseguiGestore([this] { anteprima_.Corsa().PassoAvanti(); }); });
+    PassoIndietro = Nuova(QStringLiteral("Passo &indietro"), QStringLiteral("AzionePassoIndietro"));
+    PassoIndietro->setShortcut(Qt::SHIFT | Qt::Key_F7);
+    connect(PassoIndietro, &QAction::triggered, this,
+            [this] { EseguiGestore([this] { anteprima_.Corsa().PassoIndietro(); }); });
+    connect(&anteprima_.Corsa(), &TCorsa::Osservata, this, &TAzioniLezione::AggiornaPassi);
 
     Registra = anteprima_.Registrazione().Azione;
 
@@ -121,6 +126,7 @@ QMenuBar* TAzioniLezione::CreaBarra(QWidget* finestra)
     simulazione->addAction(Avvia);
     simulazione->addAction(Pausa);
     simulazione->addAction(Passo);
+    simulazione->addAction(PassoIndietro);
     simulazione->addSeparator();
     simulazione->addAction(Registra);
     simulazione->addSeparator();
@@ -151,7 +157,7 @@ void TAzioniLezione::Aggiorna()
     Avvia->setText(corsa.Attiva() ? QStringLiteral("A&rresta") : QStringLiteral("&Avvia"));
     Pausa->setText(corsa.InPausa() ? QStringLiteral("&Riprendi") : QStringLiteral("&Pausa"));
     Pausa->setEnabled(corsa.Attiva());
-    Passo->setEnabled(corsa.InPausa());
+    AggiornaPassi();
     for (std::size_t i = 0; i < Velocita.size(); ++i)
         if (TCorsa::Velocita[i] == corsa.VelocitaAttuale())
             Velocita[i]->setChecked(true);
@@ -162,6 +168,13 @@ void TAzioniLezione::Aggiorna()
     Grafici->setChecked(anteprima_.Grafici().Visibile());
     const QSignalBlocker bloccoSchermo(SchermoIntero);
     SchermoIntero->setChecked(anteprima_.isFullScreen());
+}
+
+void TAzioniLezione::AggiornaPassi()
+{
+    const TCorsa& corsa = anteprima_.Corsa();
+    Passo->setEnabled(corsa.InPausa());
+    PassoIndietro->setEnabled(corsa.InPausa() && corsa.Storia().Precedente(corsa.TickMostrato()) != nullptr);
 }
 
 void TAzioniLezione::PausaTriggered()

@@ -23,6 +23,9 @@ TCorsa::~TCorsa() = default;
 void TCorsa::Avvia(TSorgenteImpostazioni& sorgente)
 {
     sistema_.Carica(sorgente);
+    storia_.Svuota();
+    storia_.Aggiungi(sistema_.Istantanea());
+    mostrato_ = 0;
     Imposta(TStato::InCorsa);
     emit Osservata(sistema_.Osserva());
 }
@@ -34,6 +37,9 @@ void TCorsa::Arresta()
     Imposta(TStato::Ferma);
     sistema_.Corpo1().SetStart(false);
     sistema_.Corpo2().SetStart(false);
+    // No going back in a stopped run: its memory is given back now.
+    storia_.Svuota();
+    mostrato_ = 0;
 }
 
 void TCorsa::Pausa()
@@ -48,16 +54,48 @@ void TCorsa::Pausa()
 
 void TCorsa::Riprendi()
 {
-    if (stato_ == TStato::InPausa)
-        Imposta(TStato::InCorsa);
+    if (stato_ != TStato::InPausa)
+        return;
+    ProseguiDaQui();
+    Imposta(TStato::InCorsa);
 }
 
 void TCorsa::PassoAvanti()
 {
     if (stato_ != TStato::InPausa)
         return;
+    ProseguiDaQui();
     while (!Avanza()) {
     }
+}
+
+void TCorsa::PassoIndietro()
+{
+    if (stato_ != TStato::InPausa)
+        return;
+    if (const TIstantanea* precedente = storia_.Precedente(mostrato_))
+        VaiA(precedente->Tick);
+}
+
+void TCorsa::VaiA(unsigned long long tick)
+{
+    if (stato_ != TStato::InPausa)
+        return;
+    const TIstantanea* istantanea = storia_.FinoA(tick);
+    if (istantanea == nullptr || istantanea->Tick == mostrato_)
+        return;
+    sistema_.Ripristina(*istantanea);
+    mostrato_ = istantanea->Tick;
+    emit Ripristinata(mostrato_);
+    emit Osservata(sistema_.Osserva());
+}
+
+void TCorsa::ProseguiDaQui()
+{
+    if (storia_.Vuota() || mostrato_ == storia_.Ultima().Tick)
+        return;
+    storia_.TagliaDopo(mostrato_);
+    emit Tagliata(mostrato_);
 }
 
 void TCorsa::SetVelocita(double velocita)
@@ -79,6 +117,8 @@ bool TCorsa::Avanza()
 {
     if (!sistema_.Passo())
         return false;
+    storia_.Aggiungi(sistema_.Istantanea());
+    mostrato_ = sistema_.Tick();
     emit Osservata(sistema_.UltimaOsservazione());
     return true;
 }

@@ -17,7 +17,10 @@
 #include "core/disegno/vista.h"
 
 #include <QEvent>
+#include <QSignalBlocker>
 
+#include <algorithm>
+#include <limits>
 #include <string>
 
 namespace tarvelo {
@@ -34,14 +37,21 @@ TFormAnteprima::TFormAnteprima(QWidget* parent) : TForm(parent)
     FunctionVett1->SetName("FunctionVett1");
 
     corsa_ = std::make_unique<TCorsa>(*sistema_);
-    connect(corsa_.get(), &TCorsa::Osservata, this, &TFormAnteprima::MostraOsservazione);
-    // The picture shows the pause and the speed, and moves only while the run goes.
-    connect(corsa_.get(), &TCorsa::StatoCambiato, this, &TFormAnteprima::MostraScena);
     sistema_->Iscrivi(&scie_);
-    grafici_ = std::make_unique<TGrafici>(*sistema_);
+    grafici_ = std::make_unique<TGrafici>(*corsa_);
     registrazione_ = std::make_unique<TRegistrazione>(*corsa_);
 
     setupUi(this);
+    connect(corsa_.get(), &TCorsa::Osservata, this, &TFormAnteprima::MostraOsservazione);
+    // The picture shows the pause and the speed, and moves only while the run
+    // goes; the slider moves the run only while it is paused.
+    connect(corsa_.get(), &TCorsa::StatoCambiato, this, [this] {
+        MostraScena();
+        MostraTempo();
+    });
+    connect(corsa_.get(), &TCorsa::Ripristinata, this, &TFormAnteprima::RicostruisciScie);
+    connect(SliderTempo, &QSlider::valueChanged, this,
+            [this](int tick) { EseguiGestore([this, tick] { SliderTempoChange(tick); }); });
     AreaCliente->installEventFilter(this);
     SetMemoriaGeometria(QStringLiteral("anteprima"));
 
@@ -92,7 +102,39 @@ void TFormAnteprima::MostraOsservazione(const TOsservazione& o)
     // Between two display ticks the picture follows the bodies on its own, at
     // the screen's rate.
     MostraScena();
+    MostraTempo();
     MostraTempoEEnergia(*CstmStatBarDgClock1, o);
+}
+
+void TFormAnteprima::MostraTempo()
+{
+    // Set from the run, the slider must not move the run back in turn.
+    const QSignalBlocker blocco(SliderTempo);
+    const auto tick = [](unsigned long long t) {
+        return static_cast<int>(std::min<unsigned long long>(t, std::numeric_limits<int>::max()));
+    };
+    SliderTempo->setEnabled(corsa_->InPausa());
+    SliderTempo->setMaximum(tick(corsa_->UltimoTick()));
+    SliderTempo->setValue(tick(corsa_->TickMostrato()));
+    EtichettaTempo->setText(QString::number(static_cast<double>(corsa_->TickMostrato()) / 10.0, 'f', 1)
+                            + QStringLiteral(" s"));
+}
+
+void TFormAnteprima::SliderTempoChange(int tick)
+{
+    corsa_->VaiA(static_cast<unsigned long long>(std::max(tick, 0)));
+    // The moment shown may be an earlier one, where the history is thinned.
+    MostraTempo();
+}
+
+void TFormAnteprima::RicostruisciScie(unsigned long long tick)
+{
+    const unsigned long long durata = static_cast<unsigned long long>(TScie::DurataPredefinita * 10.0);
+    scie_.AvvioCorsa();
+    // The loaded state is no display tick: the trails start at the first.
+    corsa_->Storia().PerOgni(tick > durata ? tick - durata : 1, tick,
+                             [this](const TIstantanea& s) { scie_.Osservazione(s.Osservazione); });
+    Image1->update();
 }
 
 void TFormAnteprima::MostraScena()
@@ -143,15 +185,18 @@ void TFormAnteprima::changeEvent(QEvent* event)
 
 void TFormAnteprima::DisponiAreaCliente()
 {
-    // The layout's own offsets: the buttons' panel overlaps the picture by
+    // The layout's own offsets: the buttons' panel overlaps the time row by
     // two pixels, and the status bar sits one pixel below the panel.
     const int w = AreaCliente->width();
     const int h = AreaCliente->height();
     const int barra = CstmStatBarDgClock1->height();
     const int pannello = Bottoni->height();
+    const int riga = RigaTempo->height();
     CstmStatBarDgClock1->setGeometry(0, h - barra, w, barra);
     Bottoni->setGeometry(0, h - barra - 1 - pannello, w, pannello);
-    Image1->setGeometry(0, 0, w, h - barra - 1 - pannello + 2);
+    const int yRiga = h - barra - 1 - pannello + 2 - riga;
+    RigaTempo->setGeometry(0, yRiga, w, riga);
+    Image1->setGeometry(0, 0, w, yRiga);
 }
 
 void TFormAnteprima::Button1Click(QObject*)

@@ -60,9 +60,12 @@ public:
     void Avvia();
 
     void FormCreate(QObject* Sender);
-    // What the run shows, at every display tick: the picture and this
-    // window's status bar.
+    // What the run shows, at every display tick: the picture, the time
+    // slider and this window's status bar.
     void MostraOsservazione(const TOsservazione& osservazione);
+    // The time slider follows the run while it goes and moves it back and
+    // forth while paused.
+    void SliderTempoChange(int tick);
     void Button1Click(QObject* Sender);
     void Button2Click(QObject* Sender);
     void Button3Click(QObject* Sender);
@@ -79,9 +82,14 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
-    // The drawing area, the buttons and the status bar follow the client
-    // area's size: the picture takes all the room the others leave.
+    // The drawing area, the time row, the buttons and the status bar follow
+    // the client area's size: the picture takes all the room the others leave.
     void DisponiAreaCliente();
+    // The slider: enabled while paused, spanning the run so far, at the
+    // display tick shown.
+    void MostraTempo();
+    // After going back, the trails end at the moment shown.
+    void RicostruisciScie(unsigned long long tick);
 
     std::unique_ptr<TSistema> sistema_;
     std::unique_ptr<TCorsa> corsa_;

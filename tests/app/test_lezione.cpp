@@ -251,6 +251,7 @@ TEST_F(Lesson, BothMenuBarsCarryEveryCommandWithItsCaptionAndShortcut)
         {"Simulazione", "Avvia", Qt::Key_F5},
         {"Simulazione", "Pausa", Qt::Key_F6},
         {"Simulazione", "Passo avanti", Qt::Key_F7},
+        {"Simulazione", "Passo indietro", Qt::SHIFT | Qt::Key_F7},
         {"Simulazione", "Registra dati…", Qt::CTRL | Qt::Key_R},
         {"Simulazione", "0,25×", {}},
         {"Simulazione", "0,5×", {}},
@@ -306,9 +307,13 @@ TEST_F(Lesson, NoShortcutTakesTheKeysOfAFocusedControl)
         if (a->shortcut().isEmpty())
             continue;
         const QKeyCombination tasto = a->shortcut()[0];
-        if (tasto.key() >= Qt::Key_F1 && tasto.key() <= Qt::Key_F35 && tasto.keyboardModifiers() == Qt::NoModifier)
+        const bool funzione = tasto.key() >= Qt::Key_F1 && tasto.key() <= Qt::Key_F35;
+        if (funzione && tasto.keyboardModifiers() == Qt::NoModifier)
             continue;
-        EXPECT_TRUE(tasto.keyboardModifiers() & Qt::ControlModifier) << a->text().toStdString();
+        // Shift with a function key, or Control.
+        EXPECT_TRUE((funzione && tasto.keyboardModifiers() == Qt::ShiftModifier)
+                    || (tasto.keyboardModifiers() & Qt::ControlModifier))
+            << a->text().toStdString();
         // A field left alone by the key: same text, cursor and selection.
         campo.setText(QStringLiteral("abc def"));
         campo.setCursorPosition(3);
@@ -500,8 +505,9 @@ TEST_F(Lesson, TheGraphicalWindowGrowsAndThePictureScalesWithIt)
     FormAnteprima->resize(FormAnteprima->width() + 500, FormAnteprima->height() + 400);
     QCoreApplication::processEvents();
     EXPECT_EQ(FormAnteprima->Image1->size(), QSize(1000, 800));
-    EXPECT_EQ(FormAnteprima->CstmStatBarDgClock1->geometry(), QRect(0, 842, 1000, 19));
-    EXPECT_EQ(FormAnteprima->Bottoni->geometry(), QRect(0, 798, 1000, 43));
+    EXPECT_EQ(FormAnteprima->CstmStatBarDgClock1->geometry(), QRect(0, 868, 1000, 19));
+    EXPECT_EQ(FormAnteprima->Bottoni->geometry(), QRect(0, 824, 1000, 43));
+    EXPECT_EQ(FormAnteprima->RigaTempo->geometry(), QRect(0, 800, 1000, 26));
     Periodo();
 
     // Body 1 at (-100, 0), radius 30: left edge of its outline at x = 500 - 2 × 130.

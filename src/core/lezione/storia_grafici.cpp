@@ -37,7 +37,20 @@ void TStoriaGrafici::Osservazione(const TOsservazione& o)
         valori_[i].push_back(ValoreSerie(o, static_cast<TSerie>(i)));
 }
 
-std::vector<TPuntoGrafico> Decima(const std::vector<double>& tempi, const std::vector<double>& valori,
+void TStoriaGrafici::TagliaDopo(double tempo)
+{
+    const std::size_t n = PuntiFinoA(tempo);
+    tempi_.resize(n);
+    for (auto& v : valori_)
+        v.resize(n);
+}
+
+std::size_t TStoriaGrafici::PuntiFinoA(double tempo) const
+{
+    return static_cast<std::size_t>(std::upper_bound(tempi_.begin(), tempi_.end(), tempo) - tempi_.begin());
+}
+
+std::vector<TPuntoGrafico> Decima(std::span<const double> tempi, std::span<const double> valori,
                                   std::size_t colonne)
 {
     const std::size_t n = std::min(tempi.size(), valori.size());
