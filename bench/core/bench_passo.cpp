@@ -30,8 +30,8 @@ struct CoppiaAvviata {
 
     CoppiaAvviata()
     {
-        ImpostaCorpoDiProgetto(corpo, &partner, nullptr, nullptr);
-        ImpostaCorpoDiProgetto(partner, &corpo, nullptr, nullptr);
+        ImpostaCorpoDiProgetto(corpo, &partner);
+        ImpostaCorpoDiProgetto(partner, &corpo);
         corpo.SetStart(true);
         partner.SetStart(true);
     }

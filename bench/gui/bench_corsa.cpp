@@ -1,13 +1,17 @@
 // The running program's figures, offscreen, with a moving system, the guides and
 // the trails on and the graphs window open (the lesson view as a class sees it):
 //  - real-time fidelity over WALL seconds of wall time (default 10, after half a
-//    second of warm-up): body ticks
-//    delivered against the nominal 100 per second per body, display ticks
-//    against 10 per second, and the elapsed simulated time against the wall time;
+//    second of warm-up): steps of the system (each steps both bodies)
+//    delivered against the nominal 100 per second, display ticks against 10
+//    per second, and the elapsed simulated time against the wall time;
 //  - the processor time the whole program used meanwhile, as a share of one core;
 //  - the frames the picture painted meanwhile, per second of wall time;
-//  - the cost of one display tick with the guides on (median of direct calls),
-//    as a share of its 100 ms period; it includes the graphs' update.
+//  - the timer events the program received meanwhile, per second of wall
+//    time: each one wakes the program up;
+//  - the cost of one display period with the guides on, paused and stepped
+//    ahead by hand (median of direct calls), as a share of its 100 ms: ten
+//    steps and the display tick with all that the windows do at it,
+//    the graphs' update included.
 //
 //   tarvelo_bench_corsa [WALL] [DIR] [SPEED]
 //       with DIR (or "-" for none), also saves the graphical, data and graphs
@@ -19,7 +23,8 @@
 #include "app/form_imposta.h"
 #include "app/finestra_grafici.h"
 #include "app/grafici.h"
-#include "core/lezione/regia.h"
+#include "app/programma.h"
+#include "app/corsa.h"
 #include "core/fisica/vett_ani_ctrls.h"
 #include "platform/gui/application.h"
 #include "platform/timer.h"
@@ -43,6 +48,11 @@
 using namespace tarvelo;
 
 namespace {
+
+// The program's windows, for the helpers below.
+TFormImposta* FormImposta = nullptr;
+TFormAnteprima* FormAnteprima = nullptr;
+TFormDati* FormDati = nullptr;
 
 double CpuSecondi()
 {
@@ -81,6 +91,20 @@ protected:
     }
 };
 
+// Counts every timer event the application delivers: each is a wake-up.
+class ContaTimer : public QObject {
+public:
+    long eventi = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Timer)
+            ++eventi;
+        return false;
+    }
+};
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -95,7 +119,10 @@ int main(int argc, char** argv)
     QTemporaryDir impostazioni;
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, impostazioni.path());
     TApplication application;
-    CreaFinestre(application);
+    TProgramma& programma = CreaFinestre(application);
+    FormImposta = &programma.Imposta();
+    FormAnteprima = &programma.Anteprima();
+    FormDati = &programma.Dati();
     ImpostaSistemaInMoto();
     FormAnteprima->Button4->click(); // guides on
     FormAnteprima->SetScieVisibili(true);
@@ -105,15 +132,12 @@ int main(int argc, char** argv)
     }
     ContaDipinti dipinti;
     FormAnteprima->Image1->installEventFilter(&dipinti);
-
-    // The system never uses this event, so counting with it changes nothing.
-    long tick1 = 0;
-    long tick2 = 0;
-    FormAnteprima->VettAniCtrls1->PrimaIncrementoVelocita = [&tick1](TComponent*) { ++tick1; };
-    FormAnteprima->VettAniCtrls2->PrimaIncrementoVelocita = [&tick2](TComponent*) { ++tick2; };
+    ContaTimer risvegli;
+    app.installEventFilter(&risvegli);
 
     FormImposta->BtnAvvia->click();
-    FormAnteprima->Regia().SetVelocita(velocita);
+    TCorsa& corsa = FormAnteprima->Corsa();
+    corsa.SetVelocita(velocita);
     // Half a second first: the first frames load the fonts and lay out the
     // windows, which no lesson sees twice; the figures are the steady state.
     // A loop of its own: the application's quit would close the windows.
@@ -122,10 +146,10 @@ int main(int argc, char** argv)
         QTimer::singleShot(500, Qt::PreciseTimer, &riscaldamento, &QEventLoop::quit);
         riscaldamento.exec();
     }
-    tick1 = 0;
-    tick2 = 0;
     dipinti.dipinti = 0;
+    risvegli.eventi = 0;
     const double tempoIniziale = FormAnteprima->Sistema().TempoTrascorso();
+    const unsigned long long passiIniziali = FormAnteprima->Sistema().Passi();
     const double cpuIniziale = CpuSecondi();
     QElapsedTimer orologio;
     orologio.start();
@@ -135,11 +159,15 @@ int main(int argc, char** argv)
     double cpu = 0;
     double simulato = 0;
     long dipintiVisti = 0;
+    long risvegliVisti = 0;
+    unsigned long long passi = 0;
     QTimer::singleShot(static_cast<int>(secondi * 1000), Qt::PreciseTimer, qApp, [&] {
         parete = static_cast<double>(orologio.nsecsElapsed()) * 1e-9;
         cpu = CpuSecondi() - cpuIniziale;
         simulato = FormAnteprima->Sistema().TempoTrascorso() - tempoIniziale;
+        passi = FormAnteprima->Sistema().Passi() - passiIniziali;
         dipintiVisti = dipinti.dipinti;
+        risvegliVisti = risvegli.eventi;
         QCoreApplication::exit(0);
     });
     QApplication::exec();
@@ -154,30 +182,30 @@ int main(int argc, char** argv)
     std::printf("wall time                 %8.3f s\n", parete);
     const double nominali = parete * velocita;
     std::printf("speed                     %8.2fx\n", velocita);
-    std::printf("body 1 ticks              %8ld  (%.2f%% of %.0f nominal)\n", tick1,
-                100.0 * static_cast<double>(tick1) / (nominali * 100.0), nominali * 100.0);
-    std::printf("body 2 ticks              %8ld  (%.2f%% of %.0f nominal)\n", tick2,
-                100.0 * static_cast<double>(tick2) / (nominali * 100.0), nominali * 100.0);
+    std::printf("steps                     %8llu  (%.2f%% of %.0f nominal)\n", passi,
+                100.0 * static_cast<double>(passi) / (nominali * 100.0), nominali * 100.0);
     std::printf("display ticks             %8.0f  (%.2f%% of %.0f nominal)\n", tickDisplay,
                 100.0 * tickDisplay / (nominali * 10.0), nominali * 10.0);
     std::printf("simulated / wall time     %8.4f  (display clock, in steps of 0.1 s)\n", simulato / parete);
-    std::printf("                          %8.4f  (body clock, in steps of 0.01 s)\n",
-                static_cast<double>(tick1) * 0.01 / parete);
+    std::printf("                          %8.4f  (the clock, in steps of 0.01 s)\n",
+                static_cast<double>(passi) * 0.01 / parete);
     std::printf("processor time            %8.3f s  (%.2f%% of one core)\n", cpu, 100.0 * cpu / parete);
     std::printf("picture frames            %8ld  (%.1f per second)\n", dipintiVisti,
                 static_cast<double>(dipintiVisti) / parete);
+    std::printf("timer events              %8ld  (%.1f per second)\n", risvegliVisti,
+                static_cast<double>(risvegliVisti) / parete);
 
-    // One display tick on its own, called directly, with the guides on.
-    FormImposta->BtnAvvia->click(); // stop, so that no other tick interferes
+    // One display period on its own, stepped by hand, with the guides on.
+    corsa.Pausa(); // so that no tick of the clock interferes
     std::vector<double> costi;
     for (int i = 0; i < 2000; ++i) {
         QElapsedTimer t;
         t.start();
-        FormAnteprima->Timer1Timer(FormAnteprima->Timer1);
+        corsa.PassoAvanti();
         costi.push_back(static_cast<double>(t.nsecsElapsed()) * 1e-3);
     }
     std::sort(costi.begin(), costi.end());
     const double mediana = costi[costi.size() / 2];
-    std::printf("display tick, guides on   %8.1f us median  (%.3f%% of 100 ms)\n", mediana, mediana / 1000.0);
+    std::printf("display period, guides on %8.1f us median  (%.3f%% of 100 ms)\n", mediana, mediana / 1000.0);
     return 0;
 }

@@ -14,6 +14,7 @@
 #include "app/form_anteprima.h"
 #include "app/form_dati.h"
 #include "app/form_imposta.h"
+#include "app/programma.h"
 #include "app/registrazione.h"
 #include "platform/gui/application.h"
 
@@ -79,8 +80,8 @@ int Figlio(int argc, char** argv)
     QTemporaryDir impostazioni;
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, impostazioni.path());
     tarvelo::TApplication application;
-    tarvelo::PreparaProgramma(application);
-    AttendiEsposta(*tarvelo::FormImposta);
+    tarvelo::TProgramma& programma = tarvelo::PreparaProgramma(application);
+    AttendiEsposta(programma.Imposta());
     const long long mostrata = OraNs();
     std::printf("%lld %ld\n", mostrata, RssKb());
     return 0;
@@ -92,47 +93,50 @@ int Schermate(int argc, char** argv, const QString& cartella)
     QTemporaryDir impostazioni;
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, impostazioni.path());
     tarvelo::TApplication application;
-    tarvelo::CreaFinestre(application);
+    tarvelo::TProgramma& programma = tarvelo::CreaFinestre(application);
+    tarvelo::TFormImposta* FormImposta = &programma.Imposta();
+    tarvelo::TFormAnteprima* FormAnteprima = &programma.Anteprima();
+    tarvelo::TFormDati* FormDati = &programma.Dati();
     QDir().mkpath(cartella);
-    tarvelo::FormAnteprima->Show();
-    tarvelo::FormDati->Show();
-    for (QWidget* form : {static_cast<QWidget*>(tarvelo::FormImposta), static_cast<QWidget*>(tarvelo::FormAnteprima),
-                          static_cast<QWidget*>(tarvelo::FormDati)})
+    FormAnteprima->Show();
+    FormDati->Show();
+    for (QWidget* form : {static_cast<QWidget*>(FormImposta), static_cast<QWidget*>(FormAnteprima),
+                          static_cast<QWidget*>(FormDati)})
         AttendiEsposta(*form);
-    tarvelo::FormImposta->grab().save(cartella + "/form_imposta.png");
-    tarvelo::FormImposta->Contenuto->grab().save(cartella + "/form_imposta_contenuto.png");
-    tarvelo::FormAnteprima->grab().save(cartella + "/form_anteprima.png");
-    tarvelo::FormDati->grab().save(cartella + "/form_dati.png");
+    FormImposta->grab().save(cartella + "/form_imposta.png");
+    FormImposta->Contenuto->grab().save(cartella + "/form_imposta_contenuto.png");
+    FormAnteprima->grab().save(cartella + "/form_anteprima.png");
+    FormDati->grab().save(cartella + "/form_dati.png");
 
     // A lesson: two bodies on a spring, a pull, the guides and the trails on.
-    const auto scrivi = [](const char* campo, const char* testo) {
-        tarvelo::FormImposta->findChild<QLineEdit*>(QString::fromLatin1(campo))->setText(QString::fromLatin1(testo));
+    const auto scrivi = [FormImposta](const char* campo, const char* testo) {
+        FormImposta->findChild<QLineEdit*>(QString::fromLatin1(campo))->setText(QString::fromLatin1(testo));
     };
     scrivi("EditIntVel1", "160");
     scrivi("EditAngVel1", "70");
     scrivi("EditIntVel2", "120");
     scrivi("EditAngVel2", "200");
     scrivi("EditMassa2", "80");
-    tarvelo::FormImposta->CheckMolla1->setChecked(true);
+    FormImposta->CheckMolla1->setChecked(true);
     scrivi("EditConstMolla1", "40");
-    tarvelo::FormImposta->BtnAvvia->click();
-    tarvelo::FormAnteprima->Button4->click();
-    auto* azioni = tarvelo::FormAnteprima->findChild<tarvelo::TAzioniLezione*>();
+    FormImposta->BtnAvvia->click();
+    FormAnteprima->Button4->click();
+    auto* azioni = FormAnteprima->findChild<tarvelo::TAzioniLezione*>();
     azioni->Scie->trigger();
     azioni->Grafici->trigger();
     // The run recorded meanwhile: the status bars count its rows.
     QTemporaryDir registrazioni;
-    tarvelo::FormAnteprima->Registrazione().Avvia(registrazioni.filePath(QStringLiteral("lezione.csv")));
+    FormAnteprima->Registrazione().Avvia(registrazioni.filePath(QStringLiteral("lezione.csv")));
     QEventLoop lezione;
     QTimer::singleShot(3000, &lezione, &QEventLoop::quit);
     lezione.exec();
     azioni->Pausa->trigger();
     QCoreApplication::processEvents();
-    tarvelo::FormAnteprima->grab().save(cartella + "/lezione_anteprima.png");
-    tarvelo::FormAnteprima->Grafici().Aggiorna();
-    tarvelo::FormAnteprima->Grafici().Finestra()->Finestra()->grab().save(cartella + "/lezione_grafici.png");
-    tarvelo::FormDati->grab().save(cartella + "/lezione_dati.png");
-    tarvelo::FormImposta->grab().save(cartella + "/lezione_imposta.png");
+    FormAnteprima->grab().save(cartella + "/lezione_anteprima.png");
+    FormAnteprima->Grafici().Aggiorna();
+    FormAnteprima->Grafici().Finestra()->Finestra()->grab().save(cartella + "/lezione_grafici.png");
+    FormDati->grab().save(cartella + "/lezione_dati.png");
+    FormImposta->grab().save(cartella + "/lezione_imposta.png");
     azioni->GuidaRapida->trigger();
     AttendiEsposta(*azioni->FinestraGuida());
     azioni->FinestraGuida()->grab().save(cartella + "/lezione_guida.png");
@@ -140,18 +144,18 @@ int Schermate(int argc, char** argv, const QString& cartella)
     // A lesson prepared: an example opened, one field changed since, and the
     // "File" menu.
     azioni->Avvia->trigger(); // Arresta
-    tarvelo::TFileScenario* file = tarvelo::FileScenario();
+    tarvelo::TFileScenario* file = tarvelo::FileScenario(programma);
     file->ChiediSeSalvare = [](const QString&) { return tarvelo::TFileScenario::TScelta::NonSalvare; };
     file->ApriEsempio("oscillatore-a-molla");
     scrivi("EditMassa1", "3");
-    tarvelo::FormImposta->Show();
-    AttendiEsposta(*tarvelo::FormImposta);
-    tarvelo::FormImposta->grab().save(cartella + "/documento_imposta.png");
-    auto* menu = tarvelo::FormImposta->findChild<QMenu*>(QStringLiteral("MenuFile"));
-    menu->popup(tarvelo::FormImposta->mapToGlobal(QPoint(0, 20)));
+    FormImposta->Show();
+    AttendiEsposta(*FormImposta);
+    FormImposta->grab().save(cartella + "/documento_imposta.png");
+    auto* menu = FormImposta->findChild<QMenu*>(QStringLiteral("MenuFile"));
+    menu->popup(FormImposta->mapToGlobal(QPoint(0, 20)));
     AttendiEsposta(*menu);
     menu->grab().save(cartella + "/documento_menu_file.png");
-    auto* esempi = tarvelo::FormImposta->findChild<QMenu*>(QStringLiteral("MenuEsempi"));
+    auto* esempi = FormImposta->findChild<QMenu*>(QStringLiteral("MenuEsempi"));
     esempi->popup(menu->geometry().topRight());
     AttendiEsposta(*esempi);
     esempi->grab().save(cartella + "/documento_esempi.png");

@@ -13,11 +13,14 @@
 //
 //   tarvelo_bench_lezione [RUNS]   (default 200)
 #include "app/avvio.h"
+#include "app/corsa.h"
 #include "app/file_scenario.h"
 #include "app/finestra_grafici.h"
 #include "app/form_anteprima.h"
+#include "app/form_dati.h"
 #include "app/form_imposta.h"
 #include "app/grafici.h"
+#include "app/programma.h"
 #include "app/registrazione.h"
 #include "core/lezione/esempi.h"
 #include "core/lezione/scenario.h"
@@ -41,6 +44,11 @@
 using namespace tarvelo;
 
 namespace {
+
+// The program's windows, for the helpers below.
+TFormImposta* FormImposta = nullptr;
+TFormAnteprima* FormAnteprima = nullptr;
+TFormDati* FormDati = nullptr;
 
 double MedianaUs(int prove, const std::function<void()>& passo)
 {
@@ -73,7 +81,10 @@ int main(int argc, char** argv)
     QTemporaryDir impostazioni;
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, impostazioni.path());
     TApplication application;
-    CreaFinestre(application);
+    TProgramma& programma = CreaFinestre(application);
+    FormImposta = &programma.Imposta();
+    FormAnteprima = &programma.Anteprima();
+    FormDati = &programma.Dati();
 
     // A spring-bound pair that moves for the whole history.
     Scrivi("EditIntVel1", "180");
@@ -82,18 +93,14 @@ int main(int argc, char** argv)
     Scrivi("EditAngVel2", "200");
     FormImposta->CheckMolla1->setChecked(true);
     FormImposta->BtnAvvia->click();
-    FormImposta->BtnAvvia->click(); // stopped: the ticks below are driven here
-    FormAnteprima->Avvia();
+    TCorsa& corsa = FormAnteprima->Corsa();
+    corsa.Pausa(); // the periods below are stepped here
     FormAnteprima->Button4->click();
     FormAnteprima->SetScieVisibili(true);
-    FormAnteprima->Timer1->SetEnabled(false);
 
     // Ten minutes of run, without the graphs window.
-    TSistema& sistema = FormAnteprima->Sistema();
-    for (int t = 0; t < 6000; ++t) {
-        sistema.PassiDiUnPeriodo();
-        FormAnteprima->Timer1Timer(FormAnteprima->Timer1);
-    }
+    for (int t = 0; t < 6000; ++t)
+        corsa.PassoAvanti();
     std::printf("history                  %8zu points per series\n", FormAnteprima->Grafici().Storia().Punti());
 
     // Each frame is painted into the same image, as a repaint paints into the
@@ -140,7 +147,7 @@ int main(int argc, char** argv)
     const QString scenario = cartella.filePath(QStringLiteral("lezione.tarvelo"));
     TScenario lezione = LeggiEsempio("oscillatore-a-molla");
     SalvaScenario(lezione, scenario);
-    TFileScenario* file = FileScenario();
+    TFileScenario* file = FileScenario(programma);
     file->ChiediSeSalvare = [](const QString&) { return TFileScenario::TScelta::NonSalvare; };
     bool aperto = true;
     const double apri = MedianaUs(prove, [file, &scenario, &aperto] {
@@ -150,11 +157,7 @@ int main(int argc, char** argv)
     std::printf("open scenario + fields   %8.1f us median  (goal <= 5000 us)%s\n", apri, aperto ? "" : "  FAILED");
 
     // The display tick alone, then with each tick's row written and counted.
-    FormAnteprima->Registrazione().SetCorsa(true);
-    const auto tick = [] {
-        FormAnteprima->Sistema().PassiDiUnPeriodo();
-        FormAnteprima->Timer1Timer(FormAnteprima->Timer1);
-    };
+    const auto tick = [&corsa] { corsa.PassoAvanti(); };
     const double senza = MedianaUs(prove, tick);
     FormAnteprima->Registrazione().Avvia(cartella.filePath(QStringLiteral("corsa.csv")));
     const double con = MedianaUs(prove, tick);

@@ -1,6 +1,6 @@
-// Where a run's time goes: the body step (both bodies, with the interaction
-// handlers), the same step without them, the interaction terms alone, the
-// display tick and the writing of one CSV row.
+// Where a run's time goes: the system's step (both bodies, each handed its
+// share of the interaction), the bodies' own steps without the interaction,
+// the interaction alone, a display period and the writing of one CSV row.
 #include "sim/opzioni_sim.h"
 #include "sim/simulazione.h"
 
@@ -28,7 +28,7 @@ namespace {
 const std::vector<std::string_view> argomentiCorsa = {"--velocita1", "120,30", "--velocita2", "90,200",
                                                       "--molla", "--acc-verso2", "5"};
 
-void BM_PassoCorpi(benchmark::State& state)
+void BM_Passo(benchmark::State& state)
 {
     TSimulazione simulazione;
     TSistema& s = simulazione.Sistema();
@@ -40,14 +40,14 @@ void BM_PassoCorpi(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * 2);
     state.SetLabel("items: body ticks");
 }
-BENCHMARK(BM_PassoCorpi);
+BENCHMARK(BM_Passo);
 
-void BM_PassoCorpiSenzaGestori(benchmark::State& state)
+void BM_PassiDeiCorpiSoli(benchmark::State& state)
 {
     TVettAniCtrls a;
     TVettAniCtrls b;
-    ImpostaCorpoDiProgetto(a, &b, {}, {});
-    ImpostaCorpoDiProgetto(b, &a, {}, {});
+    ImpostaCorpoDiProgetto(a, &b);
+    ImpostaCorpoDiProgetto(b, &a);
     for (auto [c, i, ang] : {std::tuple{&a, 100.0, 180.0}, std::tuple{&b, 100.0, 0.0}}) {
         c->Posizione()->SetIntensita(i);
         c->Posizione()->SetAngolo(ang);
@@ -61,7 +61,7 @@ void BM_PassoCorpiSenzaGestori(benchmark::State& state)
     }
     state.SetItemsProcessed(state.iterations() * 2);
 }
-BENCHMARK(BM_PassoCorpiSenzaGestori);
+BENCHMARK(BM_PassiDeiCorpiSoli);
 
 void BM_Interazione(benchmark::State& state)
 {
@@ -86,7 +86,7 @@ void BM_Interazione(benchmark::State& state)
 }
 BENCHMARK(BM_Interazione);
 
-void BM_TickVisualizzazione(benchmark::State& state)
+void BM_Periodo(benchmark::State& state)
 {
     TSimulazione simulazione;
     TSistema& s = simulazione.Sistema();
@@ -97,7 +97,7 @@ void BM_TickVisualizzazione(benchmark::State& state)
     for (auto _ : state)
         benchmark::DoNotOptimize(s.Periodo());
 }
-BENCHMARK(BM_TickVisualizzazione);
+BENCHMARK(BM_Periodo);
 
 void BM_RigaCsv(benchmark::State& state)
 {

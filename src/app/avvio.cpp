@@ -5,6 +5,7 @@
 #include "app/form_anteprima.h"
 #include "app/form_dati.h"
 #include "app/form_imposta.h"
+#include "app/programma.h"
 #include "platform/errori.h"
 #include "platform/gui/application.h"
 
@@ -68,47 +69,50 @@ bool SchermoDisponibile(const std::function<std::string(const char* name)>& gete
     return false;
 }
 
-void CreaFinestre(TApplication& application)
+TProgramma& CreaFinestre(TApplication& application)
 {
     application.SetTitle(QStringLiteral("Tarvelo"));
     // Where the windows' sizes and places are remembered.
     QCoreApplication::setOrganizationName(QStringLiteral("Tarvelo"));
-    application.CreateForm(FormImposta);
-    FormImposta->Show();
-    application.CreateForm(FormAnteprima);
-    application.CreateForm(FormDati);
-    InstallaMenu();
+    TFormImposta* imposta = application.CreateForm<TFormImposta>();
+    imposta->Show();
+    TFormAnteprima* anteprima = application.CreateForm<TFormAnteprima>();
+    TFormDati* dati = application.CreateForm<TFormDati>();
+    auto* programma = new TProgramma(*imposta, *anteprima, *dati);
+    InstallaMenu(*programma);
+    return *programma;
 }
 
-void PreparaProgramma(TApplication& application)
+TProgramma& PreparaProgramma(TApplication& application)
 {
     application.InstallaGestoreErroriGrafico();
     // The program speaks Italian, and so do the toolkit's dialogs.
     application.CaricaTraduzioniToolkit(QStringLiteral("it"));
-    CreaFinestre(application);
+    return CreaFinestre(application);
 }
 
-void InstallaMenu()
+void InstallaMenu(TProgramma& programma)
 {
-    auto* azioni = new TAzioniLezione(*FormImposta, *FormAnteprima, *FormDati, FormAnteprima);
-    QMenuBar* barraImposta = azioni->CreaBarra(FormImposta);
+    TFormImposta& imposta = programma.Imposta();
+    TFormAnteprima& anteprima = programma.Anteprima();
+    auto* azioni = new TAzioniLezione(programma, &anteprima);
+    QMenuBar* barraImposta = azioni->CreaBarra(&imposta);
     // The settings window is the lesson's document: its "File" menu comes first.
-    auto* file = new TFileScenario(*FormImposta);
+    auto* file = new TFileScenario(imposta);
     barraImposta->insertMenu(barraImposta->actions().value(0), file->CreaMenu(barraImposta));
-    FormImposta->LayoutImposta->setMenuBar(barraImposta);
+    imposta.LayoutImposta->setMenuBar(barraImposta);
     // The menu bar sits above the client area, which keeps its size.
-    QMenuBar* barra = azioni->CreaBarra(FormAnteprima);
-    FormAnteprima->LayoutAnteprima->setMenuBar(barra);
-    FormAnteprima->resize(FormAnteprima->AreaCliente->width(),
-                          FormAnteprima->AreaCliente->height() + barra->sizeHint().height());
+    QMenuBar* barra = azioni->CreaBarra(&anteprima);
+    anteprima.LayoutAnteprima->setMenuBar(barra);
+    anteprima.resize(anteprima.AreaCliente->width(), anteprima.AreaCliente->height() + barra->sizeHint().height());
 }
 
-TFileScenario* FileScenario()
+TFileScenario* FileScenario(const TProgramma& programma)
 {
-    return FormImposta != nullptr ? FormImposta->findChild<TFileScenario*>(QStringLiteral("FileScenario")) : nullptr;
+    return programma.Imposta().findChild<TFileScenario*>(QStringLiteral("FileScenario"));
 }
 
-bool ApriDallaRigaDiComando(const QStringList& argomenti)
+bool ApriDallaRigaDiComando(TProgramma& programma, const QStringList& argomenti)
 {
     // The first argument after the program's name that is not an option;
     // "--" ends the options, so that a file named "-x" can be given too.
@@ -121,7 +125,7 @@ bool ApriDallaRigaDiComando(const QStringList& argomenti)
         else if (!opzioni || !a.startsWith(QLatin1Char('-')))
             percorso = a;
     }
-    TFileScenario* file = FileScenario();
+    TFileScenario* file = FileScenario(programma);
     if (percorso.isEmpty() || file == nullptr)
         return false;
     bool aperto = false;

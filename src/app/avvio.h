@@ -15,6 +15,7 @@ namespace tarvelo {
 
 class TApplication;
 class TFileScenario;
+class TProgramma;
 
 // Whether the toolkit can open windows: a platform that needs no display
 // (offscreen, vnc, ...) or the display its platform needs. Qt's own
@@ -24,25 +25,26 @@ bool SchermoDisponibile(const std::function<std::string(const char* name)>& gete
                         const char* const* argv);
 
 // The program's title and its three windows, created in order (settings,
-// graphical, data) with their application-wide references set; only the
+// graphical, data) and owned by the application, then the object through
+// which they reach each other (owned by the settings window); only the
 // settings window is shown.
-void CreaFinestre(TApplication& application);
+TProgramma& CreaFinestre(TApplication& application);
 
 // The program's start, as main runs it: errors shown in message boxes, the
 // toolkit's dialogs in Italian, then CreaFinestre.
-void PreparaProgramma(TApplication& application);
+TProgramma& PreparaProgramma(TApplication& application);
 
 // The lesson's menus on the settings and the graphical windows; the last
 // step of CreaFinestre.
-void InstallaMenu();
+void InstallaMenu(TProgramma& programma);
 
 // The settings window's file and "File" menu; null before InstallaMenu.
-TFileScenario* FileScenario();
+TFileScenario* FileScenario(const TProgramma& programma);
 
 // "tarvelo FILE": opens the scenario that the program's arguments name (the
 // first one that is not an option), as "Apri…" would. False when none is
 // named or it cannot be opened (then it is told).
-bool ApriDallaRigaDiComando(const QStringList& argomenti);
+bool ApriDallaRigaDiComando(TProgramma& programma, const QStringList& argomenti);
 
 // Where a window whose frame is cornice big goes beside the frame finestra
 // without covering it: to its right, else to its left, else below it, within

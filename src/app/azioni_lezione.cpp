@@ -1,14 +1,14 @@
 #include "azioni_lezione.h"
 
+#include "app/corsa.h"
 #include "app/form_anteprima.h"
 #include "app/form_dati.h"
 #include "app/form_imposta.h"
 #include "app/grafici.h"
 #include "app/guida_rapida.h"
+#include "app/programma.h"
 #include "app/registrazione.h"
-#include "core/lezione/regia.h"
 #include "platform/errori.h"
-#include "platform/timer.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -23,16 +23,15 @@ namespace {
 const char* const TestiVelocita[] = {"0,2&5×", "0,&5×", "&1×", "&2×", "&4×"};
 } // namespace
 
-TAzioniLezione::TAzioniLezione(TFormImposta& imposta, TFormAnteprima& anteprima, TFormDati& dati, QObject* parent)
-    : QObject(parent), imposta_(imposta), anteprima_(anteprima), dati_(dati)
+TAzioniLezione::TAzioniLezione(TProgramma& programma, QObject* parent)
+    : QObject(parent), imposta_(programma.Imposta()), anteprima_(programma.Anteprima()), dati_(programma.Dati())
 {
     setObjectName(QStringLiteral("AzioniLezione"));
 
     Avvia = Nuova(QStringLiteral("&Avvia"), QStringLiteral("AzioneAvvia"));
     Avvia->setShortcut(Qt::Key_F5);
     connect(Avvia, &QAction::triggered, this, [this] { imposta_.BtnAvvia->click(); });
-    // After the button's own handler, whoever pressed it.
-    connect(imposta_.BtnAvvia, &QPushButton::clicked, this, &TAzioniLezione::Aggiorna);
+    connect(&anteprima_.Corsa(), &TCorsa::StatoCambiato, this, &TAzioniLezione::Aggiorna);
 
     Pausa = Nuova(QStringLiteral("&Pausa"), QStringLiteral("AzionePausa"));
     Pausa->setShortcut(Qt::Key_F6);
@@ -40,7 +39,12 @@ TAzioniLezione::TAzioniLezione(TFormImposta& imposta, TFormAnteprima& anteprima,
 
     Passo = Nuova(QStringLiteral("Passo a&vanti"), QStringLiteral("AzionePasso"));
     Passo->setShortcut(Qt::Key_F7);
-    connect(Passo, &QAction::triggered, this, [this] { EseguiGestore([this] { anteprima_.Regia().PassoAvanti(); }); });
+    connect(Passo, &QAction::triggered, this, [this] { EseguiGestore([this] { anteprima_.Corsa().PassoAvanti(); }); });
+    PassoIndietro = Nuova(QStringLiteral("Passo &indietro"), QStringLiteral("AzionePassoIndietro"));
+    PassoIndietro->setShortcut(Qt::SHIFT | Qt::Key_F7);
+    connect(PassoIndietro, &QAction::triggered, this,
+            [this] { EseguiGestore([this] { anteprima_.Corsa().PassoIndietro(); }); });
+    connect(&anteprima_.Corsa(), &TCorsa::Osservata, this, &TAzioniLezione::AggiornaPassi);
 
     Registra = anteprima_.Registrazione().Azione;
 
@@ -49,13 +53,10 @@ TAzioniLezione::TAzioniLezione(TFormImposta& imposta, TFormAnteprima& anteprima,
     for (std::size_t i = 0; i < Velocita.size(); ++i) {
         QAction* a = Nuova(QString::fromUtf8(TestiVelocita[i]), QStringLiteral("AzioneVelocita%1").arg(i));
         a->setCheckable(true);
-        a->setChecked(TRegia::Velocita[i] == 1.0);
+        a->setChecked(TCorsa::Velocita[i] == 1.0);
         gruppoVelocita_->addAction(a);
-        const double v = TRegia::Velocita[i];
-        connect(a, &QAction::triggered, this, [this, v] {
-            anteprima_.Regia().SetVelocita(v);
-            anteprima_.Image1->update();
-        });
+        const double v = TCorsa::Velocita[i];
+        connect(a, &QAction::triggered, this, [this, v] { anteprima_.Corsa().SetVelocita(v); });
         Velocita[i] = a;
     }
 
@@ -125,6 +126,7 @@ QMenuBar* TAzioniLezione::CreaBarra(QWidget* finestra)
     simulazione->addAction(Avvia);
     simulazione->addAction(Pausa);
     simulazione->addAction(Passo);
+    simulazione->addAction(PassoIndietro);
     simulazione->addSeparator();
     simulazione->addAction(Registra);
     simulazione->addSeparator();
@@ -151,14 +153,14 @@ QMenuBar* TAzioniLezione::CreaBarra(QWidget* finestra)
 
 void TAzioniLezione::Aggiorna()
 {
-    const bool corsa = imposta_.BtnAvvia->text() == QStringLiteral("Arresta");
-    const bool inPausa = anteprima_.Regia().InPausa();
-    Avvia->setText(corsa ? QStringLiteral("A&rresta") : QStringLiteral("&Avvia"));
-    Pausa->setText(inPausa ? QStringLiteral("&Riprendi") : QStringLiteral("&Pausa"));
-    Pausa->setEnabled(corsa);
-    Passo->setEnabled(corsa && inPausa);
-    // A recording belongs to its run: Arresta ends it.
-    anteprima_.Registrazione().SetCorsa(corsa);
+    const TCorsa& corsa = anteprima_.Corsa();
+    Avvia->setText(corsa.Attiva() ? QStringLiteral("A&rresta") : QStringLiteral("&Avvia"));
+    Pausa->setText(corsa.InPausa() ? QStringLiteral("&Riprendi") : QStringLiteral("&Pausa"));
+    Pausa->setEnabled(corsa.Attiva());
+    AggiornaPassi();
+    for (std::size_t i = 0; i < Velocita.size(); ++i)
+        if (TCorsa::Velocita[i] == corsa.VelocitaAttuale())
+            Velocita[i]->setChecked(true);
 
     const QSignalBlocker bloccoGuide(Guide);
     Guide->setChecked(GuideVisibili);
@@ -168,16 +170,22 @@ void TAzioniLezione::Aggiorna()
     SchermoIntero->setChecked(anteprima_.isFullScreen());
 }
 
+void TAzioniLezione::AggiornaPassi()
+{
+    const TCorsa& corsa = anteprima_.Corsa();
+    Passo->setEnabled(corsa.InPausa());
+    PassoIndietro->setEnabled(corsa.InPausa() && corsa.Storia().Precedente(corsa.TickMostrato()) != nullptr);
+}
+
 void TAzioniLezione::PausaTriggered()
 {
-    TRegia& regia = anteprima_.Regia();
-    if (regia.InPausa())
-        regia.Riprendi();
-    else
-        regia.Pausa();
-    // The picture shows the pause, and moves again on resuming.
-    anteprima_.MostraScena();
-    Aggiorna();
+    EseguiGestore([this] {
+        TCorsa& corsa = anteprima_.Corsa();
+        if (corsa.InPausa())
+            corsa.Riprendi();
+        else
+            corsa.Pausa();
+    });
 }
 
 void TAzioniLezione::GraficiToggled(bool mostra)

@@ -17,6 +17,7 @@ namespace tarvelo {
 class TFormAnteprima;
 class TFormDati;
 class TFormImposta;
+class TProgramma;
 
 // The lesson's commands, shared by the menu bars of the settings and the
 // graphical windows: run control, recording, speed, what is shown, and help.
@@ -27,7 +28,7 @@ class TAzioniLezione : public QObject {
     Q_OBJECT
 public:
     // The three windows must outlive the commands; parent owns them.
-    TAzioniLezione(TFormImposta& imposta, TFormAnteprima& anteprima, TFormDati& dati, QObject* parent);
+    TAzioniLezione(TProgramma& programma, QObject* parent);
     ~TAzioniLezione() override;
 
     // A menu bar with every command, for a window's layout.
@@ -39,6 +40,7 @@ public:
     QAction* Avvia = nullptr;       // "Avvia"/"Arresta", F5: the settings window's button
     QAction* Pausa = nullptr;       // "Pausa"/"Riprendi", F6
     QAction* Passo = nullptr;       // "Passo avanti", F7, while paused
+    QAction* PassoIndietro = nullptr; // "Passo indietro", Shift+F7, while paused after the run's start
     QAction* Registra = nullptr;    // "Registra dati…", Ctrl+R: the graphical window's recording
     std::array<QAction*, 5> Velocita{}; // 0,25× to 4×, one checked
     QAction* Imposta = nullptr;     // the three windows, brought forward
@@ -57,6 +59,8 @@ public:
 
 private:
     QAction* Nuova(const QString& testo, const QString& nome);
+    // The steps' enabled states, which the moment shown changes.
+    void AggiornaPassi();
     void PausaTriggered();
     void GraficiToggled(bool mostra);
     void SchermoInteroToggled(bool intero);

@@ -1,5 +1,7 @@
 #include "cstm_stat_bar_dg_clock.h"
 
+#include "core/fisica/osservazione.h"
+#include "core/fisica/testo_fisso.h"
 #include "platform/timer.h"
 
 #include <QTextDocument>
@@ -68,6 +70,13 @@ void ImpostaTrePannelli(TCstmStatBarDgClock& bar, int larghezzaClient)
     const QString unitaEnergia = QStringLiteral("Energia cinetica totale dei due oggetti, in unità di massa · px²/s²");
     energia->setToolTip(unitaEnergia);
     energia->setAccessibleDescription(unitaEnergia);
+}
+
+void MostraTempoEEnergia(TCstmStatBarDgClock& bar, const TOsservazione& o)
+{
+    TStatusPanels& panels = bar.Panels();
+    panels[1]->SetText(QStringLiteral("Tempo trascorso (sec): ") + QString::fromStdString(TestoFisso(o.Tempo, 7, 2)));
+    panels[2]->SetText(QStringLiteral("Ek Sistema: ") + QString::fromStdString(TestoFisso(o.EnergiaCinetica, 10, 2)));
 }
 
 void MostraPannelloRegistrazione(TCstmStatBarDgClock& bar, const QString& testo, const QString& descrizione)

@@ -9,6 +9,7 @@
 namespace tarvelo {
 
 class TTimer;
+struct TOsservazione;
 
 // A status bar whose first panel shows the local time of day, refreshed once a
 // second by a timer of its own.
@@ -33,6 +34,10 @@ private:
 // The bar of every window: the clock 50 pixels wide, then the elapsed time and
 // the kinetic energy sharing the rest of larghezzaClient (pixels) equally.
 void ImpostaTrePannelli(TCstmStatBarDgClock& bar, int larghezzaClient);
+
+// The elapsed time and the kinetic energy of a display tick, in the panels
+// ImpostaTrePannelli made.
+void MostraTempoEEnergia(TCstmStatBarDgClock& bar, const TOsservazione& osservazione);
 
 // While a run is being recorded, a fourth panel at the bar's right end says
 // so: the elapsed time and the energy each give it half of its width. The

@@ -1,68 +1,57 @@
 #include "form_anteprima.h"
 
 #include "app/campi_imposta.h"
+#include "app/corsa.h"
 #include "app/cstm_stat_bar_dg_clock.h"
 #include "app/form_dati.h"
 #include "app/form_imposta.h"
 #include "app/grafici.h"
+#include "app/programma.h"
 #include "app/registrazione.h"
 #include "core/lezione/caricamento.h"
 #include "core/lezione/campi.h"
 #include "core/fisica/function_vett.h"
-#include "core/lezione/regia.h"
 #include "core/disegno/scena_vista.h"
-#include "core/fisica/testo_fisso.h"
 #include "core/fisica/vett_ani_ctrls.h"
 #include "core/fisica/vettore.h"
 #include "core/disegno/vista.h"
-#include "platform/timer.h"
 
 #include <QEvent>
+#include <QSignalBlocker>
 
+#include <algorithm>
+#include <limits>
 #include <string>
 
 namespace tarvelo {
 
-TFormAnteprima* FormAnteprima = nullptr;
 bool GuideVisibili = false;
-
-namespace {
-
-QString Testo7(double valore)
-{
-    return QString::fromStdString(TestoFisso(valore, 7, 2));
-}
-
-} // namespace
 
 TFormAnteprima::TFormAnteprima(QWidget* parent) : TForm(parent)
 {
     VettAniCtrls1 = new TVettAniCtrls(this);
     VettAniCtrls2 = new TVettAniCtrls(this);
     sistema_ = std::make_unique<TSistema>(*VettAniCtrls1, *VettAniCtrls2);
-    // The window's own handlers stand in front of the system's, to write the
-    // acceleration labels at every body tick.
-    for (TVettAniCtrls* corpo : {VettAniCtrls1, VettAniCtrls2}) {
-        corpo->PrimaIncrementoAccelerazione =
-            TNotifyEvent(this, &TFormAnteprima::VettAniCtrls1PrimaIncrementoAccelerazione);
-        corpo->DopoIncrementoAccelerazione = TNotifyEvent(this, &TFormAnteprima::VettAniCtrls1DopoIncrementoAccelerazione);
-    }
 
     FunctionVett1 = new TFunctionVett(this);
     FunctionVett1->SetName("FunctionVett1");
 
-    Timer1 = new TTimer(this);
-    Timer1->SetName("Timer1");
-    Timer1->SetEnabled(false);
-    Timer1->SetInterval(100);
-    Timer1->SetOnTimer(TNotifyEvent(this, &TFormAnteprima::Timer1Timer));
-
-    regia_ = std::make_unique<TRegia>(*sistema_, *Timer1);
+    corsa_ = std::make_unique<TCorsa>(*sistema_);
     sistema_->Iscrivi(&scie_);
-    grafici_ = std::make_unique<TGrafici>(*sistema_);
-    registrazione_ = std::make_unique<TRegistrazione>(*sistema_);
+    grafici_ = std::make_unique<TGrafici>(*corsa_);
+    registrazione_ = std::make_unique<TRegistrazione>(*corsa_);
 
     setupUi(this);
+    connect(corsa_.get(), &TCorsa::Osservata, this, &TFormAnteprima::MostraOsservazione);
+    // The picture shows the pause and the speed, and moves only while the run
+    // goes; the slider moves the run only while it is paused.
+    connect(corsa_.get(), &TCorsa::StatoCambiato, this, [this] {
+        MostraScena();
+        MostraTempo();
+    });
+    connect(corsa_.get(), &TCorsa::Ripristinata, this, &TFormAnteprima::RicostruisciScie);
+    connect(SliderTempo, &QSlider::valueChanged, this,
+            [this](int tick) { EseguiGestore([this, tick] { SliderTempoChange(tick); }); });
     AreaCliente->installEventFilter(this);
     SetMemoriaGeometria(QStringLiteral("anteprima"));
 
@@ -82,10 +71,15 @@ TFormAnteprima::~TFormAnteprima()
     // to; a recording under way ends here, with the program.
     registrazione_.reset();
     grafici_.reset();
-    // The bodies and the display timer go now, while the window is whole.
+    corsa_.reset();
+    // The bodies go now, while the window is whole.
     DestroyComponents();
-    if (FormAnteprima == this)
-        FormAnteprima = nullptr;
+}
+
+void TFormAnteprima::SetProgramma(TProgramma& programma)
+{
+    programma_ = &programma;
+    registrazione_->SetProgramma(programma);
 }
 
 void TFormAnteprima::Avvia()
@@ -93,14 +87,9 @@ void TFormAnteprima::Avvia()
     // Every field is converted and checked before anything changes: a refused
     // field leaves the clock, the bodies, the elapsed time and what the
     // listeners keep of the last run exactly as they were.
-    const TValoriImpostazioni valori = LeggiCampi(*FormImposta);
-
-    // A new run is never paused. The display goes on first, then the bodies
-    // are loaded and started in the order of the fields.
-    regia_->Riprendi();
-    Timer1->SetEnabled(true);
+    const TValoriImpostazioni valori = LeggiCampi(programma_->Imposta());
     TSorgenteValori sorgente(valori);
-    sistema_->Carica(sorgente);
+    corsa_->Avvia(sorgente);
 }
 
 void TFormAnteprima::FormCreate(QObject*)
@@ -108,50 +97,44 @@ void TFormAnteprima::FormCreate(QObject*)
     ImpostaTrePannelli(*CstmStatBarDgClock1, width());
 }
 
-void TFormAnteprima::Timer1Timer(TComponent*)
+void TFormAnteprima::MostraOsservazione(const TOsservazione& o)
 {
-    const TVettAniCtrls& corpo1 = *VettAniCtrls1;
-    const TVettAniCtrls& corpo2 = *VettAniCtrls2;
-
-    // The figures first, then the picture: the two bodies and, when asked
-    // for, the guides. Between two ticks the picture follows the bodies on
-    // its own, at the screen's rate.
-    const TOsservazione o = sistema_->TickVisualizzazione(Timer1->Interval());
+    // Between two display ticks the picture follows the bodies on its own, at
+    // the screen's rate.
     MostraScena();
+    MostraTempo();
+    MostraTempoEEnergia(*CstmStatBarDgClock1, o);
+}
 
-    // The data window; the acceleration labels belong to the body ticks.
-    TFormDati& dati = *FormDati;
-    const auto scriviCorpo = [](const TVettAniCtrls& corpo, QLabel* posX, QLabel* posY, QLabel* intVel,
-                                QLabel* angVel, QLabel* massa, QLabel* raggio, QLabel* attrito,
-                                QLabel* elastico) {
-        posX->setText(Testo7(corpo.Posizione()->Vertice()->X()));
-        posY->setText(Testo7(corpo.Posizione()->Vertice()->Y()));
-        intVel->setText(Testo7(corpo.Velocita()->Intensita()));
-        angVel->setText(Testo7(corpo.Velocita()->Angolo()));
-        massa->setText(Testo7(corpo.Massa()));
-        raggio->setText(Testo7(corpo.Raggio()));
-        attrito->setText(Testo7(corpo.CoeffAttritoViscoso()));
-        elastico->setText(Testo7(corpo.CoeffElastico()));
+void TFormAnteprima::MostraTempo()
+{
+    // Set from the run, the slider must not move the run back in turn.
+    const QSignalBlocker blocco(SliderTempo);
+    const auto tick = [](unsigned long long t) {
+        return static_cast<int>(std::min<unsigned long long>(t, std::numeric_limits<int>::max()));
     };
-    scriviCorpo(corpo1, dati.PosX1, dati.PosY1, dati.IntVelocita1, dati.AngVelocita1, dati.Massa1,
-                dati.Raggio1, dati.CoeffAttritoViscoso1, dati.CoeffElastico1);
-    scriviCorpo(corpo2, dati.PosX2, dati.PosY2, dati.IntVelocita2, dati.AngVelocita2, dati.Massa2,
-                dati.Raggio2, dati.CoeffAttritoViscoso2, dati.CoeffElastico2);
-    dati.CmPosX->setText(Testo7(o.CmX));
-    dati.CmPosY->setText(Testo7(o.CmY));
-    dati.IntVelCm->setText(Testo7(o.VelocitaCm));
-    dati.AngVelCm->setText(Testo7(o.AngoloVelocitaCm));
+    SliderTempo->setEnabled(corsa_->InPausa());
+    SliderTempo->setMaximum(tick(corsa_->UltimoTick()));
+    SliderTempo->setValue(tick(corsa_->TickMostrato()));
+    EtichettaTempo->setText(QString::number(static_cast<double>(corsa_->TickMostrato()) / 10.0, 'f', 1)
+                            + QStringLiteral(" s"));
+}
 
-    // Elapsed time and energy, in the status bars of all three windows.
-    const QString tempo = QStringLiteral("Tempo trascorso (sec): ") + Testo7(o.Tempo);
-    const QString energia =
-        QStringLiteral("Ek Sistema: ") + QString::fromStdString(TestoFisso(o.EnergiaCinetica, 10, 2));
-    for (TCstmStatBarDgClock* barra :
-         {CstmStatBarDgClock1, FormImposta->CstmStatBarDgClock1, dati.CstmStatBarDgClock1})
-        barra->Panels()[1]->SetText(tempo);
-    for (TCstmStatBarDgClock* barra :
-         {CstmStatBarDgClock1, FormImposta->CstmStatBarDgClock1, dati.CstmStatBarDgClock1})
-        barra->Panels()[2]->SetText(energia);
+void TFormAnteprima::SliderTempoChange(int tick)
+{
+    corsa_->VaiA(static_cast<unsigned long long>(std::max(tick, 0)));
+    // The moment shown may be an earlier one, where the history is thinned.
+    MostraTempo();
+}
+
+void TFormAnteprima::RicostruisciScie(unsigned long long tick)
+{
+    const unsigned long long durata = static_cast<unsigned long long>(TScie::DurataPredefinita * 10.0);
+    scie_.AvvioCorsa();
+    // The loaded state is no display tick: the trails start at the first.
+    corsa_->Storia().PerOgni(tick > durata ? tick - durata : 1, tick,
+                             [this](const TIstantanea& s) { scie_.Osservazione(s.Osservazione); });
+    Image1->update();
 }
 
 void TFormAnteprima::MostraScena()
@@ -172,12 +155,12 @@ void TFormAnteprima::MostraScena()
                 TScenaVista scena = ScenaDelSistema(*sistema_);
                 scena.Guide = GuideVisibili;
                 scena.Scie = scieVisibili_ ? &scie_ : nullptr;
-                scena.InPausa = regia_->InPausa();
-                scena.Velocita = regia_->VelocitaAttuale();
+                scena.InPausa = corsa_->InPausa();
+                scena.Velocita = corsa_->VelocitaAttuale();
                 DisegnaPrimoPianoVista(canvas, TVista(larghezza, altezza, rapporto), scena);
             });
     }
-    Image1->Anima([this] { return Timer1->IsRunning(); });
+    Image1->Anima([this] { return corsa_->Stato() == TCorsa::TStato::InCorsa; });
 }
 
 void TFormAnteprima::SetScieVisibili(bool value)
@@ -202,35 +185,38 @@ void TFormAnteprima::changeEvent(QEvent* event)
 
 void TFormAnteprima::DisponiAreaCliente()
 {
-    // The layout's own offsets: the buttons' panel overlaps the picture by
+    // The layout's own offsets: the buttons' panel overlaps the time row by
     // two pixels, and the status bar sits one pixel below the panel.
     const int w = AreaCliente->width();
     const int h = AreaCliente->height();
     const int barra = CstmStatBarDgClock1->height();
     const int pannello = Bottoni->height();
+    const int riga = RigaTempo->height();
     CstmStatBarDgClock1->setGeometry(0, h - barra, w, barra);
     Bottoni->setGeometry(0, h - barra - 1 - pannello, w, pannello);
-    Image1->setGeometry(0, 0, w, h - barra - 1 - pannello + 2);
+    const int yRiga = h - barra - 1 - pannello + 2 - riga;
+    RigaTempo->setGeometry(0, yRiga, w, riga);
+    Image1->setGeometry(0, 0, w, yRiga);
 }
 
 void TFormAnteprima::Button1Click(QObject*)
 {
     Hide();
-    FormImposta->Hide();
-    FormDati->Show();
+    programma_->Imposta().Hide();
+    programma_->Dati().Show();
 }
 
 void TFormAnteprima::Button2Click(QObject*)
 {
     Hide();
-    FormDati->Hide();
-    FormImposta->Show();
+    programma_->Dati().Hide();
+    programma_->Imposta().Show();
 }
 
 void TFormAnteprima::Button3Click(QObject*)
 {
-    FormDati->Show();
-    FormImposta->Hide();
+    programma_->Dati().Show();
+    programma_->Imposta().Hide();
 }
 
 void TFormAnteprima::Button4Click(QObject* Sender)
@@ -249,28 +235,8 @@ void TFormAnteprima::Button4Click(QObject* Sender)
 
 void TFormAnteprima::FormClose(TComponent*, TCloseAction&)
 {
-    if (!FormDati->Visible() || !FormImposta->Visible())
-        FormImposta->Show();
-}
-
-void TFormAnteprima::VettAniCtrls1PrimaIncrementoAccelerazione(TComponent* Sender)
-{
-    auto* corpo = dynamic_cast<TVettAniCtrls*>(Sender);
-    if (corpo == nullptr)
-        return;
-    sistema_->PrimaIncrementoAccelerazione(corpo);
-
-    // The data window shows the acceleration with the interaction included.
-    const TSistema::TAccelerazioneMostrata& accelerazione = sistema_->AccelerazioneMostrata(*corpo);
-    TFormDati& dati = *FormDati;
-    const bool primo = corpo->Name() == "VettAniCtrls1";
-    (primo ? dati.IntAcc1 : dati.IntAcc2)->setText(Testo7(accelerazione.Intensita));
-    (primo ? dati.angAcc1 : dati.AngAcc2)->setText(Testo7(accelerazione.Angolo));
-}
-
-void TFormAnteprima::VettAniCtrls1DopoIncrementoAccelerazione(TComponent* Sender)
-{
-    sistema_->DopoIncrementoAccelerazione(Sender);
+    if (!programma_->Dati().Visible() || !programma_->Imposta().Visible())
+        programma_->Imposta().Show();
 }
 
 } // namespace tarvelo

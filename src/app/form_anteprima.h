@@ -9,33 +9,37 @@
 
 namespace tarvelo {
 
+class TCorsa;
 class TFunctionVett;
 class TGrafici;
-class TRegia;
+class TProgramma;
 class TRegistrazione;
-class TTimer;
 class TVettAniCtrls;
 
-// The graphical window: it owns the two bodies, the vector operations and the
-// display timer, drives the system with them, and draws it.
+// The graphical window: it owns the two bodies, the vector operations, the
+// system and the run that drives it, and draws it.
 class TFormAnteprima : public TForm, public Ui::TFormAnteprima {
     Q_OBJECT
 public:
     explicit TFormAnteprima(QWidget* parent = nullptr);
     ~TFormAnteprima() override;
 
+    // How this window reaches the other two; given once, right after all
+    // three are made.
+    void SetProgramma(TProgramma& programma);
+
     // Owned by the window as components, destroyed with it before its widgets.
     TVettAniCtrls* VettAniCtrls1 = nullptr; // body 1, "Oggetto 1"
     TVettAniCtrls* VettAniCtrls2 = nullptr; // body 2, "Oggetto 2"
     TFunctionVett* FunctionVett1 = nullptr;
-    TTimer* Timer1 = nullptr; // the display timer, 100 ms, off until a run starts
 
-    // The run: interaction settings, elapsed time, energy, observations.
+    // The interaction settings, elapsed time, energy, observations.
     TSistema& Sistema() { return *sistema_; }
     const TSistema& Sistema() const { return *sistema_; }
 
-    // Pause, single step and speed of the run's real clock.
-    TRegia& Regia() { return *regia_; }
+    // The run: its one clock, whether it goes, pauses or stops, how fast.
+    TCorsa& Corsa() { return *corsa_; }
+    const TCorsa& Corsa() const { return *corsa_; }
     // The trails of the two bodies and of the centre of mass, always kept;
     // drawn while ScieVisibili (off at program start).
     const TScie& Scie() const { return scie_; }
@@ -47,7 +51,7 @@ public:
     TRegistrazione& Registrazione() { return *registrazione_; }
 
     // The picture of the system as it is now, repainted at once and then at
-    // the screen's rate for as long as the display timer counts.
+    // the screen's rate for as long as the run goes.
     void MostraScena();
 
     // Loads the system from the settings window's fields and starts it. A
@@ -56,18 +60,18 @@ public:
     void Avvia();
 
     void FormCreate(QObject* Sender);
-    // The display tick.
-    void Timer1Timer(TComponent* Sender);
+    // What the run shows, at every display tick: the picture, the time
+    // slider and this window's status bar.
+    void MostraOsservazione(const TOsservazione& osservazione);
+    // The time slider follows the run while it goes and moves it back and
+    // forth while paused.
+    void SliderTempoChange(int tick);
     void Button1Click(QObject* Sender);
     void Button2Click(QObject* Sender);
     void Button3Click(QObject* Sender);
     // Shows or hides the guides from the next display tick on.
     void Button4Click(QObject* Sender);
     void FormClose(TComponent* Sender, TCloseAction& Action);
-    // Assigned to both bodies: they run inside every body tick, just before
-    // and just after the body forms its acceleration term.
-    void VettAniCtrls1PrimaIncrementoAccelerazione(TComponent* Sender);
-    void VettAniCtrls1DopoIncrementoAccelerazione(TComponent* Sender);
 
 signals:
     // The window went into full screen or came out of it.
@@ -78,19 +82,23 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
-    // The drawing area, the buttons and the status bar follow the client
-    // area's size: the picture takes all the room the others leave.
+    // The drawing area, the time row, the buttons and the status bar follow
+    // the client area's size: the picture takes all the room the others leave.
     void DisponiAreaCliente();
+    // The slider: enabled while paused, spanning the run so far, at the
+    // display tick shown.
+    void MostraTempo();
+    // After going back, the trails end at the moment shown.
+    void RicostruisciScie(unsigned long long tick);
 
     std::unique_ptr<TSistema> sistema_;
-    std::unique_ptr<TRegia> regia_;
+    std::unique_ptr<TCorsa> corsa_;
     std::unique_ptr<TGrafici> grafici_;
     std::unique_ptr<TRegistrazione> registrazione_;
     TScie scie_;
     bool scieVisibili_ = false;
+    TProgramma* programma_ = nullptr;
 };
-
-extern TFormAnteprima* FormAnteprima;
 
 // The display tick draws the guides while this is on. Off at program start;
 // only Button4Click changes it.

@@ -1,17 +1,29 @@
 #include "form_dati.h"
 
+#include "app/avvio.h"
+#include "app/corsa.h"
 #include "app/cstm_stat_bar_dg_clock.h"
 #include "app/form_anteprima.h"
-#include "app/avvio.h"
 #include "app/form_imposta.h"
+#include "app/programma.h"
 #include "app/unita.h"
 #include "core/disegno/scena.h"
+#include "core/fisica/osservazione.h"
+#include "core/fisica/testo_fisso.h"
+#include "core/fisica/vett_ani_ctrls.h"
 
 #include <QLabel>
 
 namespace tarvelo {
 
-TFormDati* FormDati = nullptr;
+namespace {
+
+QString Testo7(double valore)
+{
+    return QString::fromStdString(TestoFisso(valore, 7, 2));
+}
+
+} // namespace
 
 TFormDati::TFormDati(QWidget* parent) : TForm(parent)
 {
@@ -27,16 +39,46 @@ TFormDati::TFormDati(QWidget* parent) : TForm(parent)
 
     SetMemoriaGeometria(QStringLiteral("dati"));
     // The first time, beside the graphical window rather than over it.
-    PosizioneIniziale = [](QSize cornice) {
-        return FormAnteprima != nullptr ? AccantoA(*FormAnteprima, cornice) : std::nullopt;
+    PosizioneIniziale = [this](QSize cornice) {
+        return programma_ != nullptr ? AccantoA(programma_->Anteprima(), cornice) : std::nullopt;
     };
     EseguiGestore([this] { FormCreate(this); });
 }
 
-TFormDati::~TFormDati()
+TFormDati::~TFormDati() = default;
+
+void TFormDati::SetProgramma(TProgramma& programma)
 {
-    if (FormDati == this)
-        FormDati = nullptr;
+    programma_ = &programma;
+    connect(&programma.Anteprima().Corsa(), &TCorsa::Osservata, this, &TFormDati::MostraOsservazione);
+}
+
+void TFormDati::MostraOsservazione(const TOsservazione& o)
+{
+    const TSistema& sistema = programma_->Anteprima().Sistema();
+    const auto scriviCorpo = [](const TOsservazioneCorpo& oc, const TVettAniCtrls& corpo, QLabel* posX,
+                                QLabel* posY, QLabel* intVel, QLabel* angVel, QLabel* intAcc, QLabel* angAcc,
+                                QLabel* massa, QLabel* raggio, QLabel* attrito, QLabel* elastico) {
+        posX->setText(Testo7(oc.X));
+        posY->setText(Testo7(oc.Y));
+        intVel->setText(Testo7(oc.Velocita));
+        angVel->setText(Testo7(oc.AngoloVelocita));
+        intAcc->setText(Testo7(oc.Accelerazione));
+        angAcc->setText(Testo7(oc.AngoloAccelerazione));
+        massa->setText(Testo7(corpo.Massa()));
+        raggio->setText(Testo7(corpo.Raggio()));
+        attrito->setText(Testo7(corpo.CoeffAttritoViscoso()));
+        elastico->setText(Testo7(corpo.CoeffElastico()));
+    };
+    scriviCorpo(o.Corpo1, sistema.Corpo1(), PosX1, PosY1, IntVelocita1, AngVelocita1, IntAcc1, angAcc1, Massa1,
+                Raggio1, CoeffAttritoViscoso1, CoeffElastico1);
+    scriviCorpo(o.Corpo2, sistema.Corpo2(), PosX2, PosY2, IntVelocita2, AngVelocita2, IntAcc2, AngAcc2, Massa2,
+                Raggio2, CoeffAttritoViscoso2, CoeffElastico2);
+    CmPosX->setText(Testo7(o.CmX));
+    CmPosY->setText(Testo7(o.CmY));
+    IntVelCm->setText(Testo7(o.VelocitaCm));
+    AngVelCm->setText(Testo7(o.AngoloVelocitaCm));
+    MostraTempoEEnergia(*CstmStatBarDgClock1, o);
 }
 
 void TFormDati::FormCreate(QObject*)
@@ -59,28 +101,28 @@ void TFormDati::FormCreate(QObject*)
 void TFormDati::Button1Click(QObject*)
 {
     Hide();
-    FormImposta->Hide();
-    FormAnteprima->Show();
+    programma_->Imposta().Hide();
+    programma_->Anteprima().Show();
 }
 
 void TFormDati::Button2Click(QObject*)
 {
     Hide();
-    FormAnteprima->Hide();
-    FormImposta->Show();
+    programma_->Anteprima().Hide();
+    programma_->Imposta().Show();
 }
 
 void TFormDati::Button3Click(QObject*)
 {
     Hide();
-    FormImposta->Hide();
-    FormAnteprima->Show();
+    programma_->Imposta().Hide();
+    programma_->Anteprima().Show();
 }
 
 void TFormDati::FormClose(TComponent*, TCloseAction&)
 {
-    if (!FormAnteprima->Visible() || !FormImposta->Visible())
-        FormAnteprima->Show();
+    if (!programma_->Anteprima().Visible() || !programma_->Imposta().Visible())
+        programma_->Anteprima().Show();
 }
 
 } // namespace tarvelo

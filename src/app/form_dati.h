@@ -5,6 +5,9 @@
 
 namespace tarvelo {
 
+class TProgramma;
+struct TOsservazione;
+
 // The data window: each body's state and the centre of mass, as the graphical
 // window's ticks write them into its value labels.
 class TFormDati : public TForm, public Ui::TFormDati {
@@ -13,13 +16,22 @@ public:
     explicit TFormDati(QWidget* parent = nullptr);
     ~TFormDati() override;
 
+    // How this window reaches the other two and the run; given once, right
+    // after all three are made.
+    void SetProgramma(TProgramma& programma);
+
     void FormCreate(QObject* Sender);
+    // What the run shows at every display tick: each body's state and
+    // settings, the acceleration with the interaction, the centre of mass,
+    // and the status bar.
+    void MostraOsservazione(const TOsservazione& osservazione);
     void Button1Click(QObject* Sender);
     void Button2Click(QObject* Sender);
     void Button3Click(QObject* Sender);
     void FormClose(TComponent* Sender, TCloseAction& Action);
-};
 
-extern TFormDati* FormDati;
+private:
+    TProgramma* programma_ = nullptr;
+};
 
 } // namespace tarvelo

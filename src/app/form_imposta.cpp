@@ -1,22 +1,19 @@
 #include "form_imposta.h"
 
+#include "app/corsa.h"
 #include "app/cstm_stat_bar_dg_clock.h"
 #include "app/form_anteprima.h"
 #include "app/form_dati.h"
+#include "app/programma.h"
 #include "app/unita.h"
 #include "core/lezione/campi.h"
 #include "core/lezione/caricamento.h"
-#include "core/lezione/regia.h"
 #include "core/disegno/scena.h"
-#include "core/fisica/vett_ani_ctrls.h"
-#include "platform/timer.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
 
 namespace tarvelo {
-
-TFormImposta* FormImposta = nullptr;
 
 TFormImposta::TFormImposta(QWidget* parent) : TForm(parent)
 {
@@ -37,10 +34,17 @@ TFormImposta::TFormImposta(QWidget* parent) : TForm(parent)
     EseguiGestore([this] { FormCreate(this); });
 }
 
-TFormImposta::~TFormImposta()
+TFormImposta::~TFormImposta() = default;
+
+void TFormImposta::SetProgramma(TProgramma& programma)
 {
-    if (FormImposta == this)
-        FormImposta = nullptr;
+    programma_ = &programma;
+    TCorsa& corsa = programma.Anteprima().Corsa();
+    connect(&corsa, &TCorsa::StatoCambiato, this, [this, &corsa] {
+        BtnAvvia->setText(corsa.Attiva() ? QStringLiteral("Arresta") : QStringLiteral("Avvia"));
+    });
+    connect(&corsa, &TCorsa::Osservata, this,
+            [this](const TOsservazione& o) { MostraTempoEEnergia(*CstmStatBarDgClock1, o); });
 }
 
 void TFormImposta::FormCreate(QObject*)
@@ -63,17 +67,10 @@ void TFormImposta::FormCreate(QObject*)
     }
 }
 
-void TFormImposta::BtnAvviaClick(QObject* Sender)
+void TFormImposta::BtnAvviaClick(QObject*)
 {
-    const auto* button = qobject_cast<const QAbstractButton*>(Sender);
-    if (button == nullptr)
-        return;
-
-    // The caption is the whole state of the run control.
-    if (button->text() == QStringLiteral("Arresta")) {
-        // A stopped run is not paused: each body must reach its next tick to
-        // switch its own timer off.
-        FormAnteprima->Regia().Riprendi();
+    TFormAnteprima& anteprima = programma_->Anteprima();
+    if (anteprima.Corsa().Attiva()) {
         // Arresta also comes from the graphical window's menu and key, while
         // this window has been hidden since Avvia: it comes back before the
         // graphical window goes, so the program is never left running with
@@ -81,12 +78,8 @@ void TFormImposta::BtnAvviaClick(QObject* Sender)
         Show();
         raise();
         activateWindow();
-        FormAnteprima->Hide();
-        FormAnteprima->Timer1->SetEnabled(false);
-        // Each body switches its own timer off at its next tick.
-        FormAnteprima->VettAniCtrls1->SetStart(false);
-        FormAnteprima->VettAniCtrls2->SetStart(false);
-        BtnAvvia->setText(QStringLiteral("Avvia"));
+        anteprima.Hide();
+        anteprima.Corsa().Arresta();
         return;
     }
 
@@ -94,15 +87,14 @@ void TFormImposta::BtnAvviaClick(QObject* Sender)
     // Avvia with an error, and none of the steps below runs. Once the message
     // is read, the cursor waits in that field with its text selected.
     try {
-        FormAnteprima->Avvia();
+        anteprima.Avvia();
     } catch (const EImpostazioneNonValida& e) {
         SegnalaCampoNonValido(e);
         return;
     }
     Hide();
-    FormAnteprima->Show();
-    FormDati->Hide();
-    BtnAvvia->setText(QStringLiteral("Arresta"));
+    anteprima.Show();
+    programma_->Dati().Hide();
 }
 
 void TFormImposta::SegnalaCampoNonValido(const EImpostazioneNonValida& errore)
@@ -124,15 +116,15 @@ void TFormImposta::SegnalaCampoNonValido(const EImpostazioneNonValida& errore)
 void TFormImposta::BtnDatiClick(QObject*)
 {
     Hide();
-    FormAnteprima->Hide();
-    FormDati->Show();
+    programma_->Anteprima().Hide();
+    programma_->Dati().Show();
 }
 
 void TFormImposta::BtnAnteprimaClick(QObject*)
 {
     Hide();
-    FormDati->Hide();
-    FormAnteprima->Show();
+    programma_->Dati().Hide();
+    programma_->Anteprima().Show();
 }
 
 void TFormImposta::CheckMolla1Click(QObject* Sender)

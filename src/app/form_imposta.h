@@ -6,6 +6,7 @@
 namespace tarvelo {
 
 class EImpostazioneNonValida;
+class TProgramma;
 
 // The settings window, the main window: the fields of both bodies and of their
 // interaction, and the buttons that start and stop a run and show the views.
@@ -15,9 +16,14 @@ public:
     explicit TFormImposta(QWidget* parent = nullptr);
     ~TFormImposta() override;
 
+    // How this window reaches the other two and the run; given once, right
+    // after all three are made.
+    void SetProgramma(TProgramma& programma);
+
     void FormCreate(QObject* Sender);
-    // Starts or stops a run, by the caption of the button. Arresta, from
-    // whichever window, shows this one and leaves the data window as it is.
+    // Starts a run, or stops the one that is on; the button's caption only
+    // shows which. Arresta, from whichever window, shows this one and leaves
+    // the data window as it is.
     void BtnAvviaClick(QObject* Sender);
     void BtnDatiClick(QObject* Sender);
     void BtnAnteprimaClick(QObject* Sender);
@@ -31,8 +37,9 @@ public:
     // Shows this window if hidden, tells why a field cannot be taken, then
     // leaves the cursor in that field with its text selected.
     void SegnalaCampoNonValido(const EImpostazioneNonValida& errore);
-};
 
-extern TFormImposta* FormImposta;
+private:
+    TProgramma* programma_ = nullptr;
+};
 
 } // namespace tarvelo

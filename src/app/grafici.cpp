@@ -1,5 +1,6 @@
 #include "grafici.h"
 
+#include "app/corsa.h"
 #include "app/finestra_grafici.h"
 
 #include <QCoreApplication>
@@ -28,9 +29,11 @@ QStringList PercorsiModulo()
 
 } // namespace
 
-TGrafici::TGrafici(TSistema& sistema) : sistema_(sistema)
+TGrafici::TGrafici(TCorsa& corsa) : sistema_(corsa.Sistema())
 {
     sistema_.Iscrivi(this);
+    connect(&corsa, &TCorsa::Ripristinata, this, &TGrafici::FinoA);
+    connect(&corsa, &TCorsa::Tagliata, this, &TGrafici::Taglia);
     disegnoRinviato_.setSingleShot(true);
     connect(&disegnoRinviato_, &QTimer::timeout, this, &TGrafici::Aggiorna);
 }
@@ -108,10 +111,12 @@ void TGrafici::Aggiorna()
     if (!Visibile())
         return;
     ultimoDisegno_.start();
-    const std::vector<double>& tempi = storia_.Tempi();
+    const std::size_t n = fine_ ? storia_.PuntiFinoA(*fine_) : storia_.Punti();
+    const std::span<const double> tempi(storia_.Tempi().data(), n);
     for (std::size_t i = 0; i < NumeroSerie; ++i) {
         const auto serie = static_cast<TSerie>(i);
-        const std::vector<TPuntoGrafico> punti = Decima(tempi, storia_.Valori(serie), ColonneDisegno);
+        const std::span<const double> valori(storia_.Valori(serie).data(), n);
+        const std::vector<TPuntoGrafico> punti = Decima(tempi, valori, ColonneDisegno);
         QList<QPointF> qpunti;
         qpunti.reserve(static_cast<qsizetype>(punti.size()));
         for (const TPuntoGrafico& p : punti)
@@ -120,14 +125,27 @@ void TGrafici::Aggiorna()
     }
     // The time axis runs from the start of the run to now, at least ten
     // seconds wide so that a new run does not start with a blown-up axis.
-    const double inizio = tempi.empty() ? sistema_.TempoTrascorso() : tempi.front();
-    const double fine = tempi.empty() ? inizio : tempi.back();
-    finestra_->ImpostaTempo(inizio, std::max(fine, inizio + 10.0));
+    const double fine = tempi.empty() ? 0.0 : tempi.back();
+    finestra_->ImpostaTempo(0.0, std::max(fine, 10.0));
 }
 
 void TGrafici::AvvioCorsa()
 {
     storia_.AvvioCorsa();
+    fine_.reset();
+    Aggiorna();
+}
+
+void TGrafici::FinoA(unsigned long long tick)
+{
+    fine_ = static_cast<double>(tick) / 10.0;
+    Aggiorna();
+}
+
+void TGrafici::Taglia(unsigned long long tick)
+{
+    storia_.TagliaDopo(static_cast<double>(tick) / 10.0);
+    fine_.reset();
     Aggiorna();
 }
 

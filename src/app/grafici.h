@@ -9,16 +9,19 @@
 #include <QTimer>
 
 #include <memory>
+#include <optional>
 
 class QWidget;
 
 namespace tarvelo {
 
+class TCorsa;
 class TFinestraGrafici;
 
 // The graphs of a run: the whole history since the last start, kept from the
 // program's start whether or not the window is open, and the window that
-// plots it, loaded the first time it opens.
+// plots it, loaded the first time it opens. When the run goes back, the plots
+// end at the moment shown; when it goes on from there, the later points go.
 class TGrafici : public QObject, private TOsservatoreSistema {
     Q_OBJECT
 public:
@@ -29,7 +32,8 @@ public:
     // and four pictures a second still read as live.
     static constexpr int PeriodoDisegnoMs = 250;
 
-    explicit TGrafici(TSistema& sistema);
+    // The run must outlive the graphs.
+    explicit TGrafici(TCorsa& corsa);
     ~TGrafici() override;
 
     const TStoriaGrafici& Storia() const { return storia_; }
@@ -60,9 +64,14 @@ private:
     void AvvioCorsa() override;
     void Osservazione(const TOsservazione& osservazione) override;
     bool CaricaModulo();
+    // The plots end at this display tick, an earlier one than the newest.
+    void FinoA(unsigned long long tick);
+    void Taglia(unsigned long long tick);
 
     TSistema& sistema_;
     TStoriaGrafici storia_;
+    // Seconds of run the plots end at, when the run has gone back.
+    std::optional<double> fine_;
     std::unique_ptr<TFinestraGrafici> finestra_;
     QString errore_;
     QElapsedTimer ultimoDisegno_;

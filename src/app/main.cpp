@@ -1,4 +1,5 @@
 #include "app/avvio.h"
+#include "app/programma.h"
 #include "platform/gui/application.h"
 
 #include <QApplication>
@@ -23,9 +24,10 @@ int main(int argc, char** argv)
 
     QApplication app(argc, argv);
     tarvelo::TApplication application;
-    tarvelo::PreparaProgramma(application);
+    tarvelo::TProgramma& programma = tarvelo::PreparaProgramma(application);
     // A scenario named on the command line (the file manager's "Open with")
     // opens once the windows are up.
-    QTimer::singleShot(0, [] { tarvelo::ApriDallaRigaDiComando(QCoreApplication::arguments()); });
+    QTimer::singleShot(0, &programma,
+                       [&programma] { tarvelo::ApriDallaRigaDiComando(programma, QCoreApplication::arguments()); });
     return application.Run();
 }

@@ -1,9 +1,9 @@
 #include "registrazione.h"
 
+#include "app/corsa.h"
 #include "app/cstm_stat_bar_dg_clock.h"
-#include "app/form_anteprima.h"
-#include "app/form_dati.h"
-#include "app/form_imposta.h"
+#include "app/programma.h"
+#include "core/fisica/osservabili.h"
 #include "platform/errori.h"
 
 #include <QAction>
@@ -16,27 +16,18 @@
 #include <QStandardPaths>
 #include <QTimer>
 
+#include <utility>
+
 namespace tarvelo {
 
 namespace {
 
 const QString ChiaveCartella = QStringLiteral("registrazioni/cartella");
 
-std::vector<TCstmStatBarDgClock*> Barre()
-{
-    std::vector<TCstmStatBarDgClock*> barre;
-    if (FormAnteprima != nullptr)
-        barre.push_back(FormAnteprima->CstmStatBarDgClock1);
-    if (FormImposta != nullptr)
-        barre.push_back(FormImposta->CstmStatBarDgClock1);
-    if (FormDati != nullptr)
-        barre.push_back(FormDati->CstmStatBarDgClock1);
-    return barre;
-}
-
 } // namespace
 
-TRegistrazione::TRegistrazione(TSistema& sistema, QObject* parent) : QObject(parent), sistema_(sistema)
+TRegistrazione::TRegistrazione(TCorsa& corsa, QObject* parent)
+    : QObject(parent), corsa_(corsa), sistema_(corsa.Sistema())
 {
     setObjectName(QStringLiteral("Registrazione"));
     Azione = new QAction(QStringLiteral("Re&gistra dati…"), this);
@@ -67,21 +58,27 @@ TRegistrazione::TRegistrazione(TSistema& sistema, QObject* parent) : QObject(par
             SegnalaErrore(motivo);
         });
     };
-    // The recorder first: the bars count the row it has just written.
-    sistema_.Iscrivi(&registratore_);
     sistema_.Iscrivi(this);
+    connect(&corsa_, &TCorsa::StatoCambiato, this, &TRegistrazione::SeguiCorsa);
+    connect(&corsa_, &TCorsa::Tagliata, this, &TRegistrazione::Taglia);
     Mostra();
 }
 
 TRegistrazione::~TRegistrazione()
 {
     sistema_.Disiscrivi(this);
-    sistema_.Disiscrivi(&registratore_);
     registratore_.Ferma();
+}
+
+void TRegistrazione::SetProgramma(TProgramma& programma)
+{
+    programma_ = &programma;
+    Mostra();
 }
 
 bool TRegistrazione::Avvia(const QString& percorso)
 {
+    armata_.clear();
     const QString assoluto = QFileInfo(percorso).absoluteFilePath();
     if (!registratore_.Avvia(assoluto)) {
         Mostra();
@@ -93,62 +90,126 @@ bool TRegistrazione::Avvia(const QString& percorso)
     return true;
 }
 
+void TRegistrazione::Arma(const QString& percorso)
+{
+    armata_ = QFileInfo(percorso).absoluteFilePath();
+    QSettings().setValue(ChiaveCartella, QFileInfo(armata_).absolutePath());
+    Mostra();
+}
+
 void TRegistrazione::Ferma()
 {
+    armata_.clear();
     registratore_.Ferma();
     Mostra();
 }
 
-void TRegistrazione::SetCorsa(bool inCorsa)
+void TRegistrazione::SeguiCorsa()
 {
-    corsa_ = inCorsa;
-    if (!inCorsa)
+    if (!corsa_.Attiva())
         registratore_.Ferma();
+    Mostra();
+}
+
+void TRegistrazione::Taglia(unsigned long long tick)
+{
+    if (!registratore_.Attivo())
+        return;
+    // A file that cannot be cut ends the recording, told as a write error.
+    registratore_.TagliaDopo(tick);
     Mostra();
 }
 
 void TRegistrazione::AvvioCorsa()
 {
-    // The recorder has ended its recording: the new run starts from time 0.
+    // A recording under way ends: its rows would start again from time 0.
+    registratore_.AvvioCorsa();
+    if (!armata_.isEmpty()) {
+        // The run is being loaded: a message box now would come in the
+        // middle of it, so a file that cannot be written is told after.
+        const QString percorso = std::exchange(armata_, QString());
+        if (!registratore_.Avvia(percorso)) {
+            const std::string motivo = registratore_.Motivo();
+            QTimer::singleShot(0, this, [motivo] { SegnalaErrore(motivo); });
+        }
+    }
     Mostra();
 }
 
-void TRegistrazione::Osservazione(const TOsservazione&)
+void TRegistrazione::Osservazione(const TOsservazione& osservazione)
 {
-    if (registratore_.Attivo())
-        Mostra();
+    if (!registratore_.Attivo())
+        return;
+    // The elapsed time goes on from the runs before; the file counts the
+    // run's own, as the batch runner's does.
+    TOsservazione riga = osservazione;
+    riga.Tempo = TempoDellaCorsa(osservazione.Tick);
+    registratore_.Osservazione(riga);
+    Mostra();
+}
+
+double TRegistrazione::TempoDellaCorsa(unsigned long long tick)
+{
+    if (tick < tickTempo_) {
+        tickTempo_ = 0;
+        tempoCorsa_ = 0;
+    }
+    for (; tickTempo_ < tick; ++tickTempo_)
+        tempoCorsa_ = TempoDopoTick(TSistema::IntervalloVisualizzazione, tempoCorsa_);
+    return tempoCorsa_;
 }
 
 void TRegistrazione::AzioneTriggered()
 {
-    if (registratore_.Attivo()) {
+    if (registratore_.Attivo() || !armata_.isEmpty()) {
         Ferma();
         return;
     }
-    if (!corsa_)
-        return;
+    // The run waits while the file is asked for, and goes on after, unless
+    // it was paused already.
+    const bool sospesa = corsa_.Stato() == TCorsa::TStato::InCorsa;
+    if (sospesa)
+        corsa_.Pausa();
     const QString percorso = ChiediFile();
-    if (!percorso.isEmpty())
-        Avvia(percorso);
+    if (!percorso.isEmpty()) {
+        if (corsa_.Attiva())
+            Avvia(percorso);
+        else
+            Arma(percorso);
+    }
+    if (sospesa && corsa_.InPausa())
+        corsa_.Riprendi();
 }
 
 void TRegistrazione::Mostra()
 {
     const bool attiva = registratore_.Attivo();
-    Azione->setText(attiva ? QStringLiteral("Ferma re&gistrazione") : QStringLiteral("Re&gistra dati…"));
-    Azione->setEnabled(attiva || corsa_);
-    if (!attiva) {
-        for (TCstmStatBarDgClock* barra : Barre())
+    const bool armata = !armata_.isEmpty();
+    Azione->setText(attiva    ? QStringLiteral("Ferma re&gistrazione")
+                    : armata ? QStringLiteral("Annulla re&gistrazione")
+                             : QStringLiteral("Re&gistra dati…"));
+    const std::vector<TCstmStatBarDgClock*> barre =
+        programma_ != nullptr ? programma_->Barre() : std::vector<TCstmStatBarDgClock*>();
+    if (!attiva && !armata) {
+        for (TCstmStatBarDgClock* barra : barre)
             TogliPannelloRegistrazione(*barra);
         return;
     }
-    const qulonglong righe = registratore_.Righe();
-    const QString testo = QStringLiteral("● Reg.: %1 %2").arg(righe).arg(righe == 1 ? "riga" : "righe");
-    const QString descrizione = QStringLiteral("Registrazione dei dati in %1: %2 %3 finora")
-                                    .arg(QDir::toNativeSeparators(registratore_.Percorso()))
-                                    .arg(righe)
-                                    .arg(righe == 1 ? "riga" : "righe");
-    for (TCstmStatBarDgClock* barra : Barre())
+    QString testo;
+    QString descrizione;
+    if (armata) {
+        testo = QStringLiteral("○ Reg. all'Avvia");
+        descrizione = QStringLiteral("Registrazione dei dati in %1: comincia al prossimo Avvia")
+                          .arg(QDir::toNativeSeparators(armata_));
+    } else {
+        const qulonglong righe = registratore_.Righe();
+        testo = QStringLiteral("● Reg.: %1 %2").arg(righe).arg(righe == 1 ? "riga" : "righe");
+        descrizione = QStringLiteral("Registrazione dei dati in %1: %2 %3 finora")
+                          .arg(QDir::toNativeSeparators(registratore_.Percorso()))
+                          .arg(righe)
+                          .arg(righe == 1 ? "riga" : "righe");
+    }
+    for (TCstmStatBarDgClock* barra : barre)
         MostraPannelloRegistrazione(*barra, testo, descrizione);
 }
 

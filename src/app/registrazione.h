@@ -12,32 +12,43 @@ class QAction;
 
 namespace tarvelo {
 
+class TCorsa;
+class TProgramma;
+
 // "Registra dati…": the run seen in the program kept as data, one CSV row
 // per display tick in the batch runner's columns, into a file the user
-// picks. A recording belongs to its run: it ends at Arresta, at the next
-// Avvia and when the program closes. While it lasts, the status bars of the
-// three windows say so and count its rows. A write error ends it with a
-// message; the run goes on.
+// picks. Chosen during a run, it records from the next display tick; chosen
+// before one, it is armed and starts with the next Avvia, and then holds
+// exactly the batch runner's table for the same settings. A recording belongs
+// to its run: it ends at Arresta, at the next Avvia and when the program
+// closes; when the run goes on from an earlier moment, it is cut back to that
+// moment. While it is armed or lasts, the status bars of the three windows
+// say so and count its rows. A write error ends it with a message; the run
+// goes on. While the file is asked for, a running run pauses.
 class TRegistrazione : public QObject, private TOsservatoreSistema {
     Q_OBJECT
 public:
-    // The system must outlive the recording.
-    explicit TRegistrazione(TSistema& sistema, QObject* parent = nullptr);
+    // The run must outlive the recording.
+    explicit TRegistrazione(TCorsa& corsa, QObject* parent = nullptr);
     ~TRegistrazione() override;
 
-    // "Registra dati…" (Ctrl+R) while a run is on; "Ferma registrazione"
-    // while it records.
+    // "Registra dati…" (Ctrl+R); "Ferma registrazione" while it records,
+    // "Annulla registrazione" while it is armed.
     QAction* Azione = nullptr;
 
     // Starts recording into percorso; a file that cannot be written is told
     // and nothing starts. False then.
     bool Avvia(const QString& percorso);
+    // The recording starts into percorso at the next Avvia.
+    void Arma(const QString& percorso);
+    // Ends the recording, or disarms it.
     void Ferma();
     bool Attiva() const { return registratore_.Attivo(); }
+    bool Armata() const { return !armata_.isEmpty(); }
     const TRegistratoreCsv& Registratore() const { return registratore_; }
 
-    // The run control: whether a run is on now. Its end ends the recording.
-    void SetCorsa(bool inCorsa);
+    // The windows whose status bars tell of the recording.
+    void SetProgramma(TProgramma& programma);
 
     // How the file is asked for; the tests answer instead. "" cancels.
     std::function<QString()> ChiediFile;
@@ -46,12 +57,23 @@ private:
     void AvvioCorsa() override;
     void Osservazione(const TOsservazione& osservazione) override;
     void AzioneTriggered();
+    // The run's end ends the recording.
+    void SeguiCorsa();
+    // The run goes on from an earlier display tick.
+    void Taglia(unsigned long long tick);
     // The action's caption and the status bars from the recorder's state.
     void Mostra();
+    // The time column: the run's own time at a display tick, counted as the
+    // batch runner counts its elapsed time, from 0 at the run's start.
+    double TempoDellaCorsa(unsigned long long tick);
 
+    TCorsa& corsa_;
     TSistema& sistema_;
     TRegistratoreCsv registratore_;
-    bool corsa_ = false;
+    QString armata_;
+    TProgramma* programma_ = nullptr;
+    unsigned long long tickTempo_ = 0;
+    double tempoCorsa_ = 0;
 };
 
 } // namespace tarvelo

@@ -1,11 +1,15 @@
 #pragma once
 
 #include "app/avvio.h"
+#include "app/corsa.h"
 #include "app/form_anteprima.h"
 #include "app/form_dati.h"
 #include "app/form_imposta.h"
+#include "app/programma.h"
 #include "platform/errori.h"
+#include "core/fisica/sistema.h"
 #include "platform/gui/application.h"
+#include "platform/timer.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -23,6 +27,14 @@
 
 // The three windows as the program creates them, fresh for every test.
 class Finestre : public ::testing::Test {
+public:
+    // The windows of the program under test, and what joins them: set for
+    // the test's length, so that helpers outside the fixture reach them too.
+    inline static tarvelo::TProgramma* Programma = nullptr;
+    inline static tarvelo::TFormImposta* FormImposta = nullptr;
+    inline static tarvelo::TFormAnteprima* FormAnteprima = nullptr;
+    inline static tarvelo::TFormDati* FormDati = nullptr;
+
 protected:
     void SetUp() override
     {
@@ -32,20 +44,52 @@ protected:
         QCoreApplication::setApplicationName(QStringLiteral("Tarvelo"));
         QSettings().clear();
         application_ = std::make_unique<tarvelo::TApplication>();
-        tarvelo::CreaFinestre(*application_);
+        Crea();
     }
 
-    void TearDown() override { application_.reset(); }
+    void TearDown() override { Chiudi(); }
+
+    // A program of its own: the windows and what joins them. The run's clock
+    // never ticks by itself in a test, which calls its tick instead: a test
+    // that lets events through would otherwise see a tick slip in whenever
+    // the machine is slow.
+    void Crea()
+    {
+        Tieni(tarvelo::CreaFinestre(*application_));
+        FormAnteprima->Corsa().Orologio().SetSospeso(true);
+    }
+    // The program ends, the windows with it.
+    void Chiudi()
+    {
+        application_.reset();
+        Tieni(nullptr);
+    }
+    static void Tieni(tarvelo::TProgramma* programma)
+    {
+        Programma = programma;
+        FormImposta = programma != nullptr ? &programma->Imposta() : nullptr;
+        FormAnteprima = programma != nullptr ? &programma->Anteprima() : nullptr;
+        FormDati = programma != nullptr ? &programma->Dati() : nullptr;
+    }
+    static void Tieni(tarvelo::TProgramma& programma) { Tieni(&programma); }
+
+    // One display period as the run's clock delivers it: its ticks, each one
+    // step while the run goes.
+    static void Periodo()
+    {
+        for (unsigned i = 0; i < tarvelo::TSistema::PassiPerVisualizzazione; ++i)
+            FormAnteprima->Corsa().Tick();
+    }
 
     // The visible windows: "S" settings, "G" graphical, "D" data.
     static std::string Visibili()
     {
         std::string s;
-        if (tarvelo::FormImposta->Visible())
+        if (FormImposta->Visible())
             s += 'S';
-        if (tarvelo::FormAnteprima->Visible())
+        if (FormAnteprima->Visible())
             s += 'G';
-        if (tarvelo::FormDati->Visible())
+        if (FormDati->Visible())
             s += 'D';
         return s;
     }
@@ -53,9 +97,9 @@ protected:
     // Makes exactly the windows in lettere visible.
     static void Mostra(const std::string& lettere)
     {
-        tarvelo::FormImposta->setVisible(lettere.find('S') != std::string::npos);
-        tarvelo::FormAnteprima->setVisible(lettere.find('G') != std::string::npos);
-        tarvelo::FormDati->setVisible(lettere.find('D') != std::string::npos);
+        FormImposta->setVisible(lettere.find('S') != std::string::npos);
+        FormAnteprima->setVisible(lettere.find('G') != std::string::npos);
+        FormDati->setVisible(lettere.find('D') != std::string::npos);
     }
 
     std::unique_ptr<tarvelo::TApplication> application_;
@@ -84,7 +128,7 @@ protected:
     // Types testo (UTF-8) into the settings field campo.
     static void Scrivi(const char* campo, const char* testo)
     {
-        auto* edit = tarvelo::FormImposta->findChild<QLineEdit*>(QString::fromLatin1(campo));
+        auto* edit = FormImposta->findChild<QLineEdit*>(QString::fromLatin1(campo));
         ASSERT_NE(edit, nullptr) << campo;
         edit->setText(QString::fromUtf8(testo));
     }
@@ -101,9 +145,9 @@ class RegistroVisibilita : public QObject {
 public:
     RegistroVisibilita()
     {
-        tarvelo::FormImposta->installEventFilter(this);
-        tarvelo::FormAnteprima->installEventFilter(this);
-        tarvelo::FormDati->installEventFilter(this);
+        Finestre::FormImposta->installEventFilter(this);
+        Finestre::FormAnteprima->installEventFilter(this);
+        Finestre::FormDati->installEventFilter(this);
     }
 
     std::vector<std::string> passi;
@@ -112,9 +156,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         if (event->type() == QEvent::Show || event->type() == QEvent::Hide) {
-            std::string passo = watched == tarvelo::FormImposta     ? "S"
-                                : watched == tarvelo::FormAnteprima ? "G"
-                                                                    : "D";
+            std::string passo = watched == Finestre::FormImposta     ? "S"
+                                : watched == Finestre::FormAnteprima ? "G"
+                                                                     : "D";
             passo += event->type() == QEvent::Show ? "+" : "-";
             passi.push_back(passo);
         }

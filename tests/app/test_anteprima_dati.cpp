@@ -46,14 +46,13 @@ TEST_F(Anteprima, TheBodiesAndTheTimersHaveTheDesignSettings)
         EXPECT_EQ(c.AreaBottom(), 400);
         EXPECT_FALSE(c.Timer()->Enabled());
         EXPECT_EQ(c.Timer()->Interval(), 10u);
-        EXPECT_TRUE(c.PrimaIncrementoAccelerazione.Assigned());
-        EXPECT_TRUE(c.DopoIncrementoAccelerazione.Assigned());
+        // The run's clock steps the bodies; their own timers are held.
+        EXPECT_TRUE(c.Timer()->Sospeso());
     }
     EXPECT_EQ(FormAnteprima->FunctionVett1->Owner(), FormAnteprima);
-    TTimer& t = *FormAnteprima->Timer1;
-    EXPECT_EQ(t.Owner(), FormAnteprima);
+    const TTimer& t = FormAnteprima->Corsa().Orologio();
     EXPECT_FALSE(t.Enabled());
-    EXPECT_EQ(t.Interval(), 100u);
+    EXPECT_EQ(t.Interval(), 10u);
     EXPECT_TRUE(t.OnTimer().Assigned());
 }
 
@@ -61,15 +60,20 @@ TEST_F(Anteprima, LayoutAndTabChain)
 {
     // The client area, below the menu bar, has the layout's size; it may
     // grow (for a projector) but never shrink below it.
-    EXPECT_EQ(FormAnteprima->AreaCliente->size(), QSize(500, 461));
-    EXPECT_EQ(FormAnteprima->AreaCliente->minimumSize(), QSize(500, 461));
+    EXPECT_EQ(FormAnteprima->AreaCliente->size(), QSize(500, 487));
+    EXPECT_EQ(FormAnteprima->AreaCliente->minimumSize(), QSize(500, 487));
     EXPECT_GT(FormAnteprima->maximumSize().width(), 500);
     EXPECT_EQ(FormAnteprima->Image1->geometry(), QRect(0, 0, 500, 400));
+    // The time of the run, in a row of its own between the picture and the
+    // buttons; it moves the run only while paused.
+    EXPECT_EQ(FormAnteprima->RigaTempo->geometry(), QRect(0, 400, 500, 26));
+    EXPECT_FALSE(FormAnteprima->SliderTempo->isEnabled());
+    EXPECT_EQ(FormAnteprima->EtichettaTempo->text(), "0.0 s");
     EXPECT_EQ(FormAnteprima->Button3->text(), " Dati evoluzione");
     // Before any drawing the drawing area holds no picture.
     EXPECT_TRUE(FormAnteprima->Image1->Immagine().isNull());
     EXPECT_EQ(CatenaDelTab(FormAnteprima->Button1),
-              (QStringList{"Button1", "Button3", "Button2", "Button4"}));
+              (QStringList{"Button1", "Button3", "Button2", "Button4", "SliderTempo"}));
 }
 
 TEST_F(Anteprima, TheGuidesButtonTurnsThemOnAndOff)

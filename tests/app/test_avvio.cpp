@@ -1,6 +1,5 @@
 #include "finestre.h"
 
-#include "core/fisica/vett_ani_ctrls.h"
 #include "platform/timer.h"
 
 #include <QApplication>
@@ -30,25 +29,13 @@ TEST_F(StartUp, CreatesTheThreeWindowsInOrderAndShowsOnlyTheSettings)
     EXPECT_EQ(FormDati->windowTitle(), "Dati Evoluzione");
 }
 
-TEST(StartUpEnd, TheReferencesAreClearedWhenTheWindowsGo)
-{
-    {
-        TApplication application;
-        CreaFinestre(application);
-        ASSERT_NE(FormDati, nullptr);
-    }
-    EXPECT_EQ(FormImposta, nullptr);
-    EXPECT_EQ(FormAnteprima, nullptr);
-    EXPECT_EQ(FormDati, nullptr);
-}
-
 TEST_F(StartUp, ClosingTheMainWindowEndsTheLoopEvenWithTheTimersOn)
 {
-    // A run in progress: the display timer and both bodies tick, and the three
+    // A run in progress: its clock ticks for real, and the three status bars'
     // clocks run; closing the main window must end the loop all the same.
-    FormAnteprima->Timer1->SetEnabled(true);
-    FormAnteprima->VettAniCtrls1->SetStart(true);
-    FormAnteprima->VettAniCtrls2->SetStart(true);
+    FormAnteprima->Avvia();
+    FormAnteprima->Corsa().Orologio().SetSospeso(false);
+    ASSERT_TRUE(FormAnteprima->Corsa().Orologio().IsRunning());
     FormAnteprima->Show();
     FormDati->Show();
 
@@ -63,8 +50,7 @@ TEST_F(StartUp, ClosingTheMainWindowEndsTheLoopEvenWithTheTimersOn)
     EXPECT_EQ(application_->Run(), 0);
     EXPECT_TRUE(chiusa);
     // The windows go with the application while their timers are still on.
-    application_.reset();
-    EXPECT_EQ(FormAnteprima, nullptr);
+    Chiudi();
 }
 
 struct CasoSchermo {

@@ -48,7 +48,7 @@ TEST_F(WindowStatusBars, EveryWindowHasThreeCentredPanels)
     }
     // The bar lies at the bottom of each window's client area (of the
     // scrolled content in the settings window).
-    EXPECT_EQ(FormAnteprima->CstmStatBarDgClock1->geometry(), QRect(0, 442, 500, 19));
+    EXPECT_EQ(FormAnteprima->CstmStatBarDgClock1->geometry(), QRect(0, 468, 500, 19));
     EXPECT_EQ(FormDati->CstmStatBarDgClock1->geometry(), QRect(0, 320, 426, 19));
     EXPECT_EQ(FormImposta->CstmStatBarDgClock1->geometry(), QRect(0, 569, 583, 19));
 }

@@ -1,15 +1,18 @@
 // A run driven from the windows: loading, start and stop, refused settings,
-// the display tick's numbers and the interaction's labels. Ticks are called
-// directly.
+// the display tick's numbers and the interaction's labels, the one clock.
+// Ticks are called directly.
 
 #include "finestre.h"
 
 #include "app/azioni_lezione.h"
 #include "app/cstm_stat_bar_dg_clock.h"
 #include "core/fisica/vett_ani_ctrls.h"
+#include "core/fisica/testo_fisso.h"
 #include "core/fisica/vettore.h"
 #include "core/lezione/campi.h"
-#include "core/lezione/regia.h"
+#include "core/lezione/caricamento.h"
+#include "core/lezione/csv.h"
+#include "sim/simulazione.h"
 #include "platform/errori.h"
 #include "platform/timer.h"
 
@@ -19,6 +22,7 @@
 #include <QTest>
 
 #include <cmath>
+#include <cstdlib>
 #include <functional>
 #include <optional>
 #include <ostream>
@@ -37,7 +41,7 @@ protected:
     }
     QLocale Locale() const override { return QLocale(QLocale::English, QLocale::UnitedStates); }
     static void Avvia() { FormImposta->BtnAvvia->click(); }
-    static void TickDisplay() { FormAnteprima->Timer1Timer(FormAnteprima->Timer1); }
+    static TCorsa& Corsa() { return FormAnteprima->Corsa(); }
     static QString Pannello(TForm* form, int indice)
     {
         TCstmStatBarDgClock* barra = form == FormImposta      ? FormImposta->CstmStatBarDgClock1
@@ -47,18 +51,6 @@ protected:
     }
     static TVettAniCtrls& Corpo1() { return *FormAnteprima->VettAniCtrls1; }
     static TVettAniCtrls& Corpo2() { return *FormAnteprima->VettAniCtrls2; }
-    // One display period as the real timers would deliver it.
-    static void Periodo()
-    {
-        FormAnteprima->Sistema().PassiDiUnPeriodo();
-        TickDisplay();
-    }
-    // Each body at its next tick, as its own timer would give it.
-    static void TickCorpi()
-    {
-        Corpo1().TimerOnTimer(Corpo1().Timer());
-        Corpo2().TimerOnTimer(Corpo2().Timer());
-    }
     // F5 pressed in finestra, which the user has just brought forward: the
     // key reaches the command through the window's own menu bar.
     static void PremiF5(QWidget* finestra)
@@ -68,9 +60,10 @@ protected:
         ASSERT_TRUE(finestra->isActiveWindow());
         QTest::keyClick(finestra, Qt::Key_F5);
     }
+    // The run's clock on, or a body's own timer counting.
     static bool QualcheTimerAcceso()
     {
-        return FormAnteprima->Timer1->Enabled() || Corpo1().Timer()->Enabled() || Corpo2().Timer()->Enabled();
+        return Corsa().Orologio().Enabled() || Corpo1().Timer()->IsRunning() || Corpo2().Timer()->IsRunning();
     }
 
     TAzioniLezione* azioni = nullptr;
@@ -83,13 +76,13 @@ TEST_F(Run, AvviaLoadsTheDefaultsAndShowsTheGraphicalWindow)
     EXPECT_TRUE(errori.empty());
     EXPECT_EQ(Visibili(), "G");
     EXPECT_EQ(FormImposta->BtnAvvia->text(), "Arresta");
-    EXPECT_TRUE(FormAnteprima->Timer1->Enabled());
+    EXPECT_EQ(Corsa().Stato(), TCorsa::TStato::InCorsa);
+    EXPECT_TRUE(Corsa().Orologio().Enabled());
     for (TVettAniCtrls* corpo : {&Corpo1(), &Corpo2()}) {
         EXPECT_EQ(corpo->Massa(), 50);
         EXPECT_EQ(corpo->Raggio(), 30);
         EXPECT_EQ(corpo->CoeffElastico(), 1);
         EXPECT_TRUE(corpo->Start());
-        EXPECT_TRUE(corpo->Timer()->Enabled());
         EXPECT_EQ(corpo->Velocita()->Intensita(), 0);
     }
     EXPECT_NEAR(Corpo1().Posizione()->Vertice()->X(), -100, 1e-12);
@@ -128,12 +121,9 @@ TEST_F(Run, ArrestaFromAnyWindowStopsTheRunAndShowsTheSettings)
         EXPECT_EQ(FormImposta->BtnAvvia->text(), "Avvia");
         EXPECT_EQ(QString(azioni->Avvia->text()).remove('&'), "Avvia");
         EXPECT_FALSE(azioni->Pausa->isEnabled());
-        EXPECT_FALSE(FormAnteprima->Timer1->Enabled());
+        EXPECT_EQ(Corsa().Stato(), TCorsa::TStato::Ferma);
         EXPECT_FALSE(Corpo1().Start());
         EXPECT_FALSE(Corpo2().Start());
-        // Each body's own timer goes off at its next tick, not before.
-        EXPECT_TRUE(Corpo1().Timer()->Enabled());
-        TickCorpi();
         EXPECT_FALSE(QualcheTimerAcceso());
     }
     EXPECT_TRUE(errori.empty());
@@ -144,7 +134,7 @@ TEST_F(Run, ANewAvviaRestartsFromTheFieldsNotFromWhereTheBodiesStopped)
     Scrivi("EditIntVel1", "100");
     Avvia();
     for (int i = 0; i < 5; ++i)
-        Corpo1().TimerOnTimer(Corpo1().Timer());
+        Corsa().Tick();
     EXPECT_NEAR(Corpo1().Posizione()->Vertice()->X(), -95, 1e-9);
     Avvia();
     Avvia();
@@ -164,24 +154,24 @@ struct Fotografia {
 Fotografia Fotografa()
 {
     Fotografia f;
-    for (const TVettAniCtrls* c : {FormAnteprima->VettAniCtrls1, FormAnteprima->VettAniCtrls2}) {
+    for (const TVettAniCtrls* c : {Finestre::FormAnteprima->VettAniCtrls1, Finestre::FormAnteprima->VettAniCtrls2}) {
         f.numeri.insert(f.numeri.end(),
                         {c->Posizione()->Vertice()->X(), c->Posizione()->Vertice()->Y(), c->Velocita()->Intensita(),
                          c->Velocita()->Angolo(), c->Accelerazione()->Intensita(), c->Accelerazione()->Angolo(),
                          c->Massa(), c->Raggio(), c->CoeffElastico(), c->CoeffAttritoViscoso()});
-        f.accesi.insert(f.accesi.end(), {c->Start(), c->Timer()->Enabled()});
+        f.accesi.insert(f.accesi.end(), {c->Start(), c->Timer()->IsRunning()});
     }
-    const TSistema& s = FormAnteprima->Sistema();
+    const TSistema& s = Finestre::FormAnteprima->Sistema();
     const TImpostazioniInterazione& i = s.Interazione();
     f.numeri.insert(f.numeri.end(), {i.AccVerso1, i.AccVerso2, i.LungMolla, i.ConstMolla, s.TempoTrascorso()});
-    f.accesi.insert(f.accesi.end(),
-                    {i.MollaAttiva, FormAnteprima->Timer1->Enabled(), FormAnteprima->Regia().InPausa()});
-    f.scie = FormAnteprima->Scie().Versione();
+    const TCorsa& corsa = Finestre::FormAnteprima->Corsa();
+    f.accesi.insert(f.accesi.end(), {i.MollaAttiva, corsa.Orologio().Enabled(), corsa.Attiva(), corsa.InPausa()});
+    f.scie = Finestre::FormAnteprima->Scie().Versione();
     for (TCstmStatBarDgClock* barra :
-         {FormImposta->CstmStatBarDgClock1, FormAnteprima->CstmStatBarDgClock1, FormDati->CstmStatBarDgClock1})
+         {Finestre::FormImposta->CstmStatBarDgClock1, Finestre::FormAnteprima->CstmStatBarDgClock1, Finestre::FormDati->CstmStatBarDgClock1})
         f.testi << barra->Panels()[1]->Text() << barra->Panels()[2]->Text();
-    for (const QLabel* l : {FormDati->PosX1, FormDati->IntVelocita1, FormDati->IntAcc1, FormDati->PosX2,
-                            FormDati->Massa2, FormDati->CmPosX})
+    for (const QLabel* l : {Finestre::FormDati->PosX1, Finestre::FormDati->IntVelocita1, Finestre::FormDati->IntAcc1, Finestre::FormDati->PosX2,
+                            Finestre::FormDati->Massa2, Finestre::FormDati->CmPosX})
         f.testi << l->text();
     return f;
 }
@@ -224,7 +214,6 @@ protected:
         for (int i = 0; i < 3; ++i)
             Periodo();
         Avvia(); // stop
-        TickCorpi();
         ASSERT_FALSE(QualcheTimerAcceso());
         ASSERT_EQ(Visibili(), "S");
         // Good values that differ from the stopped run in every place a
@@ -281,7 +270,7 @@ TEST_P(RefusedAvvia, NamesTheFirstBadFieldAndChangesNothing)
     Avvia();
     EXPECT_EQ(errori.size(), 1u);
     EXPECT_EQ(FormImposta->BtnAvvia->text(), "Arresta");
-    EXPECT_TRUE(FormAnteprima->Timer1->Enabled());
+    EXPECT_TRUE(Corsa().Orologio().Enabled());
     EXPECT_TRUE(Corpo2().Start());
     EXPECT_EQ(FormAnteprima->Sistema().Interazione().LungMolla, 7);
 }
@@ -368,7 +357,7 @@ TEST_F(Run, AnEmptyFieldSaysItIsEmpty)
         const auto* edit = FormImposta->findChild<QLineEdit*>(QString::fromLatin1(caso.campo));
         EXPECT_EQ(FormImposta->focusWidget(), edit);
         EXPECT_EQ(edit->selectedText(), edit->text());
-        EXPECT_FALSE(FormAnteprima->Timer1->Enabled());
+        EXPECT_FALSE(Corsa().Attiva());
         Scrivi(caso.campo, "1");
     }
 }
@@ -379,7 +368,6 @@ TEST_F(Run, ARefusedAvviaFromTheGraphicalWindowShowsTheField)
 {
     Avvia();
     Avvia(); // stop
-    TickCorpi();
     FormImposta->BtnAnteprima->click();
     ASSERT_EQ(Visibili(), "G");
     Scrivi("EditRaggio2", "abc");
@@ -411,17 +399,20 @@ TEST_F(Run, TheDecimalCommaFollowsTheUsersLanguage)
     EXPECT_EQ(Corpo1().Massa(), 1.5);
 }
 
+// The loaded state is shown at once, then every display tick.
 TEST_F(Run, TheDisplayWritesTimeAndEnergyInEveryStatusBar)
 {
     Scrivi("EditIntVel1", "10");
     Avvia();
-    TickDisplay();
     for (TForm* form : std::initializer_list<TForm*>{FormAnteprima, FormImposta, FormDati}) {
-        EXPECT_EQ(Pannello(form, 1), "Tempo trascorso (sec):    0.10");
+        EXPECT_EQ(Pannello(form, 1), "Tempo trascorso (sec):    0.00");
         EXPECT_EQ(Pannello(form, 2), "Ek Sistema:    2500.00");
     }
+    Periodo();
+    for (TForm* form : std::initializer_list<TForm*>{FormAnteprima, FormImposta, FormDati})
+        EXPECT_EQ(Pannello(form, 1), "Tempo trascorso (sec):    0.10");
     for (int i = 1; i < 100; ++i)
-        TickDisplay();
+        Periodo();
     EXPECT_EQ(Pannello(FormDati, 1), "Tempo trascorso (sec):   10.00");
 }
 
@@ -429,11 +420,12 @@ TEST_F(Run, TheElapsedTimeGoesOnAfterAStop)
 {
     Avvia();
     for (int i = 0; i < 123; ++i)
-        TickDisplay();
+        Periodo();
     EXPECT_EQ(Pannello(FormImposta, 1), "Tempo trascorso (sec):   12.30");
     Avvia(); // stop
     Avvia();
-    TickDisplay();
+    EXPECT_EQ(Pannello(FormImposta, 1), "Tempo trascorso (sec):   12.30");
+    Periodo();
     EXPECT_EQ(Pannello(FormImposta, 1), "Tempo trascorso (sec):   12.40");
 }
 
@@ -443,8 +435,7 @@ TEST_F(Run, TheDisplayWritesTheDataOfTheBodiesAndOfTheCentreOfMass)
     Scrivi("EditMassa2", "60");
     Scrivi("EditIntVel1", "10");
     Scrivi("EditAttVisc2", "0.125");
-    Avvia();
-    TickDisplay();
+    Avvia(); // the loaded state, shown at once
     EXPECT_EQ(FormDati->PosX1->text(), "-100.00");
     // At 180 degrees the body lies exactly on the axis: sin 180 is 0.
     EXPECT_EQ(FormDati->PosY1->text(), "   0.00");
@@ -460,68 +451,61 @@ TEST_F(Run, TheDisplayWritesTheDataOfTheBodiesAndOfTheCentreOfMass)
     EXPECT_EQ(FormDati->CmPosY->text(), "   0.00");
     EXPECT_EQ(FormDati->IntVelCm->text(), "   2.50");
     EXPECT_EQ(FormDati->AngVelCm->text(), "   0.00");
-    // The display tick leaves the acceleration labels to the body ticks.
-    EXPECT_EQ(FormDati->IntAcc1->text(), "IntAcc1");
-    EXPECT_EQ(FormDati->angAcc1->text(), "AngAcc1");
+    EXPECT_EQ(FormDati->IntAcc1->text(), "   0.00");
+    EXPECT_EQ(FormDati->AngAcc2->text(), "   0.00");
+
+    // One display period later: 0.1 s at 10 px/s.
+    Periodo();
+    EXPECT_EQ(FormDati->PosX1->text(), " -99.00");
+    EXPECT_EQ(FormDati->Massa1->text(), "  20.00");
 }
 
-TEST_F(Run, ZeroMassesBringNoNanOnScreen)
-{
-    Scrivi("EditMassa1", "0");
-    Scrivi("EditMassa2", "0");
-    Avvia();
-    TickDisplay();
-    // Equal shares: the midpoint of the two centres.
-    EXPECT_EQ(FormDati->CmPosX->text().trimmed().remove('-'), "0.00");
-    EXPECT_EQ(FormDati->IntVelCm->text(), "   0.00");
-    EXPECT_EQ(Pannello(FormDati, 2), "Ek Sistema:       0.00");
-}
-
+// The acceleration labels show each body's own acceleration with its share of
+// the interaction, as the step uses it; the body keeps its own. They are
+// written with the other figures: from the loaded state at Avvia, then at
+// every display tick.
 TEST_F(Run, TheAccelerationLabelsIncludeTheInteraction)
 {
-    // A negative intensity comes back rebuilt from its components.
-    Scrivi("EditIntAcc1", "-5");
-    Scrivi("EditAngAcc1", "0");
-    Avvia();
-    Corpo1().TimerOnTimer(Corpo1().Timer());
-    EXPECT_EQ(FormDati->IntAcc1->text(), "   5.00");
-    EXPECT_EQ(FormDati->angAcc1->text(), " 180.00");
-    EXPECT_EQ(FormDati->IntAcc2->text(), "IntAcc2");
-    // The interaction is taken away again after the acceleration term.
-    EXPECT_NEAR(Corpo1().Accelerazione()->Intensita(), 5, 1e-12);
-    EXPECT_NEAR(Corpo1().Accelerazione()->Angolo(), 180, 1e-9);
-}
-
-TEST_F(Run, TheSpringDividesItsForceByTheMassOfEachBody)
-{
-    // Centres 200 apart, rest length 150, constant 100: each body is pulled
-    // by 5000 / its own mass.
-    Scrivi("EditMassa1", "20");
-    FormImposta->CheckMolla2->setChecked(true);
-    Avvia();
-    ASSERT_TRUE(FormAnteprima->Sistema().Interazione().MollaAttiva);
-    Corpo1().TimerOnTimer(Corpo1().Timer());
-    EXPECT_EQ(FormDati->IntAcc1->text(), " 250.00");
-    EXPECT_EQ(FormDati->angAcc1->text(), "   0.00");
-    EXPECT_NEAR(Corpo1().Accelerazione()->Intensita(), 0, 1e-9);
-
-    // Body 1's tick has moved it; a fresh start gives body 2 the same distance.
-    Avvia();
-    Avvia();
-    Corpo2().TimerOnTimer(Corpo2().Timer());
-    EXPECT_EQ(FormDati->IntAcc2->text(), " 100.00");
-    EXPECT_EQ(FormDati->AngAcc2->text(), " 180.00");
-}
-
-TEST_F(Run, AtTheRestLengthOnlyTheBaseAttractionActs)
-{
-    FormImposta->CheckMolla1->setChecked(true);
-    Scrivi("EditLungMolla2", "200");
-    Scrivi("EditAccVerso2", "4");
-    Avvia();
-    Corpo1().TimerOnTimer(Corpo1().Timer());
-    EXPECT_EQ(FormDati->IntAcc1->text(), "   4.00");
-    EXPECT_EQ(FormDati->angAcc1->text(), "   0.00");
+    const struct {
+        const char* nome;
+        const char* intAcc1; // body 1's own acceleration, at 0 degrees
+        const char* massa1;
+        bool molla;          // constant 100
+        const char* lungMolla;
+        const char* accVerso2;
+        QString attese[4];   // body 1 intensity, angle; body 2 intensity, angle
+    } casi[] = {
+        // A negative intensity comes back rebuilt from its components.
+        {"negative-own", "-5", "50", false, "150", "0", {"   5.00", " 180.00", "   0.00", "   0.00"}},
+        // Centres 200 apart, rest length 150, constant 100: each body is
+        // pulled by 5000 / its own mass.
+        {"spring", "0", "20", true, "150", "0", {" 250.00", "   0.00", " 100.00", " 180.00"}},
+        // At the rest length only the base attraction acts.
+        {"rest-length", "0", "50", true, "200", "4", {"   4.00", "   0.00", "   0.00", "   0.00"}},
+    };
+    for (const auto& caso : casi) {
+        SCOPED_TRACE(caso.nome);
+        Scrivi("EditIntAcc1", caso.intAcc1);
+        Scrivi("EditAngAcc1", "0");
+        Scrivi("EditMassa1", caso.massa1);
+        FormImposta->CheckMolla1->setChecked(caso.molla);
+        Scrivi("EditConstMolla1", "100");
+        Scrivi("EditLungMolla1", caso.lungMolla);
+        Scrivi("EditAccVerso2", caso.accVerso2);
+        Avvia();
+        ASSERT_TRUE(Corsa().Attiva());
+        const QLabel* etichette[] = {FormDati->IntAcc1, FormDati->angAcc1, FormDati->IntAcc2, FormDati->AngAcc2};
+        for (int i = 0; i < 4; ++i)
+            EXPECT_EQ(etichette[i]->text(), caso.attese[i]) << i;
+        // The body keeps its own acceleration, to the bit, however long the
+        // interaction acts.
+        for (int i = 0; i < 5; ++i)
+            Periodo();
+        EXPECT_EQ(Corpo1().Accelerazione()->Intensita(), std::atof(caso.intAcc1));
+        EXPECT_EQ(Corpo1().Accelerazione()->Angolo(), 0);
+        Avvia(); // stop
+    }
+    EXPECT_TRUE(errori.empty());
 }
 
 namespace {
@@ -538,7 +522,7 @@ bool ContieneColore(const QImage& immagine, QRgb colore)
 TEST_F(Run, TheDisplayDrawsTheBodiesAndTheGuidesOnlyWhenAsked)
 {
     Avvia();
-    TickDisplay();
+    Periodo();
     const QImage senzaGuide = FormAnteprima->Image1->Immagine().convertToFormat(QImage::Format_RGB32);
     ASSERT_EQ(senzaGuide.size(), QSize(500, 400));
     // Body 1's box starts at x = 250 - 100 - 30, body 2's ends at 250 + 100 + 30.
@@ -548,7 +532,7 @@ TEST_F(Run, TheDisplayDrawsTheBodiesAndTheGuidesOnlyWhenAsked)
     EXPECT_FALSE(ContieneColore(senzaGuide, qRgb(128, 0, 0)));
 
     FormAnteprima->Button4->click();
-    TickDisplay();
+    Periodo();
     const QImage conGuide = FormAnteprima->Image1->Immagine().convertToFormat(QImage::Format_RGB32);
     EXPECT_TRUE(ContieneColore(conGuide, qRgb(255, 0, 0)));
     EXPECT_TRUE(ContieneColore(conGuide, qRgb(128, 0, 0)));
@@ -576,8 +560,8 @@ TEST_F(Run, ARefusedFieldIsNamedAndGetsTheCursorBack)
     EXPECT_EQ(FormImposta->BtnAvvia->text(), "Avvia");
 }
 
-// Values that pass the checks but whose first step overflows: the body's own
-// timer tick stops the run, the user is told, and the bodies keep their last
+// Values that pass the checks but whose first step overflows: the clock's
+// tick stops the bodies, the user is told, and the bodies keep their last
 // finite state, so the display writes no infinity or NaN.
 TEST_F(Run, AStepPastADoubleStopsTheRunAndSaysSo)
 {
@@ -585,15 +569,102 @@ TEST_F(Run, AStepPastADoubleStopsTheRunAndSaysSo)
     Scrivi("EditAccVerso2", "1e300");
     Avvia();
     ASSERT_TRUE(errori.empty());
-    Corpo1().Timer()->Tick();
+    Corsa().Orologio().Tick();
     ASSERT_EQ(errori.size(), 1u);
     EXPECT_TRUE(errori[0].starts_with("La simulazione si è fermata")) << errori[0];
     EXPECT_FALSE(Corpo1().Start());
     EXPECT_FALSE(Corpo2().Start());
     EXPECT_NEAR(Corpo1().Posizione()->Vertice()->X(), -100, 1e-9);
-    FormAnteprima->Timer1->Tick();
+    Periodo();
     for (const QLabel* etichetta : {FormDati->PosX1, FormDati->IntVelocita1, FormDati->CmPosX})
         EXPECT_EQ(etichetta->text().trimmed().toStdString().find_first_not_of("-0123456789."), std::string::npos)
             << etichetta->text().toStdString();
     EXPECT_FALSE(Pannello(FormDati, 2).contains(QStringLiteral("inf"))) << Pannello(FormDati, 2).toStdString();
+}
+
+// The one clock: each of its ticks is one whole step of the system, so every
+// display tick, and every figure shown at it, is the batch runner's display
+// period to the last bit, never a state between the two bodies' steps. The
+// bodies' own timers, which loading a run switches on, never count.
+TEST_F(Run, TheClockStepsTheSystemAsTheBatchRunnerDoes)
+{
+    Scrivi("EditIntVel1", "150");
+    Scrivi("EditAngVel1", "20");
+    Scrivi("EditIntVel2", "90");
+    Scrivi("EditAngVel2", "190");
+    Scrivi("EditAttVisc1", "0.002");
+    Scrivi("EditAccVerso2", "15");
+    FormImposta->CheckMolla1->setChecked(true);
+    Scrivi("EditConstMolla1", "2");
+    std::vector<TOsservazione> viste;
+    QObject::connect(&Corsa(), &TCorsa::Osservata, &Corsa(),
+                     [&viste](const TOsservazione& o) { viste.push_back(o); });
+    Avvia();
+    EXPECT_EQ(Corsa().Orologio().Interval(), TSistema::IntervalloCorpi);
+    for (TVettAniCtrls* corpo : {&Corpo1(), &Corpo2()}) {
+        EXPECT_TRUE(corpo->Timer()->Enabled());
+        EXPECT_FALSE(corpo->Timer()->IsRunning());
+    }
+    // The loaded state first, then one observation every tenth tick.
+    ASSERT_EQ(viste.size(), 1u);
+    EXPECT_EQ(viste[0].Tick, 0u);
+    for (int tick = 1; tick <= 400; ++tick) {
+        Corsa().Tick();
+        ASSERT_EQ(viste.size(), 1u + tick / 10) << tick;
+    }
+
+    TValoriImpostazioni valori;
+    valori[TCampo::IntVel1] = 150;
+    valori[TCampo::AngVel1] = 20;
+    valori[TCampo::IntVel2] = 90;
+    valori[TCampo::AngVel2] = 190;
+    valori[TCampo::AttVisc1] = 0.002;
+    valori[TCampo::AccVerso2] = 15;
+    valori[TCampo::ConstMolla] = 2;
+    valori.SetMolla(true);
+    sim::TSimulazione lotto;
+    TSorgenteValori sorgente(valori);
+    lotto.Sistema().Carica(sorgente);
+    std::string attese;
+    std::string mostrate;
+    for (std::size_t i = 1; i < viste.size(); ++i) {
+        AggiungiRigaCsv(attese, lotto.Periodo());
+        AggiungiRigaCsv(mostrate, viste[i]);
+    }
+    EXPECT_EQ(mostrate, attese);
+    // What the windows show is the last of them.
+    EXPECT_EQ(FormDati->PosX1->text(), QString::fromStdString(TestoFisso(viste.back().Corpo1.X, 7, 2)));
+}
+
+// The run's state lives in the run object: the button and the menus only
+// show it, whoever changes it, and a caption that reads otherwise (a
+// translation) changes nothing of what they do.
+TEST_F(Run, TheButtonAndTheMenusShowTheRunsStateAndNeverReadIt)
+{
+    const auto didascalie = [this] {
+        return FormImposta->BtnAvvia->text() + '|' + QString(azioni->Avvia->text()).remove('&') + '|'
+               + QString(azioni->Pausa->text()).remove('&') + '|' + (azioni->Pausa->isEnabled() ? "P" : "-")
+               + (azioni->Passo->isEnabled() ? "S" : "-");
+    };
+    EXPECT_EQ(didascalie(), "Avvia|Avvia|Pausa|--");
+    Avvia();
+    EXPECT_EQ(didascalie(), "Arresta|Arresta|Pausa|P-");
+    Corsa().Pausa();
+    EXPECT_EQ(didascalie(), "Arresta|Arresta|Riprendi|PS");
+    Corsa().Riprendi();
+    EXPECT_EQ(didascalie(), "Arresta|Arresta|Pausa|P-");
+    Corsa().Arresta();
+    EXPECT_EQ(didascalie(), "Avvia|Avvia|Pausa|--");
+
+    // Captions in another language: the button still starts, and stops.
+    Avvia();
+    FormImposta->BtnAvvia->setText(QStringLiteral("Stop"));
+    azioni->Avvia->setText(QStringLiteral("Stop"));
+    azioni->Avvia->trigger();
+    EXPECT_EQ(Corsa().Stato(), TCorsa::TStato::Ferma);
+    FormImposta->BtnAvvia->setText(QStringLiteral("Arresta"));
+    FormImposta->BtnAvvia->click();
+    EXPECT_EQ(Corsa().Stato(), TCorsa::TStato::InCorsa);
+    EXPECT_EQ(FormImposta->BtnAvvia->text(), "Arresta");
+    EXPECT_TRUE(errori.empty());
 }

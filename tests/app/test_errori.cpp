@@ -4,6 +4,7 @@
 #include "platform/gui/messaggio_errore.h"
 #include "platform/timer.h"
 
+#include <QLineEdit>
 #include <QPushButton>
 
 #include <stdexcept>
@@ -63,12 +64,15 @@ TEST_F(Errors, AnErrorInAButtonBecomesAMessageAndLifeGoesOn)
     EXPECT_EQ(visti.size(), 2u);
 }
 
+// A step of the run's clock that would pass what a double holds.
 TEST_F(Errors, AnErrorInATickBecomesAMessage)
 {
-    FormAnteprima->Timer1->SetOnTimer([](TComponent*) { throw std::runtime_error("tick fallito"); });
-    FormAnteprima->Timer1->Tick();
+    FormImposta->findChild<QLineEdit*>(QStringLiteral("EditMassa1"))->setText(QStringLiteral("1e20"));
+    FormImposta->findChild<QLineEdit*>(QStringLiteral("EditAccVerso2"))->setText(QStringLiteral("1e300"));
+    FormAnteprima->Avvia();
+    FormAnteprima->Corsa().Orologio().Tick();
     ASSERT_EQ(visti.size(), 1u);
-    EXPECT_EQ(visti[0].testo, "tick fallito");
+    EXPECT_TRUE(visti[0].testo.startsWith("La simulazione si è fermata")) << visti[0].testo.toStdString();
     EXPECT_EQ(visti[0].icona, QMessageBox::Critical);
 }
 

@@ -34,7 +34,7 @@ protected:
     void SetUp() override
     {
         FinestreAllaProva::SetUp();
-        file = FileScenario();
+        file = FileScenario(*Programma);
         ASSERT_NE(file, nullptr);
         ASSERT_TRUE(cartella.isValid());
         // Every question is answered here; an unexpected one fails.
@@ -102,7 +102,7 @@ TEST_F(Document, OpeningFillsTheFieldsInTheUsersLocaleAndStartsNoRun)
     EXPECT_EQ(LeggiCampi(*FormImposta), LeggiScenario(percorso).Valori);
 
     EXPECT_EQ(FormImposta->BtnAvvia->text(), "Avvia");
-    EXPECT_FALSE(FormAnteprima->Timer1->Enabled());
+    EXPECT_FALSE(FormAnteprima->Corsa().Attiva());
     EXPECT_FALSE(FormAnteprima->Visible());
     EXPECT_EQ(FormImposta->windowTitle(), "lezione.tarvelo — " + Didascalia);
     EXPECT_FALSE(file->Modificato());
@@ -153,8 +153,7 @@ TEST_P(RefusedFile, ChangesNothing)
     Campo("EditIntVel2")->setText("75");
     FormImposta->BtnAvvia->click();
     ASSERT_EQ(FormImposta->BtnAvvia->text(), "Arresta");
-    FormAnteprima->Sistema().PassiDiUnPeriodo();
-    FormAnteprima->Timer1Timer(FormAnteprima->Timer1);
+    Periodo();
     const TStatoCampi prima = StatoCampi(*FormImposta);
     const QString titolo = FormImposta->windowTitle();
     const QStringList recenti = file->Recenti();
@@ -173,7 +172,7 @@ TEST_P(RefusedFile, ChangesNothing)
     EXPECT_EQ(file->Recenti(), recenti);
     EXPECT_EQ(FormImposta->BtnAvvia->text(), "Arresta");
     EXPECT_EQ(FormAnteprima->Sistema().TempoTrascorso(), tempo);
-    EXPECT_TRUE(FormAnteprima->Timer1->Enabled());
+    EXPECT_EQ(FormAnteprima->Corsa().Stato(), TCorsa::TStato::InCorsa);
     // Nothing was asked: there was nothing to lose.
     EXPECT_TRUE(domande.empty());
 }
@@ -435,16 +434,16 @@ TEST_F(Document, EveryExampleOpensFromTheMenu)
 TEST_F(Document, TheCommandLineOpensTheFirstFileItNames)
 {
     const QString percorso = Scenario("-meno.tarvelo", 6);
-    EXPECT_FALSE(ApriDallaRigaDiComando({"tarvelo"}));
-    EXPECT_TRUE(ApriDallaRigaDiComando({"tarvelo", "--", percorso}));
+    EXPECT_FALSE(ApriDallaRigaDiComando(*Programma, {"tarvelo"}));
+    EXPECT_TRUE(ApriDallaRigaDiComando(*Programma, {"tarvelo", "--", percorso}));
     EXPECT_EQ(Campo("EditMassa1")->text(), "6");
     EXPECT_EQ(FormImposta->windowTitle(), "-meno.tarvelo — " + Didascalia);
 
     const QString altro = Scenario("lezione.tarvelo", 8);
-    EXPECT_TRUE(ApriDallaRigaDiComando({"tarvelo", altro, percorso}));
+    EXPECT_TRUE(ApriDallaRigaDiComando(*Programma, {"tarvelo", altro, percorso}));
     EXPECT_EQ(Campo("EditMassa1")->text(), "8");
 
-    EXPECT_FALSE(ApriDallaRigaDiComando({"tarvelo", Percorso("manca.tarvelo")}));
+    EXPECT_FALSE(ApriDallaRigaDiComando(*Programma, {"tarvelo", Percorso("manca.tarvelo")}));
     EXPECT_EQ(errori.size(), 1u);
     EXPECT_EQ(Campo("EditMassa1")->text(), "8");
 }

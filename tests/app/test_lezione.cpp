@@ -9,7 +9,6 @@
 #include "app/unita.h"
 #include "core/lezione/campi.h"
 #include "core/lezione/caricamento.h"
-#include "core/lezione/regia.h"
 #include "core/fisica/vett_ani_ctrls.h"
 #include "core/fisica/vettore.h"
 #include "platform/errori.h"
@@ -45,17 +44,7 @@ protected:
         azioni = FormAnteprima->findChild<TAzioniLezione*>(QStringLiteral("AzioniLezione"));
         ASSERT_NE(azioni, nullptr);
     }
-    // One display period driven by hand while the clock runs: what the real
-    // timers would deliver in 100 ms.
-    static void Periodo()
-    {
-        FormAnteprima->Sistema().PassiDiUnPeriodo();
-        FormAnteprima->Timer1Timer(FormAnteprima->Timer1);
-    }
-    static std::vector<TTimer*> TreTimer()
-    {
-        return {FormAnteprima->VettAniCtrls1->Timer(), FormAnteprima->VettAniCtrls2->Timer(), FormAnteprima->Timer1};
-    }
+    static TCorsa& Corsa() { return FormAnteprima->Corsa(); }
     static QString TempoNellaBarra() { return FormImposta->CstmStatBarDgClock1->Panels()[1]->Text(); }
 
     TAzioniLezione* azioni = nullptr;
@@ -77,7 +66,7 @@ void PrintTo(const StatoCorpo& s, std::ostream* os)
 
 } // namespace
 
-TEST_F(Lesson, PauseHoldsTheThreeTimersWithTheStateAndTheTime)
+TEST_F(Lesson, PauseHoldsTheClockWithTheStateAndTheTime)
 {
     Scrivi("EditIntVel1", "100");
     FormImposta->BtnAvvia->click();
@@ -88,25 +77,37 @@ TEST_F(Lesson, PauseHoldsTheThreeTimersWithTheStateAndTheTime)
     EXPECT_FALSE(azioni->Passo->isEnabled());
 
     azioni->Pausa->trigger();
-    EXPECT_TRUE(FormAnteprima->Regia().InPausa());
-    for (TTimer* t : TreTimer()) {
-        EXPECT_TRUE(t->Enabled());
-        EXPECT_FALSE(t->IsRunning());
-    }
+    EXPECT_TRUE(Corsa().InPausa());
+    EXPECT_FALSE(Corsa().Orologio().Enabled());
+    Corsa().Tick(); // a tick that was already on its way does nothing
     EXPECT_EQ(Stato(*FormAnteprima->VettAniCtrls1), prima);
     EXPECT_DOUBLE_EQ(FormAnteprima->Sistema().TempoTrascorso(), 0.2);
     EXPECT_EQ(QString(azioni->Pausa->text()).remove('&'), "Riprendi");
     EXPECT_TRUE(azioni->Passo->isEnabled());
 
     azioni->Pausa->trigger();
-    EXPECT_FALSE(FormAnteprima->Regia().InPausa());
-    for (TTimer* t : TreTimer())
-        EXPECT_TRUE(t->IsRunning());
+    EXPECT_FALSE(Corsa().InPausa());
+    EXPECT_TRUE(Corsa().Orologio().Enabled());
     EXPECT_EQ(QString(azioni->Pausa->text()).remove('&'), "Pausa");
     EXPECT_FALSE(azioni->Passo->isEnabled());
     // Going on from where it was.
     Periodo();
     EXPECT_EQ(TempoNellaBarra(), "Tempo trascorso (sec):    0.30");
+}
+
+// Time stops at a display tick, so that the picture and the figures shown
+// while paused are of one moment: the rest of the period is stepped at once.
+TEST_F(Lesson, APauseBetweenTwoDisplayTicksStopsAtTheNext)
+{
+    Scrivi("EditIntVel1", "100");
+    FormImposta->BtnAvvia->click();
+    for (int i = 0; i < 13; ++i)
+        Corsa().Tick();
+    azioni->Pausa->trigger();
+    EXPECT_EQ(FormAnteprima->Sistema().Passi(), 20u);
+    EXPECT_EQ(TempoNellaBarra(), "Tempo trascorso (sec):    0.20");
+    EXPECT_EQ(FormDati->PosX1->text(), " -80.00");
+    EXPECT_NEAR(FormAnteprima->VettAniCtrls1->Posizione()->Vertice()->X(), -80, 1e-9);
 }
 
 // Each step of the window must leave exactly the state the batch runner's
@@ -148,9 +149,9 @@ TEST_F(Lesson, EachStepIsOneDisplayPeriodOfTheBatchRunner)
         ASSERT_EQ(FormAnteprima->Sistema().TempoTrascorso(), lotto.Sistema().TempoTrascorso()) << "step " << passo;
     }
     EXPECT_EQ(TempoNellaBarra(), "Tempo trascorso (sec):    4.00");
-    // Still paused, with no timer counting.
-    for (TTimer* t : TreTimer())
-        EXPECT_FALSE(t->IsRunning());
+    // Still paused, with no clock on.
+    EXPECT_TRUE(Corsa().InPausa());
+    EXPECT_FALSE(Corsa().Orologio().Enabled());
 }
 
 TEST_F(Lesson, AStepIsRefusedWhileTheClockRuns)
@@ -159,24 +160,21 @@ TEST_F(Lesson, AStepIsRefusedWhileTheClockRuns)
     FormImposta->BtnAvvia->click();
     const StatoCorpo prima = Stato(*FormAnteprima->VettAniCtrls1);
     azioni->Passo->trigger();
-    FormAnteprima->Regia().PassoAvanti();
+    Corsa().PassoAvanti();
     EXPECT_EQ(Stato(*FormAnteprima->VettAniCtrls1), prima);
     EXPECT_EQ(FormAnteprima->Sistema().TempoTrascorso(), 0);
 }
 
-TEST_F(Lesson, SpeedScalesTheRealPeriodsButNeverTheTick)
+TEST_F(Lesson, SpeedScalesTheClocksRealPeriodButNeverTheStep)
 {
     FormImposta->BtnAvvia->click();
     const double velocita[] = {0.25, 0.5, 1, 2, 4};
     for (std::size_t i = 0; i < std::size(velocita); ++i) {
         azioni->Velocita[i]->trigger();
         EXPECT_TRUE(azioni->Velocita[i]->isChecked());
-        const std::vector<TTimer*> timer = TreTimer();
-        EXPECT_DOUBLE_EQ(timer[0]->PeriodoReale(), 10 / velocita[i]) << velocita[i];
-        EXPECT_DOUBLE_EQ(timer[1]->PeriodoReale(), 10 / velocita[i]) << velocita[i];
-        EXPECT_DOUBLE_EQ(timer[2]->PeriodoReale(), 100 / velocita[i]) << velocita[i];
-        EXPECT_EQ(timer[0]->Interval(), 10u);
-        EXPECT_EQ(timer[2]->Interval(), 100u);
+        EXPECT_EQ(Corsa().VelocitaAttuale(), velocita[i]);
+        EXPECT_DOUBLE_EQ(Corsa().Orologio().PeriodoReale(), 10 / velocita[i]) << velocita[i];
+        EXPECT_EQ(Corsa().Orologio().Interval(), 10u);
     }
     // The same physics, slower or faster: a display tick is 0.1 s of it.
     azioni->Velocita[0]->trigger();
@@ -185,7 +183,10 @@ TEST_F(Lesson, SpeedScalesTheRealPeriodsButNeverTheTick)
     // A pause keeps the speed for when the run goes on.
     azioni->Pausa->trigger();
     azioni->Pausa->trigger();
-    EXPECT_DOUBLE_EQ(FormAnteprima->Timer1->PeriodoReale(), 400);
+    EXPECT_DOUBLE_EQ(Corsa().Orologio().PeriodoReale(), 40);
+    // The menu follows the run, whoever sets the speed.
+    Corsa().SetVelocita(2);
+    EXPECT_TRUE(azioni->Velocita[3]->isChecked());
 }
 
 TEST_F(Lesson, ArrestaEndsAPauseAndAvviaStartsRunning)
@@ -194,23 +195,19 @@ TEST_F(Lesson, ArrestaEndsAPauseAndAvviaStartsRunning)
     azioni->Pausa->trigger();
     azioni->Avvia->trigger(); // stop
     EXPECT_EQ(FormImposta->BtnAvvia->text(), "Avvia");
-    EXPECT_FALSE(FormAnteprima->Regia().InPausa());
+    EXPECT_EQ(Corsa().Stato(), TCorsa::TStato::Ferma);
     EXPECT_FALSE(azioni->Pausa->isEnabled());
-    // As before: each body switches its own timer off at its next tick.
-    TVettAniCtrls& corpo = *FormAnteprima->VettAniCtrls1;
-    EXPECT_TRUE(corpo.Timer()->IsRunning());
-    corpo.TimerOnTimer(corpo.Timer());
-    EXPECT_FALSE(corpo.Timer()->Enabled());
+    EXPECT_FALSE(Corsa().Orologio().Enabled());
 
     azioni->Pausa->trigger(); // disabled: nothing
-    EXPECT_FALSE(FormAnteprima->Regia().InPausa());
+    Corsa().Pausa();          // nothing without a run
+    EXPECT_EQ(Corsa().Stato(), TCorsa::TStato::Ferma);
     FormImposta->BtnAvvia->click();
-    FormAnteprima->Regia().Pausa();
+    Corsa().Pausa();
     FormImposta->BtnAvvia->click();
     FormImposta->BtnAvvia->click(); // a new run
-    EXPECT_FALSE(FormAnteprima->Regia().InPausa());
-    for (TTimer* t : TreTimer())
-        EXPECT_TRUE(t->IsRunning());
+    EXPECT_EQ(Corsa().Stato(), TCorsa::TStato::InCorsa);
+    EXPECT_TRUE(Corsa().Orologio().Enabled());
 }
 
 namespace {
@@ -254,6 +251,7 @@ TEST_F(Lesson, BothMenuBarsCarryEveryCommandWithItsCaptionAndShortcut)
         {"Simulazione", "Avvia", Qt::Key_F5},
         {"Simulazione", "Pausa", Qt::Key_F6},
         {"Simulazione", "Passo avanti", Qt::Key_F7},
+        {"Simulazione", "Passo indietro", Qt::SHIFT | Qt::Key_F7},
         {"Simulazione", "Registra dati…", Qt::CTRL | Qt::Key_R},
         {"Simulazione", "0,25×", {}},
         {"Simulazione", "0,5×", {}},
@@ -309,9 +307,13 @@ TEST_F(Lesson, NoShortcutTakesTheKeysOfAFocusedControl)
         if (a->shortcut().isEmpty())
             continue;
         const QKeyCombination tasto = a->shortcut()[0];
-        if (tasto.key() >= Qt::Key_F1 && tasto.key() <= Qt::Key_F35 && tasto.keyboardModifiers() == Qt::NoModifier)
+        const bool funzione = tasto.key() >= Qt::Key_F1 && tasto.key() <= Qt::Key_F35;
+        if (funzione && tasto.keyboardModifiers() == Qt::NoModifier)
             continue;
-        EXPECT_TRUE(tasto.keyboardModifiers() & Qt::ControlModifier) << a->text().toStdString();
+        // Shift with a function key, or Control.
+        EXPECT_TRUE((funzione && tasto.keyboardModifiers() == Qt::ShiftModifier)
+                    || (tasto.keyboardModifiers() & Qt::ControlModifier))
+            << a->text().toStdString();
         // A field left alone by the key: same text, cursor and selection.
         campo.setText(QStringLiteral("abc def"));
         campo.setCursorPosition(3);
@@ -325,7 +327,7 @@ TEST_F(Lesson, NoShortcutTakesTheKeysOfAFocusedControl)
     FormAnteprima->Button4->setFocus();
     QTest::keyClick(FormAnteprima->Button4, Qt::Key_Space);
     EXPECT_TRUE(GuideVisibili);
-    EXPECT_FALSE(FormAnteprima->Regia().InPausa());
+    EXPECT_FALSE(Corsa().InPausa());
 }
 
 TEST_F(Lesson, TheMenuCommandsAreTheButtons)
@@ -405,11 +407,16 @@ TEST_F(Lesson, TheGraphsGetOnePointPerDisplayTickSinceAvvia)
     azioni->Passo->trigger();
     EXPECT_EQ(grafici.Storia().Punti(), 9u);
 
-    // Avvia clears.
+    // Avvia clears; the time counts from the run's start, as the batch
+    // runner's, not from the program's.
     FormImposta->BtnAvvia->click();
     FormImposta->BtnAvvia->click();
     EXPECT_EQ(grafici.Storia().Punti(), 0u);
     EXPECT_EQ(finestra.PuntiDisegnati(TSerie::EnergiaCinetica), 0);
+    Periodo();
+    Periodo();
+    EXPECT_EQ(grafici.Storia().Tempi(), (std::vector<double>{0.1, 0.2}));
+    EXPECT_DOUBLE_EQ(FormAnteprima->Sistema().TempoTrascorso(), 1.1);
 
     finestra.Finestra()->close();
     EXPECT_FALSE(azioni->Grafici->isChecked());
@@ -498,8 +505,9 @@ TEST_F(Lesson, TheGraphicalWindowGrowsAndThePictureScalesWithIt)
     FormAnteprima->resize(FormAnteprima->width() + 500, FormAnteprima->height() + 400);
     QCoreApplication::processEvents();
     EXPECT_EQ(FormAnteprima->Image1->size(), QSize(1000, 800));
-    EXPECT_EQ(FormAnteprima->CstmStatBarDgClock1->geometry(), QRect(0, 842, 1000, 19));
-    EXPECT_EQ(FormAnteprima->Bottoni->geometry(), QRect(0, 798, 1000, 43));
+    EXPECT_EQ(FormAnteprima->CstmStatBarDgClock1->geometry(), QRect(0, 868, 1000, 19));
+    EXPECT_EQ(FormAnteprima->Bottoni->geometry(), QRect(0, 824, 1000, 43));
+    EXPECT_EQ(FormAnteprima->RigaTempo->geometry(), QRect(0, 800, 1000, 26));
     Periodo();
 
     // Body 1 at (-100, 0), radius 30: left edge of its outline at x = 500 - 2 × 130.
@@ -574,9 +582,9 @@ TEST_F(Lesson, WindowsComeBackWhereTheyWereLeft)
     FormAnteprima->Hide();
 
     // A new session.
-    application_.reset();
+    Chiudi();
     application_ = std::make_unique<TApplication>();
-    CreaFinestre(*application_);
+    Crea();
     FormAnteprima->Show();
     QCoreApplication::processEvents();
     EXPECT_EQ(FormAnteprima->geometry(), dove);

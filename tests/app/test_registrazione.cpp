@@ -1,13 +1,17 @@
 // "Registra dati…": a run seen in the program kept as the batch runner's
-// rows, its end, its status panel and a disk that fills up.
+// rows, armed before a run or started during one, cut back when the run goes
+// on from an earlier moment, its end, its status panel, the run waiting for
+// the file dialog, and a disk that fills up.
 #include "../limite_file.h"
 #include "finestre.h"
 
 #include "app/azioni_lezione.h"
 #include "app/cstm_stat_bar_dg_clock.h"
+#include "app/file_scenario.h"
 #include "app/registrazione.h"
 #include "core/lezione/caricamento.h"
 #include "core/lezione/csv.h"
+#include "core/lezione/scenario.h"
 #include "platform/errori.h"
 #include "platform/timer.h"
 #include "sim/simulazione.h"
@@ -22,6 +26,10 @@
 #include <QTemporaryDir>
 
 #include <optional>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <vector>
 
 using namespace tarvelo;
 
@@ -38,11 +46,6 @@ protected:
     }
 
     static TRegistrazione& registrazione() { return FormAnteprima->Registrazione(); }
-    static void Periodo()
-    {
-        FormAnteprima->Sistema().PassiDiUnPeriodo();
-        FormAnteprima->Timer1Timer(FormAnteprima->Timer1);
-    }
     static QByteArray Leggi(const QString& p)
     {
         QFile f(p);
@@ -99,8 +102,6 @@ TEST_F(Recording, TheRowsAreTheBatchRunnersForTheSameRun)
 
 TEST_F(Recording, TheStatusBarsSayItRecordsAndCountTheRows)
 {
-    // Only a run can be recorded.
-    EXPECT_FALSE(registrazione().Azione->isEnabled());
     EXPECT_EQ(registrazione().Azione->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_R));
     FormImposta->BtnAvvia->click();
     EXPECT_TRUE(registrazione().Azione->isEnabled());
@@ -136,7 +137,7 @@ TEST_F(Recording, ArrestaEndsItAndTheFileKeepsItsRows)
     Periodo();
     FormImposta->BtnAvvia->click(); // Arresta
     EXPECT_FALSE(registrazione().Attiva());
-    EXPECT_FALSE(registrazione().Azione->isEnabled());
+    EXPECT_EQ(QString(registrazione().Azione->text()).remove('&'), "Registra dati…");
     EXPECT_EQ(FormImposta->CstmStatBarDgClock1->Panels().Count(), 3);
     const QByteArray righe = Leggi(percorso);
     EXPECT_EQ(righe.count('\n'), 2);
@@ -153,7 +154,7 @@ TEST_F(Recording, ClosingTheProgramEndsItWithEveryRowWritten)
     registrazione().Azione->trigger();
     for (int i = 0; i < 3; ++i)
         Periodo();
-    application_.reset();
+    Chiudi();
     EXPECT_EQ(Leggi(percorso).count('\n'), 4);
 }
 
@@ -171,7 +172,7 @@ TEST_F(Recording, AFileThatCannotBeWrittenIsToldAndTheRunGoesOn)
     EXPECT_NE(errori[0].find(percorso.toStdString()), std::string::npos) << errori[0];
     EXPECT_EQ(FormImposta->CstmStatBarDgClock1->Panels().Count(), 3);
     Periodo();
-    EXPECT_TRUE(FormAnteprima->Timer1->Enabled());
+    EXPECT_EQ(FormAnteprima->Corsa().Stato(), TCorsa::TStato::InCorsa);
     EXPECT_EQ(FormImposta->BtnAvvia->text(), "Arresta");
     EXPECT_DOUBLE_EQ(FormAnteprima->Sistema().TempoTrascorso(), 0.1);
 }
@@ -181,6 +182,10 @@ TEST_F(Recording, ADiskThatFillsUpStopsItWithAMessageAndTheRunGoesOn)
     FormImposta->BtnAvvia->click();
     registrazione().Azione->trigger();
     ASSERT_TRUE(registrazione().Attiva());
+
+    // No tick of a real clock may slip in while events go through below: the
+    // fixture holds the run's clock.
+    ASSERT_FALSE(FormAnteprima->Corsa().Orologio().IsRunning());
 
     // The file may not grow past 1000 bytes: a full disk, for this file.
     {
@@ -203,4 +208,185 @@ TEST_F(Recording, ADiskThatFillsUpStopsItWithAMessageAndTheRunGoesOn)
     EXPECT_DOUBLE_EQ(FormAnteprima->Sistema().TempoTrascorso(), 2.0);
     // The file ends with its last whole row.
     EXPECT_TRUE(Leggi(percorso).endsWith('\n'));
+}
+
+namespace {
+
+// Settings with collisions, walls, friction, a pull and the spring, saved as a
+// scenario for the batch runner and opened in the program.
+TScenario ScenarioMovimentato()
+{
+    TScenario scenario;
+    TValoriImpostazioni& v = scenario.Valori;
+    v[TCampo::Massa1] = 30;
+    v[TCampo::Massa2] = 70;
+    v[TCampo::Raggio1] = 25;
+    v[TCampo::Raggio2] = 40;
+    v[TCampo::IntVel1] = 310;
+    v[TCampo::AngVel1] = 17;
+    v[TCampo::IntVel2] = 230;
+    v[TCampo::AngVel2] = 203;
+    v[TCampo::IntAcc1] = 50;
+    v[TCampo::AngAcc1] = 90;
+    v[TCampo::AttVisc2] = 0.02;
+    v[TCampo::CoeffElast1] = 0.9;
+    v[TCampo::AccVerso1] = 20;
+    v.SetMolla(true);
+    v[TCampo::ConstMolla] = 30;
+    v[TCampo::LungMolla] = 120;
+    return scenario;
+}
+
+// What tarvelo-sim writes for the scenario and the seconds.
+std::string Lotto(const QString& scenario, const char* secondi)
+{
+    const std::string percorso = scenario.toStdString();
+    const std::vector<std::string_view> argomenti = {"--scenario", percorso, "--secondi", secondi};
+    std::ostringstream uscita;
+    std::ostringstream errori;
+    EXPECT_EQ(sim::ProgrammaSim(argomenti, uscita, errori), 0) << errori.str();
+    return uscita.str();
+}
+
+} // namespace
+
+// Armed before Avvia, a recording holds exactly what the batch runner writes
+// for the same settings and length, byte for byte, on the program's first run
+// and on any later one: its time counts from the run's start.
+TEST_F(Recording, ArmedBeforeAvviaItHoldsExactlyTheBatchRunnersTable)
+{
+    const QString scenario = cartella.filePath(QStringLiteral("lezione.tarvelo"));
+    SalvaScenario(ScenarioMovimentato(), scenario);
+    ASSERT_TRUE(FileScenario(*Programma)->ApriFile(scenario));
+
+    const struct {
+        const char* file;
+        int periodi;
+        const char* secondi;
+    } corse[] = {{"prima.csv", 30, "3"}, {"seconda.csv", 25, "2.5"}};
+    for (const auto& corsa : corse) {
+        SCOPED_TRACE(corsa.file);
+        percorso = cartella.filePath(QString::fromLatin1(corsa.file));
+        ASSERT_FALSE(FormAnteprima->Corsa().Attiva());
+        registrazione().Azione->trigger();
+        EXPECT_TRUE(registrazione().Armata());
+        EXPECT_FALSE(registrazione().Attiva());
+        EXPECT_EQ(QString(registrazione().Azione->text()).remove('&'), "Annulla registrazione");
+        for (TCstmStatBarDgClock* barra : Barre()) {
+            ASSERT_EQ(barra->Panels().Count(), 4);
+            EXPECT_EQ(barra->Panels()[3]->Text(), "○ Reg. all'Avvia");
+            EXPECT_TRUE(barra->Panels()[3]->accessibleDescription().contains("prossimo Avvia"));
+        }
+        EXPECT_FALSE(QFile::exists(percorso));
+
+        FormImposta->BtnAvvia->click();
+        ASSERT_TRUE(registrazione().Attiva());
+        for (int i = 0; i < corsa.periodi; ++i)
+            Periodo();
+        FormImposta->BtnAvvia->click(); // Arresta
+        EXPECT_FALSE(registrazione().Attiva());
+        EXPECT_EQ(Leggi(percorso).toStdString(), Lotto(scenario, corsa.secondi));
+    }
+    EXPECT_GT(FormAnteprima->Sistema().TempoTrascorso(), 5.4);
+    EXPECT_TRUE(errori.empty());
+}
+
+// Armed, the same command disarms it; a file that cannot be written is told
+// when the run starts, and the run goes on.
+TEST_F(Recording, AnArmedRecordingCanBeCalledOffOrFailAtAvvia)
+{
+    registrazione().Azione->trigger();
+    ASSERT_TRUE(registrazione().Armata());
+    registrazione().Azione->trigger();
+    EXPECT_FALSE(registrazione().Armata());
+    EXPECT_EQ(FormImposta->CstmStatBarDgClock1->Panels().Count(), 3);
+    FormImposta->BtnAvvia->click();
+    Periodo();
+    EXPECT_FALSE(QFile::exists(percorso));
+    FormImposta->BtnAvvia->click();
+
+    percorso = cartella.filePath(QStringLiteral("manca/corsa.csv"));
+    registrazione().Azione->trigger();
+    FormImposta->BtnAvvia->click();
+    EXPECT_FALSE(registrazione().Attiva());
+    EXPECT_FALSE(registrazione().Armata());
+    QCoreApplication::processEvents();
+    ASSERT_EQ(errori.size(), 1u);
+    EXPECT_NE(errori[0].find("non può cominciare"), std::string::npos) << errori[0];
+    EXPECT_EQ(FormAnteprima->Corsa().Stato(), TCorsa::TStato::InCorsa);
+    EXPECT_EQ(FormImposta->CstmStatBarDgClock1->Panels().Count(), 3);
+}
+
+// The run goes back and on from an earlier moment: the recording is cut back
+// to it and goes on from there, so the file is still exactly the batch
+// runner's table of the run as it went on.
+TEST_F(Recording, GoingOnFromAnEarlierMomentCutsTheFileBackToIt)
+{
+    const QString scenario = cartella.filePath(QStringLiteral("lezione.tarvelo"));
+    SalvaScenario(ScenarioMovimentato(), scenario);
+    ASSERT_TRUE(FileScenario(*Programma)->ApriFile(scenario));
+    registrazione().Azione->trigger();
+    FormImposta->BtnAvvia->click();
+    for (int i = 0; i < 30; ++i)
+        Periodo();
+    auto* azioni = FormAnteprima->findChild<TAzioniLezione*>(QStringLiteral("AzioniLezione"));
+    azioni->Pausa->trigger();
+    FormAnteprima->SliderTempo->setValue(12);
+    // Looking back changes nothing yet.
+    EXPECT_EQ(Leggi(percorso).toStdString(), Lotto(scenario, "3"));
+    EXPECT_EQ(registrazione().Registratore().Righe(), 30u);
+
+    azioni->Pausa->trigger(); // Riprendi, from 1.2 s
+    EXPECT_EQ(Leggi(percorso).toStdString(), Lotto(scenario, "1.2"));
+    EXPECT_EQ(FormImposta->CstmStatBarDgClock1->Panels()[3]->Text(), "● Reg.: 12 righe");
+    for (int i = 0; i < 10; ++i)
+        Periodo();
+    EXPECT_EQ(Leggi(percorso).toStdString(), Lotto(scenario, "2.2"));
+
+    // Back before the first row, with a single step: only the header stays.
+    azioni->Pausa->trigger();
+    FormAnteprima->SliderTempo->setValue(0);
+    azioni->Passo->trigger();
+    EXPECT_EQ(Leggi(percorso).toStdString(), Lotto(scenario, "0.1"));
+    EXPECT_TRUE(errori.empty());
+}
+
+// While the file is asked for, a running run waits, and goes on after; a
+// paused one stays paused, and a stopped one is armed.
+TEST_F(Recording, TheRunWaitsWhileTheFileIsAskedFor)
+{
+    std::vector<TCorsa::TStato> durante;
+    registrazione().ChiediFile = [this, &durante] {
+        durante.push_back(FormAnteprima->Corsa().Stato());
+        return percorso;
+    };
+    const struct {
+        const char* nome;
+        std::function<void()> prima;
+        TCorsa::TStato durante;
+        TCorsa::TStato dopo;
+    } casi[] = {
+        {"running", [] { FormImposta->BtnAvvia->click(); }, TCorsa::TStato::InPausa, TCorsa::TStato::InCorsa},
+        {"paused",
+         [] {
+             FormImposta->BtnAvvia->click();
+             FormAnteprima->Corsa().Pausa();
+         },
+         TCorsa::TStato::InPausa, TCorsa::TStato::InPausa},
+        {"stopped", [] {}, TCorsa::TStato::Ferma, TCorsa::TStato::Ferma},
+    };
+    for (const auto& caso : casi) {
+        SCOPED_TRACE(caso.nome);
+        durante.clear();
+        caso.prima();
+        registrazione().Azione->trigger();
+        EXPECT_EQ(durante, std::vector<TCorsa::TStato>{caso.durante});
+        EXPECT_EQ(FormAnteprima->Corsa().Stato(), caso.dopo);
+        EXPECT_EQ(registrazione().Attiva(), caso.dopo != TCorsa::TStato::Ferma);
+        EXPECT_EQ(registrazione().Armata(), caso.dopo == TCorsa::TStato::Ferma);
+        registrazione().Ferma();
+        if (FormAnteprima->Corsa().Attiva())
+            FormImposta->BtnAvvia->click(); // Arresta
+    }
+    EXPECT_TRUE(errori.empty());
 }

@@ -4,13 +4,9 @@
 
 #include "platform/timer.h"
 
-#include <utility>
-
 namespace tarvelo {
 
-void ImpostaCorpoDiProgetto(TVettAniCtrls& corpo, TVettAniCtrls* partner,
-                            TNotifyEvent primaIncrementoAccelerazione,
-                            TNotifyEvent dopoIncrementoAccelerazione)
+void ImpostaCorpoDiProgetto(TVettAniCtrls& corpo, TVettAniCtrls* partner)
 {
     corpo.SetRaggio(30);
     corpo.SetMassa(20);
@@ -22,8 +18,6 @@ void ImpostaCorpoDiProgetto(TVettAniCtrls& corpo, TVettAniCtrls* partner,
     corpo.SetAreaBottom(400);
     corpo.Timer()->SetInterval(10);
     corpo.Timer()->SetEnabled(false);
-    corpo.PrimaIncrementoAccelerazione = std::move(primaIncrementoAccelerazione);
-    corpo.DopoIncrementoAccelerazione = std::move(dopoIncrementoAccelerazione);
     corpo.SetControlledVettAni(partner);
 }
 

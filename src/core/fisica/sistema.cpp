@@ -23,13 +23,12 @@ TSistema::TSistema(TVettAniCtrls& corpo1, TVettAniCtrls& corpo2) : corpo1_(corpo
 {
     corpo1_.SetName("VettAniCtrls1");
     corpo2_.SetName("VettAniCtrls2");
-    const TNotifyEvent prima(this, &TSistema::PrimaIncrementoAccelerazione);
-    const TNotifyEvent dopo(this, &TSistema::DopoIncrementoAccelerazione);
-    ImpostaCorpoDiProgetto(corpo1_, &corpo2_, prima, dopo);
-    ImpostaCorpoDiProgetto(corpo2_, &corpo1_, prima, dopo);
-    // Every tick passes through the guard; the body's own step is unchanged.
-    corpo1_.Timer()->SetOnTimer([this](TComponent*) { TickCorpo(corpo1_); });
-    corpo2_.Timer()->SetOnTimer([this](TComponent*) { TickCorpo(corpo2_); });
+    ImpostaCorpoDiProgetto(corpo1_, &corpo2_);
+    ImpostaCorpoDiProgetto(corpo2_, &corpo1_);
+    // The host steps the system; a body's own timer, which loading a run
+    // enables, must never tick on top of that.
+    corpo1_.Timer()->SetSospeso(true);
+    corpo2_.Timer()->SetSospeso(true);
 }
 
 void TSistema::Carica(TSorgenteImpostazioni& sorgente)
@@ -37,13 +36,16 @@ void TSistema::Carica(TSorgenteImpostazioni& sorgente)
     // A copy: a listener may leave while it hears.
     for (TOsservatoreSistema* o : std::vector(osservatori_))
         o->AvvioCorsa();
-    for (int i = 0; i < 2; ++i) {
-        terminePronto_[i].reset();
-        termineInUso_[i].reset();
-    }
     passi_ = 0;
     tick_ = 0;
     CaricaImpostazioni(sorgente, corpo1_, corpo2_, interazione_);
+    // Until the first step, the accelerations shown are the ones it will use.
+    for (int i = 0; i < 2; ++i) {
+        const auto termine = TermineInterazione(Corpo(i), i, interazione_);
+        const TPolare propria = Corpo(i).Accelerazione()->Polare();
+        const TPolare a = termine ? TFunctionVett::Somma(propria, *termine) : propria;
+        (i == 0 ? mostrata1_ : mostrata2_) = {a.intensita, a.angolo};
+    }
 }
 
 bool TSistema::Passo()
@@ -64,7 +66,7 @@ bool TSistema::Passo()
             termine != nullptr ? TFunctionVett::Somma(corpo.Accelerazione()->Polare(), *termine)
                                : corpo.Accelerazione()->Polare();
         mostrata = {accelerazione.intensita, accelerazione.angolo};
-        PassoSorvegliato(i, termine, false);
+        PassoSorvegliato(i, termine);
     }
     ++passi_;
     if (passi_ % PassiPerVisualizzazione != 0)
@@ -155,24 +157,6 @@ void TSistema::Ripristina(const TIstantanea& s)
         centro_ = {};
     }
     ultima_ = s.Osservazione;
-    for (int i = 0; i < 2; ++i) {
-        terminePronto_[i].reset();
-        termineInUso_[i].reset();
-    }
-}
-
-void TSistema::PassoCorpi()
-{
-    if (corpo1_.Timer()->Enabled())
-        TickCorpo(corpo1_);
-    if (corpo2_.Timer()->Enabled())
-        TickCorpo(corpo2_);
-}
-
-void TSistema::PassiDiUnPeriodo()
-{
-    for (unsigned i = 0; i < PassiPerVisualizzazione; ++i)
-        PassoCorpi();
 }
 
 namespace {
@@ -230,15 +214,11 @@ bool TSistema::StatoFinito() const
            && std::isfinite(static_cast<double>(cinetica + molla)) && std::isfinite(q.Intensita);
 }
 
-void TSistema::PassoSorvegliato(int indice, const TPolare* termine, bool daTimer)
+void TSistema::PassoSorvegliato(int indice, const TPolare* termine)
 {
     const TStatoCorpo prima1(corpo1_);
     const TStatoCorpo prima2(corpo2_);
-    TVettAniCtrls& corpo = Corpo(indice);
-    if (daTimer)
-        corpo.TimerOnTimer(corpo.Timer());
-    else
-        corpo.Passo(termine);
+    Corpo(indice).Passo(termine);
     if (StatoFinito())
         return;
 
@@ -248,10 +228,6 @@ void TSistema::PassoSorvegliato(int indice, const TPolare* termine, bool daTimer
     prima2.Ripristina(corpo2_);
     corpo1_.SetStart(false);
     corpo2_.SetStart(false);
-    for (int i = 0; i < 2; ++i) {
-        terminePronto_[i].reset();
-        termineInUso_[i].reset();
-    }
     char tempo[32];
     std::snprintf(tempo, sizeof tempo, "%.2f", tempoTrascorso_);
     throw ECorsaInterrotta(QCoreApplication::translate("Sistema", "La simulazione si è fermata dopo %1 s: un passo dell'"
@@ -262,17 +238,21 @@ void TSistema::PassoSorvegliato(int indice, const TPolare* termine, bool daTimer
                                .toStdString());
 }
 
-void TSistema::TickCorpo(TVettAniCtrls& corpo)
-{
-    PassoSorvegliato(Indice(corpo), nullptr, true);
-}
-
-TOsservazione TSistema::TickVisualizzazione(unsigned intervalloMs)
+void TSistema::TickVisualizzazione()
 {
     centro_ = tarvelo::CentroDiMassa(corpo1_, corpo2_);
-    tempoTrascorso_ = TempoDopoTick(intervalloMs, tempoTrascorso_);
+    tempoTrascorso_ = TempoDopoTick(IntervalloVisualizzazione, tempoTrascorso_);
     energiaCinetica_ = EnergiaCineticaTotale(corpo1_, corpo2_);
+    ++tick_;
+    ultima_ = Osserva();
+    // Copies: a listener may leave while it hears.
+    const TOsservazione o = ultima_;
+    for (TOsservatoreSistema* osservatore : std::vector(osservatori_))
+        osservatore->Osservazione(o);
+}
 
+TOsservazione TSistema::Osserva() const
+{
     const auto corpo = [](const TVettAniCtrls& c, const TAccelerazioneMostrata& a) {
         const TRealPoint& p = *c.Posizione()->Vertice();
         const TQuantitaMoto q = QuantitaMotoCorpo(c);
@@ -280,17 +260,17 @@ TOsservazione TSistema::TickVisualizzazione(unsigned intervalloMs)
                                   a.Intensita, a.Angolo, EnergiaCineticaCorpo(c),
                                   q.Intensita, q.Angolo, q.X, q.Y};
     };
-    ++tick_;
+    const TCentroDiMassa centro = tarvelo::CentroDiMassa(corpo1_, corpo2_);
     TOsservazione o;
     o.Tempo = tempoTrascorso_;
     o.Tick = tick_;
     o.Corpo1 = corpo(corpo1_, mostrata1_);
     o.Corpo2 = corpo(corpo2_, mostrata2_);
-    o.CmX = centro_.Posizione->Vertice()->X();
-    o.CmY = centro_.Posizione->Vertice()->Y();
-    o.VelocitaCm = centro_.Velocita->Intensita();
-    o.AngoloVelocitaCm = centro_.Velocita->Angolo();
-    o.EnergiaCinetica = energiaCinetica_;
+    o.CmX = centro.Posizione->Vertice()->X();
+    o.CmY = centro.Posizione->Vertice()->Y();
+    o.VelocitaCm = centro.Velocita->Intensita();
+    o.AngoloVelocitaCm = centro.Velocita->Angolo();
+    o.EnergiaCinetica = EnergiaCineticaTotale(corpo1_, corpo2_);
     o.EnergiaMolla = interazione_.MollaAttiva
                          ? EnergiaMolla(corpo1_, corpo2_, interazione_.ConstMolla, interazione_.LungMolla)
                          : 0.0;
@@ -301,41 +281,7 @@ TOsservazione TSistema::TickVisualizzazione(unsigned intervalloMs)
     o.AngoloQuantitaMoto = q.Angolo;
     o.QuantitaMotoX = q.X;
     o.QuantitaMotoY = q.Y;
-
-    ultima_ = o;
-    for (TOsservatoreSistema* osservatore : std::vector(osservatori_))
-        osservatore->Osservazione(o);
     return o;
-}
-
-void TSistema::PrimaIncrementoAccelerazione(TComponent* sender)
-{
-    auto* corpo = dynamic_cast<TVettAniCtrls*>(sender);
-    if (corpo == nullptr)
-        return;
-    const int i = Indice(*corpo);
-    if (!terminePronto_[i]) {
-        for (int j = 0; j < 2; ++j) {
-            const auto termine = TermineInterazione(Corpo(j), j, interazione_);
-            terminePronto_[j] = termine ? TVettore::CreatePolare(nullptr, termine->intensita, termine->angolo) : nullptr;
-        }
-    }
-    termineInUso_[i] = std::move(terminePronto_[i]);
-    if (termineInUso_[i])
-        CopiaInVettore(*corpo->Accelerazione(), TFunctionVett::Somma(*corpo->Accelerazione(), *termineInUso_[i]));
-    auto& mostrata = i == 0 ? mostrata1_ : mostrata2_;
-    mostrata = {corpo->Accelerazione()->Intensita(), corpo->Accelerazione()->Angolo()};
-}
-
-void TSistema::DopoIncrementoAccelerazione(TComponent* sender)
-{
-    auto* corpo = dynamic_cast<TVettAniCtrls*>(sender);
-    if (corpo == nullptr)
-        return;
-    auto& termine = termineInUso_[Indice(*corpo)];
-    if (termine)
-        CopiaInVettore(*corpo->Accelerazione(), TFunctionVett::Differenza(*corpo->Accelerazione(), *termine));
-    termine.reset();
 }
 
 void TSistema::Iscrivi(TOsservatoreSistema* osservatore)

@@ -11,7 +11,6 @@
 
 namespace tarvelo {
 
-class TComponent;
 class TSorgenteImpostazioni;
 class TVettAniCtrls;
 
@@ -60,12 +59,13 @@ public:
     virtual void Osservazione(const TOsservazione& osservazione) = 0;
 };
 
-// The two-body system whoever hosts it: the interaction settings and the two
-// interaction handlers, the elapsed time and the kinetic energy, the
+// The two-body system whoever hosts it: the interaction settings, the step
+// that advances both bodies, the elapsed time and the kinetic energy, the
 // accelerations last shown, and the display tick's figures. The bodies and the
-// timers belong to the host (the graphical window, or the batch runner's
-// virtual clock); the system sets the bodies up as the design gives them and
-// only advances and observes them.
+// clock belong to the host (the program's run, or the batch runner's virtual
+// clock), which calls Passo; the system sets the bodies up as the design
+// gives them and only advances and observes them. Their own timers never
+// tick while they belong to a system.
 class TSistema {
 public:
     // Milliseconds of the display tick and of one body step.
@@ -73,9 +73,11 @@ public:
     static constexpr unsigned IntervalloCorpi = 10;
     static constexpr unsigned PassiPerVisualizzazione = IntervalloVisualizzazione / IntervalloCorpi;
 
-    // Names the bodies "VettAniCtrls1" and "VettAniCtrls2", makes each the
-    // other's partner, gives them the design settings and the interaction
-    // handlers. Both must outlive the system.
+    // Names the bodies "VettAniCtrls1" and "VettAniCtrls2" (the design's
+    // names; the system tells them apart as body 1 and body 2), makes each
+    // the other's partner, gives them the design settings and holds their own
+    // timers (TTimer::SetSospeso), which loading a run enables. Both must
+    // outlive the system.
     TSistema(TVettAniCtrls& corpo1, TVettAniCtrls& corpo2);
     TSistema(const TSistema&) = delete;
     TSistema& operator=(const TSistema&) = delete;
@@ -105,34 +107,11 @@ public:
     unsigned long long Tick() const { return tick_; }
     // What the last display tick showed (all zero before the first).
     const TOsservazione& UltimaOsservazione() const { return ultima_; }
-
-    // One step of a clock that the host drives on the bodies' own timers:
-    // body 1 ticks, then body 2, each only while its own timer is on.
-    void PassoCorpi();
-
-    // The body steps of one display period on the bodies' own timers:
-    // PassiPerVisualizzazione of PassoCorpi. The display tick is the
-    // caller's.
-    void PassiDiUnPeriodo();
-
-    // One tick of a body, as its timer gives it: the body's own step, guarded.
-    // A step that would leave any figure of the system not finite is undone,
-    // both bodies stop, and ECorsaInterrotta is thrown.
-    void TickCorpo(TVettAniCtrls& corpo);
-
-    // The display tick without drawing: the centre of mass, the elapsed time
-    // advanced by intervalloMs, the kinetic energy. Every listener hears of it.
-    TOsservazione TickVisualizzazione(unsigned intervalloMs = IntervalloVisualizzazione);
-
-    // The two interaction handlers, raised by both bodies around their
-    // acceleration term. The two bodies' terms are computed together, from one
-    // set of positions, when the first body of a step asks for its own; the
-    // partner then uses its term, so computed, at its tick. Each term is used
-    // once: a body that asks again before its partner has used its term gets
-    // both recomputed. The handler after the acceleration term takes away
-    // exactly the term that was added.
-    void PrimaIncrementoAccelerazione(TComponent* sender);
-    void DopoIncrementoAccelerazione(TComponent* sender);
+    // What a display tick would show of the state as it is now, without
+    // advancing the time or telling anyone: the same figures the last
+    // display tick showed, while no step has come since. Right after the
+    // loading, the accelerations are those the first step will use.
+    TOsservazione Osserva() const;
 
     // Listeners are not owned; one must leave before it is destroyed.
     void Iscrivi(TOsservatoreSistema* osservatore);
@@ -170,18 +149,19 @@ private:
     unsigned long long tick_ = 0;
     TOsservazione ultima_;
     std::vector<TOsservatoreSistema*> osservatori_;
-    // Per body: the term computed for it and not yet used, and the term it
-    // is using inside its tick.
-    std::unique_ptr<TVettore> terminePronto_[2];
-    std::unique_ptr<TVettore> termineInUso_[2];
 
     int Indice(const TVettAniCtrls& corpo) const { return &corpo == &corpo1_ ? 0 : 1; }
     TVettAniCtrls& Corpo(int indice) { return indice == 0 ? corpo1_ : corpo2_; }
     bool StatoFinito() const;
-    // Runs one body's step under the guard: undone, with both bodies stopped
-    // and ECorsaInterrotta thrown, if it leaves a figure not finite. The step
-    // is the body's own timer tick when daTimer, else Passo with the term.
-    void PassoSorvegliato(int indice, const TPolare* termine, bool daTimer);
+    // Runs one body's step with its term under the guard: undone, with both
+    // bodies stopped and ECorsaInterrotta thrown, if it leaves a figure not
+    // finite.
+    void PassoSorvegliato(int indice, const TPolare* termine);
+    // The display tick, at the end of every PassiPerVisualizzazione-th step:
+    // the centre of mass, the elapsed time advanced by
+    // IntervalloVisualizzazione, the kinetic energy, then every listener
+    // hears the observation.
+    void TickVisualizzazione();
 };
 
 } // namespace tarvelo

@@ -9,6 +9,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 
 namespace tarvelo {
@@ -33,6 +34,7 @@ bool TRegistratoreCsv::Avvia(const QString& percorso)
     percorso_ = percorso;
     righe_ = 0;
     scritti_ = 0;
+    fineRighe_.clear();
     motivo_.clear();
 
     const int descrittore =
@@ -49,6 +51,7 @@ bool TRegistratoreCsv::Avvia(const QString& percorso)
         motivo_ = "La registrazione in \"" + Nome() + "\" non può cominciare: " + DescriviErroreSistema(errore);
         return false;
     }
+    fineIntestazione_ = scritti_;
     return true;
 }
 
@@ -74,12 +77,37 @@ void TRegistratoreCsv::Osservazione(const TOsservazione& osservazione)
     const int errore = Scrivi(riga_);
     if (errore == 0) {
         ++righe_;
+        fineRighe_.push_back({osservazione.Tick, scritti_});
         return;
     }
     // A half row would make the file unreadable to a spreadsheet. A device
     // cannot be cut, and then there is no file to keep whole.
     const bool tagliato = ::ftruncate(descrittore_, scritti_) == 0;
     static_cast<void>(tagliato);
+    Interrompi(errore);
+}
+
+bool TRegistratoreCsv::TagliaDopo(std::uint64_t tick)
+{
+    if (descrittore_ < 0)
+        return false;
+    const auto dopo = std::find_if(fineRighe_.begin(), fineRighe_.end(),
+                                   [tick](const TFineRiga& r) { return r.Tick > tick; });
+    if (dopo == fineRighe_.end())
+        return true;
+    const std::int64_t fine = dopo == fineRighe_.begin() ? fineIntestazione_ : std::prev(dopo)->Fine;
+    if (::ftruncate(descrittore_, fine) != 0 || ::lseek(descrittore_, fine, SEEK_SET) != fine) {
+        Interrompi(errno);
+        return false;
+    }
+    fineRighe_.erase(dopo, fineRighe_.end());
+    righe_ = fineRighe_.size();
+    scritti_ = fine;
+    return true;
+}
+
+void TRegistratoreCsv::Interrompi(int errore)
+{
     Ferma();
     motivo_ = "La registrazione in \"" + Nome() + "\" si è interrotta dopo " + std::to_string(righe_)
               + (righe_ == 1 ? " riga: " : " righe: ") + DescriviErroreSistema(errore);

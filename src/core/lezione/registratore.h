@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace tarvelo {
 
@@ -18,7 +19,8 @@ namespace tarvelo {
 // Each row goes to the system as soon as it is made, so a program that ends
 // abruptly loses at most the row it was writing. A write error (a full disk)
 // stops the recording, never the run: the file is cut back to its last whole
-// row and the reason is told once.
+// row and the reason is told once. A run that goes on from an earlier moment
+// cuts the recording back to that moment's row, and the rows go on from there.
 class TRegistratoreCsv : public TOsservatoreSistema {
 public:
     // Told once when a write error stops a recording: the reason, one
@@ -38,6 +40,12 @@ public:
     // Ends the recording; what it wrote stays.
     void Ferma();
 
+    // Cuts the file back to the end of the row of display tick `tick` (to the
+    // header when no row is that early), and the next rows follow it: the
+    // file stays whole. A file that cannot be cut ends the recording, told as
+    // a write error is. False then.
+    bool TagliaDopo(std::uint64_t tick);
+
     bool Attivo() const { return descrittore_ >= 0; }
     const QString& Percorso() const { return percorso_; }
     std::uint64_t Righe() const { return righe_; }        // rows since Avvia, the header not counted
@@ -54,10 +62,20 @@ private:
     int Scrivi(const std::string& testo);
     std::string Nome() const;
 
+    // Ends the recording after a write error, and tells why.
+    void Interrompi(int errore);
+
     int descrittore_ = -1;
     QString percorso_;
     std::uint64_t righe_ = 0;
     std::int64_t scritti_ = 0; // bytes of the header and the whole rows
+    // Each row's display tick and where it ends in the file, oldest first.
+    struct TFineRiga {
+        std::uint64_t Tick;
+        std::int64_t Fine;
+    };
+    std::vector<TFineRiga> fineRighe_;
+    std::int64_t fineIntestazione_ = 0;
     std::string motivo_;
     std::string riga_;
 };

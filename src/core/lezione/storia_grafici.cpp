@@ -30,12 +30,27 @@ void TStoriaGrafici::AvvioCorsa()
 
 void TStoriaGrafici::Osservazione(const TOsservazione& o)
 {
-    tempi_.push_back(o.Tempo);
+    // The display tick's count, not the elapsed time: that one goes on from
+    // the runs before.
+    tempi_.push_back(static_cast<double>(o.Tick) / 10.0);
     for (std::size_t i = 0; i < NumeroSerie; ++i)
         valori_[i].push_back(ValoreSerie(o, static_cast<TSerie>(i)));
 }
 
-std::vector<TPuntoGrafico> Decima(const std::vector<double>& tempi, const std::vector<double>& valori,
+void TStoriaGrafici::TagliaDopo(double tempo)
+{
+    const std::size_t n = PuntiFinoA(tempo);
+    tempi_.resize(n);
+    for (auto& v : valori_)
+        v.resize(n);
+}
+
+std::size_t TStoriaGrafici::PuntiFinoA(double tempo) const
+{
+    return static_cast<std::size_t>(std::upper_bound(tempi_.begin(), tempi_.end(), tempo) - tempi_.begin());
+}
+
+std::vector<TPuntoGrafico> Decima(std::span<const double> tempi, std::span<const double> valori,
                                   std::size_t colonne)
 {
     const std::size_t n = std::min(tempi.size(), valori.size());

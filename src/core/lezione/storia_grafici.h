@@ -5,6 +5,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -22,15 +23,20 @@ inline constexpr std::size_t NumeroSerie = static_cast<std::size_t>(TSerie::Velo
 // (never negative), whatever the sign of the stored intensity.
 double ValoreSerie(const TOsservazione& osservazione, TSerie serie);
 
-// Every display tick of the run since the last start: the times and each
-// series' value, kept whole for as long as the run lasts.
+// Every display tick of the run since the last start: the times, counted from
+// the run's start as the batch runner counts them (0.1 s at the first display
+// tick), and each series' value, kept whole for as long as the run lasts.
 class TStoriaGrafici : public TOsservatoreSistema {
 public:
     void AvvioCorsa() override;
     void Osservazione(const TOsservazione& osservazione) override;
+    // The run goes on from an earlier moment: the points after tempo go.
+    void TagliaDopo(double tempo);
 
     std::size_t Punti() const { return tempi_.size(); }
-    const std::vector<double>& Tempi() const { return tempi_; } // simulated seconds
+    // How many points come at or before tempo.
+    std::size_t PuntiFinoA(double tempo) const;
+    const std::vector<double>& Tempi() const { return tempi_; } // simulated seconds since the run's start
     const std::vector<double>& Valori(TSerie serie) const { return valori_[static_cast<std::size_t>(serie)]; }
 
 private:
@@ -48,7 +54,7 @@ struct TPuntoGrafico {
 // points; beyond that, for each of colonne equal runs of points, its lowest
 // and its highest in the order they came, so that no peak is lost. The first
 // and the last point are always kept.
-std::vector<TPuntoGrafico> Decima(const std::vector<double>& tempi, const std::vector<double>& valori,
+std::vector<TPuntoGrafico> Decima(std::span<const double> tempi, std::span<const double> valori,
                                   std::size_t colonne);
 
 } // namespace tarvelo

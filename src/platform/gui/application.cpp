@@ -17,12 +17,11 @@ TApplication::~TApplication()
     // The newest window first: the older ones never reach into a newer one
     // while it is being destroyed.
     while (!forms_.empty()) {
-        Voce voce = std::move(forms_.back());
+        std::unique_ptr<TForm> form = std::move(forms_.back());
         forms_.pop_back();
-        if (voce.form.get() == mainForm_)
+        if (form.get() == mainForm_)
             mainForm_ = nullptr;
-        voce.form.reset();
-        voce.azzeraRiferimento();
+        form.reset();
     }
 }
 
@@ -72,13 +71,13 @@ void TApplication::MostraErrore(const std::string& message)
     presentatore_(*box);
 }
 
-void TApplication::Registra(std::unique_ptr<TForm> form, std::function<void()> azzeraRiferimento)
+void TApplication::Registra(std::unique_ptr<TForm> form)
 {
     if (mainForm_ == nullptr) {
         mainForm_ = form.get();
         QObject::connect(mainForm_, &TForm::Chiusa, qApp, &QCoreApplication::quit);
     }
-    forms_.push_back(Voce{std::move(form), std::move(azzeraRiferimento)});
+    forms_.push_back(std::move(form));
 }
 
 } // namespace tarvelo

@@ -30,15 +30,15 @@ public:
     void SetTitle(const QString& title);
     QString Title() const;
 
-    // Creates a window of class T and points reference at it until the window
-    // is destroyed with this application.
+    // Creates a window of class T, which the application owns from now on and
+    // destroys with itself.
     template <typename T>
-    T* CreateForm(T*& reference)
+    T* CreateForm()
     {
         auto form = std::make_unique<T>();
-        reference = form.get();
-        Registra(std::move(form), [&reference] { reference = nullptr; });
-        return reference;
+        T* creata = form.get();
+        Registra(std::move(form));
+        return creata;
     }
 
     // The toolkit's own texts (file dialogs, standard buttons) in the
@@ -48,7 +48,7 @@ public:
 
     TForm* MainForm() const { return mainForm_; }
     int FormCount() const { return static_cast<int>(forms_.size()); }
-    TForm* Forms(int index) const { return forms_.at(static_cast<std::size_t>(index)).form.get(); }
+    TForm* Forms(int index) const { return forms_.at(static_cast<std::size_t>(index)).get(); }
 
     // Runs the event loop until the main window closes; returns its exit code.
     int Run();
@@ -64,14 +64,9 @@ public:
     void MostraErrore(const std::string& message);
 
 private:
-    struct Voce {
-        std::unique_ptr<TForm> form;
-        std::function<void()> azzeraRiferimento;
-    };
+    void Registra(std::unique_ptr<TForm> form);
 
-    void Registra(std::unique_ptr<TForm> form, std::function<void()> azzeraRiferimento);
-
-    std::vector<Voce> forms_;
+    std::vector<std::unique_ptr<TForm>> forms_;
     TForm* mainForm_ = nullptr;
     TPresentatoreErrori presentatore_ = EseguiModale;
     std::optional<TInstallaGestoreErrori> gestoreErrori_;

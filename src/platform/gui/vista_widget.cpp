@@ -16,8 +16,8 @@ namespace tarvelo {
 
 TVistaWidget::TVistaWidget(QWidget* parent) : QWidget(parent)
 {
-    // Every pixel is painted at each frame; nothing beneath needs drawing.
-    setAttribute(Qt::WA_OpaquePaintEvent);
+    // Opaque only once there is a picture to paint every pixel (SetDisegno):
+    // until then the window's background shows, not what the buffer held.
     fotogrammi_.setTimerType(Qt::PreciseTimer);
     connect(&fotogrammi_, &QTimer::timeout, this, &TVistaWidget::Fotogramma);
 }

@@ -170,7 +170,7 @@ TEST(Physics, ARunThatWouldOverflowStopsAtItsLastFiniteState)
     EXPECT_THROW(b.sistema.Passo(), ECorsaInterrotta);
     EXPECT_FALSE(b.corpo1.Start());
     EXPECT_FALSE(b.corpo2.Start());
-    const TOsservazione o = b.sistema.TickVisualizzazione();
+    const TOsservazione o = b.sistema.Osserva();
     for (const double v : {o.Corpo1.X, o.Corpo1.Velocita, o.Corpo1.Accelerazione, o.EnergiaCinetica,
                            o.EnergiaMeccanica, o.QuantitaMoto, o.CmX, o.VelocitaCm})
         EXPECT_TRUE(std::isfinite(v)) << v;

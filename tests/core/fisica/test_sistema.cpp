@@ -53,13 +53,34 @@ TEST(Sistema, SetsTheBodiesUpAsPartnersWithTheDesignSettings)
         EXPECT_EQ(c->Massa(), 20);
         EXPECT_EQ(c->Timer()->Interval(), TSistema::IntervalloCorpi);
         EXPECT_FALSE(c->Timer()->Enabled());
-        EXPECT_TRUE(c->PrimaIncrementoAccelerazione.Assigned());
-        EXPECT_TRUE(c->DopoIncrementoAccelerazione.Assigned());
     }
 }
 
+// Loading a run starts the bodies, which switches their own timers on; in a
+// system they stay held, and a body ticks only when the system steps it.
+TEST(Sistema, TheBodiesOwnTimersNeverTick)
+{
+    Banco b;
+    TValoriImpostazioni valori;
+    valori[TCampo::IntVel1] = 100;
+    b.Avvia(valori);
+    for (const TVettAniCtrls* c : {&b.corpo1, &b.corpo2}) {
+        EXPECT_TRUE(c->Start());
+        EXPECT_TRUE(c->Timer()->Enabled());
+        EXPECT_TRUE(c->Timer()->Sospeso());
+        EXPECT_FALSE(c->Timer()->IsRunning());
+    }
+    // A snapshot put back, as going back in a run does, keeps them held.
+    const TIstantanea inizio = b.sistema.Istantanea();
+    b.Periodo();
+    b.sistema.Ripristina(inizio);
+    EXPECT_FALSE(b.corpo1.Timer()->IsRunning());
+    EXPECT_EQ(b.corpo1.Posizione()->Vertice()->X(), -100);
+}
+
 // Every listener hears the start of a run first, then one observation per
-// display tick, the same one the tick returns; one that leaves hears nothing more.
+// display tick, the same one the period returns; one that leaves hears
+// nothing more.
 TEST(Sistema, ListenersHearTheStartAndEveryDisplayTick)
 {
     Banco b;
@@ -134,7 +155,8 @@ TEST(Sistema, EachObservedFieldHasItsOwnCsvColumn)
 }
 
 // The body 1 acceleration shown is the one with the pull toward body 2, while
-// the body keeps its own.
+// the body keeps its own; right after the loading, it is the one the first
+// step will use.
 TEST(Sistema, ShowsTheAccelerationWithTheInteraction)
 {
     Banco b;
@@ -142,6 +164,10 @@ TEST(Sistema, ShowsTheAccelerationWithTheInteraction)
     valori[TCampo::AccVerso2] = 40;
     valori[TCampo::AccVerso1] = 10;
     b.Avvia(valori);
+    const TOsservazione caricata = b.sistema.Osserva();
+    EXPECT_EQ(caricata.Tick, 0u);
+    EXPECT_NEAR(caricata.Corpo1.Accelerazione, 40, 1e-9);
+    EXPECT_NEAR(caricata.Corpo2.AngoloAccelerazione, 180, 1e-9);
     const TOsservazione o = b.Periodo();
     EXPECT_NEAR(o.Corpo1.Accelerazione, 40, 1e-9);
     EXPECT_NEAR(o.Corpo1.AngoloAccelerazione, 0, 1e-9);
@@ -255,6 +281,12 @@ TEST(Sistema, ARestoredSnapshotRunsOnToTheSameBits)
 
     b.sistema.Ripristina(istantanea);
     EXPECT_EQ(b.sistema.UltimaOsservazione().Tick, 37u);
+    // Observed now, the restored state shows what its display tick showed.
+    std::string ora;
+    std::string allora;
+    AggiungiRigaCsv(ora, b.sistema.Osserva());
+    AggiungiRigaCsv(allora, istantanea.Osservazione);
+    EXPECT_EQ(ora, allora);
     std::vector<TOsservazione> ripreso;
     for (int p = 0; p < 300; ++p)
         ripreso.push_back(b.Periodo());

@@ -109,8 +109,8 @@ double Atteso(std::size_t i)
 struct Sistema {
     Sistema()
     {
-        ImpostaCorpoDiProgetto(corpo1, &corpo2, {}, {});
-        ImpostaCorpoDiProgetto(corpo2, &corpo1, {}, {});
+        ImpostaCorpoDiProgetto(corpo1, &corpo2);
+        ImpostaCorpoDiProgetto(corpo2, &corpo1);
         for (TVettAniCtrls* c : {&corpo1, &corpo2}) {
             c->SetRaggio(7);
             c->SetMassa(7);
@@ -175,10 +175,8 @@ TEST(Progetto, BodySetUpAsTheGraphicalWindowDoes)
 {
     TVettAniCtrls corpo;
     TVettAniCtrls partner;
-    int prima = 0;
-    int dopo = 0;
     corpo.SetStart(true);
-    ImpostaCorpoDiProgetto(corpo, &partner, [&](TComponent*) { ++prima; }, [&](TComponent*) { ++dopo; });
+    ImpostaCorpoDiProgetto(corpo, &partner);
 
     EXPECT_EQ(corpo.Raggio(), 30);
     EXPECT_EQ(corpo.Massa(), 20);
@@ -191,8 +189,4 @@ TEST(Progetto, BodySetUpAsTheGraphicalWindowDoes)
     EXPECT_EQ(corpo.Timer()->Interval(), 10u);
     EXPECT_FALSE(corpo.Timer()->Enabled());
     EXPECT_EQ(corpo.ControlledVettAni(), &partner);
-    corpo.PrimaIncrementoAccelerazione(&corpo);
-    corpo.DopoIncrementoAccelerazione(&corpo);
-    EXPECT_EQ(prima, 1);
-    EXPECT_EQ(dopo, 1);
 }

@@ -260,3 +260,65 @@ TEST_F(RegistratoreCsv, SaysWhyAFolderRefusesTheFile)
                                          + "\" non può cominciare: " + DescriviErroreSistema(protetta.Errore()));
     EXPECT_TRUE(QDir(protetta.Percorso()).isEmpty());
 }
+
+// A run that goes back and on from an earlier moment: the recording is cut
+// back to that moment's row, the file stays whole, and the rows go on from
+// there as the run does. Cut before its first row, only the header stays.
+TEST_F(RegistratoreCsv, GoingOnFromAnEarlierMomentCutsTheRecordingBackToIt)
+{
+    const QString percorso = cartella.filePath("corsa.csv");
+    for (int i = 0; i < 5; ++i)
+        corsa.Periodo();
+    const TIstantanea alTick5 = corsa.sistema.Istantanea();
+    ASSERT_TRUE(registratore.Avvia(percorso));
+    corsa.sistema.Iscrivi(&registratore);
+    corsa.sistema.Iscrivi(&copia);
+    TIstantanea alTick12;
+    for (int tick = 6; tick <= 30; ++tick) {
+        corsa.Periodo();
+        if (tick == 12)
+            alTick12 = corsa.sistema.Istantanea();
+    }
+    // The whole run, as recorded without going back: header, ticks 6 to 30.
+    const std::string intera = copia.testo.str();
+    const auto finoAllaRiga = [&intera](int righe) {
+        std::size_t fine = 0;
+        for (int r = 0; r <= righe; ++r)
+            fine = intera.find('\n', fine) + 1;
+        return intera.substr(0, fine);
+    };
+
+    corsa.sistema.Ripristina(alTick12);
+    ASSERT_TRUE(registratore.TagliaDopo(12));
+    EXPECT_EQ(registratore.Righe(), 7u);
+    EXPECT_EQ(Contenuto(percorso).toStdString(), finoAllaRiga(7));
+    for (int tick = 13; tick <= 20; ++tick)
+        corsa.Periodo();
+    EXPECT_EQ(Contenuto(percorso).toStdString(), finoAllaRiga(15));
+    EXPECT_EQ(registratore.Righe(), 15u);
+    // Cutting after the newest row leaves the file as it is.
+    ASSERT_TRUE(registratore.TagliaDopo(20));
+    EXPECT_EQ(Contenuto(percorso).toStdString(), finoAllaRiga(15));
+
+    corsa.sistema.Ripristina(alTick5);
+    ASSERT_TRUE(registratore.TagliaDopo(5));
+    EXPECT_EQ(Contenuto(percorso).toStdString(), std::string(IntestazioneCsv) + "\n");
+    corsa.Periodo();
+    EXPECT_EQ(Contenuto(percorso).toStdString(), finoAllaRiga(1));
+    EXPECT_TRUE(registratore.Attivo());
+}
+
+// A device cannot be cut: the recording ends, told as a write error is.
+TEST_F(RegistratoreCsv, AFileThatCannotBeCutEndsTheRecording)
+{
+    std::vector<std::string> avvisi;
+    registratore.Interrotta = [&](const std::string& motivo) { avvisi.push_back(motivo); };
+    ASSERT_TRUE(registratore.Avvia(QStringLiteral("/dev/null")));
+    corsa.sistema.Iscrivi(&registratore);
+    for (int i = 0; i < 3; ++i)
+        corsa.Periodo();
+    EXPECT_FALSE(registratore.TagliaDopo(1));
+    EXPECT_FALSE(registratore.Attivo());
+    ASSERT_EQ(avvisi.size(), 1u);
+    EXPECT_TRUE(avvisi[0].starts_with("La registrazione in \"/dev/null\" si è interrotta dopo 3 righe: ")) << avvisi[0];
+}

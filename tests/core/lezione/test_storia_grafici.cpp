@@ -12,10 +12,12 @@
 using namespace tarvelo;
 
 namespace {
-TOsservazione Osservazione(double tempo, double v1)
+TOsservazione Osservazione(unsigned long long tick, double v1)
 {
     TOsservazione o;
-    o.Tempo = tempo;
+    o.Tick = tick;
+    // The elapsed time of a program that ran before this run.
+    o.Tempo = 1000 + 0.1 * static_cast<double>(tick);
     o.Corpo1.Velocita = v1;
     o.Corpo1.EnergiaCinetica = 1;
     o.Corpo2.EnergiaCinetica = 2;
@@ -29,11 +31,12 @@ TOsservazione Osservazione(double tempo, double v1)
 }
 } // namespace
 
+// Time counts from the run's start, a tenth of a second per display tick.
 TEST(StoriaGrafici, OnePointPerTickForEverySeriesAndNothingLeftAfterAStart)
 {
     TStoriaGrafici storia;
     for (int i = 1; i <= 7000; ++i)
-        storia.Osservazione(Osservazione(0.1 * i, -2.5));
+        storia.Osservazione(Osservazione(i, -2.5));
     EXPECT_EQ(storia.Punti(), 7000u);
     const struct {
         TSerie serie;
@@ -49,7 +52,9 @@ TEST(StoriaGrafici, OnePointPerTickForEverySeriesAndNothingLeftAfterAStart)
         ASSERT_EQ(storia.Valori(caso.serie).size(), 7000u);
         EXPECT_EQ(storia.Valori(caso.serie).back(), caso.valore) << static_cast<int>(caso.serie);
     }
-    EXPECT_DOUBLE_EQ(storia.Tempi().back(), 700);
+    EXPECT_EQ(storia.Tempi().front(), 0.1);
+    EXPECT_EQ(storia.Tempi()[2], 0.3);
+    EXPECT_EQ(storia.Tempi().back(), 700);
 
     storia.AvvioCorsa();
     EXPECT_EQ(storia.Punti(), 0u);

@@ -12,6 +12,19 @@
 
 using namespace tarvelo;
 
+// Before it has a drawing, the area shows the window's colour, not whatever
+// the buffer beneath it held.
+TEST(VistaWidget, WithoutADrawingTheWindowsBackgroundShows)
+{
+    TVistaWidget vista;
+    vista.resize(50, 40);
+    const QImage immagine = vista.grab().toImage();
+    ASSERT_EQ(immagine.size(), QSize(50, 40));
+    const QColor sfondo = vista.palette().color(QPalette::Window);
+    for (const QPoint p : {QPoint(0, 0), QPoint(25, 20), QPoint(49, 39)})
+        EXPECT_EQ(immagine.pixelColor(p), sfondo) << p.x() << ',' << p.y();
+}
+
 TEST(VistaWidget, KeepsItsBackgroundUntilTheKeyTheSizeOrAnOrderChangesIt)
 {
     TVistaWidget vista;

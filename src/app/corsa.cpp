@@ -1,0 +1,133 @@
+#include "corsa.h"
+
+#include "core/fisica/sistema.h"
+#include "core/fisica/vett_ani_ctrls.h"
+#include "platform/timer.h"
+
+#include <cmath>
+
+namespace tarvelo {
+
+TCorsa::TCorsa(TSistema& sistema, QObject* parent) : QObject(parent), sistema_(sistema)
+{
+    setObjectName(QStringLiteral("Corsa"));
+    orologio_ = std::make_unique<TTimer>();
+    orologio_->SetName("Orologio");
+    orologio_->SetEnabled(false);
+    orologio_->SetInterval(TSistema::IntervalloCorpi);
+    orologio_->SetOnTimer([this](TComponent*) { Tick(); });
+}
+
+TCorsa::~TCorsa() = default;
+
+void TCorsa::Avvia(TSorgenteImpostazioni& sorgente)
+{
+    sistema_.Carica(sorgente);
+    storia_.Svuota();
+    storia_.Aggiungi(sistema_.Istantanea());
+    mostrato_ = 0;
+    Imposta(TStato::InCorsa);
+    emit Osservata(sistema_.Osserva());
+}
+
+void TCorsa::Arresta()
+{
+    if (!Attiva())
+        return;
+    Imposta(TStato::Ferma);
+    sistema_.Corpo1().SetStart(false);
+    sistema_.Corpo2().SetStart(false);
+    // No going back in a stopped run: its memory is given back now.
+    storia_.Svuota();
+    mostrato_ = 0;
+}
+
+void TCorsa::Pausa()
+{
+    if (stato_ != TStato::InCorsa)
+        return;
+    Imposta(TStato::InPausa);
+    // The rest of the display period, at once: a few steps that nobody sees.
+    while (sistema_.Passi() % TSistema::PassiPerVisualizzazione != 0)
+        Avanza();
+}
+
+void TCorsa::Riprendi()
+{
+    if (stato_ != TStato::InPausa)
+        return;
+    ProseguiDaQui();
+    Imposta(TStato::InCorsa);
+}
+
+void TCorsa::PassoAvanti()
+{
+    if (stato_ != TStato::InPausa)
+        return;
+    ProseguiDaQui();
+    while (!Avanza()) {
+    }
+}
+
+void TCorsa::PassoIndietro()
+{
+    if (stato_ != TStato::InPausa)
+        return;
+    if (const TIstantanea* precedente = storia_.Precedente(mostrato_))
+        VaiA(precedente->Tick);
+}
+
+void TCorsa::VaiA(unsigned long long tick)
+{
+    if (stato_ != TStato::InPausa)
+        return;
+    const TIstantanea* istantanea = storia_.FinoA(tick);
+    if (istantanea == nullptr || istantanea->Tick == mostrato_)
+        return;
+    sistema_.Ripristina(*istantanea);
+    mostrato_ = istantanea->Tick;
+    emit Ripristinata(mostrato_);
+    emit Osservata(sistema_.Osserva());
+}
+
+void TCorsa::ProseguiDaQui()
+{
+    if (storia_.Vuota() || mostrato_ == storia_.Ultima().Tick)
+        return;
+    storia_.TagliaDopo(mostrato_);
+    emit Tagliata(mostrato_);
+}
+
+void TCorsa::SetVelocita(double velocita)
+{
+    if (!(std::isfinite(velocita) && velocita > 0))
+        return;
+    velocita_ = velocita;
+    orologio_->SetFattoreVelocita(velocita);
+    emit StatoCambiato();
+}
+
+void TCorsa::Tick()
+{
+    if (stato_ == TStato::InCorsa)
+        Avanza();
+}
+
+bool TCorsa::Avanza()
+{
+    if (!sistema_.Passo())
+        return false;
+    storia_.Aggiungi(sistema_.Istantanea());
+    mostrato_ = sistema_.Tick();
+    emit Osservata(sistema_.UltimaOsservazione());
+    return true;
+}
+
+void TCorsa::Imposta(TStato stato)
+{
+    stato_ = stato;
+    orologio_->SetEnabled(stato_ == TStato::InCorsa);
+    emit StatoCambiato();
+}
+
+} // namespace tarvelo
