@@ -166,10 +166,8 @@ void BM_Corsa(benchmark::State& state)
     TSorgenteValori sorgente(valori);
     sistema.Carica(sorgente);
 
-    for (auto _ : state) {
-        sistema.PassiDiUnPeriodo();
-        benchmark::DoNotOptimize(sistema.TickVisualizzazione());
-    }
+    for (auto _ : state)
+        benchmark::DoNotOptimize(sistema.Periodo());
     state.SetItemsProcessed(state.iterations() * 2 * TSistema::PassiPerVisualizzazione);
     state.SetLabel("items: body ticks");
 }
