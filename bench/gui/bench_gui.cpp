@@ -154,7 +154,7 @@ int Schermate(int argc, char** argv, const QString& cartella)
     FormImposta->grab().save(cartella + "/documento_imposta.png");
     // A recording armed for the next Avvia, as the status bar says.
     FormAnteprima->Registrazione().Arma(registrazioni.filePath(QStringLiteral("prossima.csv")));
-    FormImposta->grab().save(cartella + "/documento_registrazione_armata.png");
+    FormImposta->Contenuto->grab().save(cartella + "/documento_registrazione_armata.png");
     FormAnteprima->Registrazione().Ferma();
     auto* menu = FormImposta->findChild<QMenu*>(QStringLiteral("MenuFile"));
     menu->popup(FormImposta->mapToGlobal(QPoint(0, 20)));
