@@ -6,7 +6,8 @@
 //   tarvelo_bench_gui [RUNS]          prints the figures (median of RUNS, default 15)
 //   tarvelo_bench_gui --schermate DIR  writes the windows as PNG pictures: as they
 //                                      open, then after three seconds of a lesson
-//                                      (spring, guides, trails, graphs)
+//                                      (spring, guides, trails, graphs), then a
+//                                      lesson prepared (a recording armed)
 #include "app/avvio.h"
 #include "app/azioni_lezione.h"
 #include "app/file_scenario.h"
@@ -151,6 +152,10 @@ int Schermate(int argc, char** argv, const QString& cartella)
     FormImposta->Show();
     AttendiEsposta(*FormImposta);
     FormImposta->grab().save(cartella + "/documento_imposta.png");
+    // A recording armed for the next Avvia, as the status bar says.
+    FormAnteprima->Registrazione().Arma(registrazioni.filePath(QStringLiteral("prossima.csv")));
+    FormImposta->Contenuto->grab().save(cartella + "/documento_registrazione_armata.png");
+    FormAnteprima->Registrazione().Ferma();
     auto* menu = FormImposta->findChild<QMenu*>(QStringLiteral("MenuFile"));
     menu->popup(FormImposta->mapToGlobal(QPoint(0, 20)));
     AttendiEsposta(*menu);

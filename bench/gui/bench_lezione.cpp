@@ -8,6 +8,11 @@
 //    series): the history thinned and handed to the charts, then the same
 //    followed by the window's repaint.
 //
+//  - going back one display tick in the paused run with ten minutes of
+//    history, as Passo indietro does (the state put back, the trails rebuilt
+//    up to it, the data window and the status bars written), and the
+//    picture's frame after it; then the same with the graphs open, which end
+//    at the moment shown;
 //  - opening a scenario file in the settings window, fields filled;
 //  - one display tick with and without a recording under way.
 //
@@ -141,6 +146,18 @@ int main(int argc, char** argv)
     });
     std::printf("graphs update + repaint  %8.1f us median\n", conDisegno);
     grafici.Nascondi();
+
+    // Back one display tick at a time from the newest, and the frame after.
+    QImage schermo500(QSize(500, 400), QImage::Format_RGB32);
+    const auto indietro = [&corsa, &schermo500] {
+        corsa.PassoIndietro();
+        FormAnteprima->Image1->DisegnaSu(schermo500, 1.0);
+    };
+    std::printf("back one tick + frame    %8.1f us median  (goal <= 5000 us)\n", MedianaUs(prove, indietro));
+    grafici.Mostra();
+    std::printf("  graphs open            %8.1f us median\n", MedianaUs(prove, indietro));
+    grafici.Nascondi();
+    corsa.VaiA(corsa.UltimoTick());
 
     // A lesson opened from its file: read, checked, every field written.
     QTemporaryDir cartella;

@@ -46,10 +46,11 @@ void TCorsa::Pausa()
 {
     if (stato_ != TStato::InCorsa)
         return;
-    Imposta(TStato::InPausa);
-    // The rest of the display period, at once: a few steps that nobody sees.
+    // The rest of the display period first, at once: a few steps that nobody
+    // sees on their own.
     while (sistema_.Passi() % TSistema::PassiPerVisualizzazione != 0)
         Avanza();
+    Imposta(TStato::InPausa);
 }
 
 void TCorsa::Riprendi()

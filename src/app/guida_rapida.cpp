@@ -64,6 +64,10 @@ QString TestoGuidaRapida()
                         "<li><b>Avvia/Arresta</b> (F5): parte dai valori dei campi / ferma la corsa.</li>"
                         "<li><b>Pausa/Riprendi</b> (F6): ferma il tempo e lo riprende da dove era.</li>"
                         "<li><b>Passo avanti</b> (F7, in pausa): avanza di 0,1 s esatti.</li>"
+                        "<li><b>Passo indietro</b> (Maiusc+F7, in pausa): torna indietro di 0,1 s. In pausa il "
+                        "cursore del tempo, sotto il disegno, mostra la corsa in qualunque momento; "
+                        "<b>Riprendi</b> o <b>Passo avanti</b> proseguono da lì, e ciò che veniva dopo si "
+                        "perde.</li>"
                         "<li><b>Velocità</b>: da 0,25× a 4×; il passo della fisica resta 0,01 s.</li>"
                         "<li><b>Guide</b>: frecce di posizione (punteggiata), velocità (continua) e "
                         "accelerazione (tratteggiata) di ogni corpo, in verde e in blu; in rosso il centro di "
@@ -71,8 +75,9 @@ QString TestoGuidaRapida()
                         "<li><b>Scie</b>: il percorso degli ultimi secondi. <b>Grafici</b>: energie, quantità di "
                         "moto e velocità nel tempo.</li>"
                         "<li><b>Schermo intero</b> (F11): per il proiettore.</li>"
-                        "<li><b>Registra dati…</b> (Ctrl+R, durante una corsa): scrive una riga CSV ogni 0,1 s, "
-                        "con le colonne di tarvelo-sim, fino ad Arresta; la barra di stato conta le righe.</li></ul>");
+                        "<li><b>Registra dati…</b> (Ctrl+R): scrive una riga CSV ogni 0,1 s, con le colonne e il "
+                        "tempo di tarvelo-sim, fino ad Arresta; scelto prima di una corsa, parte con l'Avvia. La "
+                        "barra di stato conta le righe.</li></ul>");
 
     t += QStringLiteral("<h3>Preparare una lezione</h3><ul>"
                         "<li><b>File ▸ Salva</b> (Ctrl+S) conserva tutti i campi in uno scenario "

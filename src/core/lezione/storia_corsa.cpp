@@ -33,8 +33,12 @@ void TStoriaCorsa::Aggiungi(const TIstantanea& istantanea)
         return;
     // The oldest of the last hour leaves it: kept among the older ones only on
     // their spacing (the first one, tick 0, is on every spacing).
-    if (recenti_.front().Tick % passoAntichi_ == 0)
+    if (recenti_.front().Tick % passoAntichi_ == 0) {
+        // Their room once and for all: grown by doubling, it would pass the bound.
+        if (antiche_.capacity() == 0)
+            antiche_.reserve(massimoAntichi_ + 1);
         antiche_.push_back(recenti_.front());
+    }
     recenti_.pop_front();
     if (antiche_.size() <= massimoAntichi_)
         return;
