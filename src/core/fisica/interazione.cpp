@@ -16,8 +16,14 @@ std::optional<TPolare> TermineInterazione(const TVettAniCtrls& corpo, int indice
     if (partner == nullptr)
         return std::nullopt;
 
-    const TPolare separazione = TFunctionVett::Differenza(partner->Posizione()->Polare(), corpo.Posizione()->Polare());
     const double base = indice == 0 ? impostazioni.AccVerso2 : impostazioni.AccVerso1;
+    // No pull and no spring: no term at all, so the body's own acceleration
+    // is used as it stands, not as a sum with a zero vector (which would
+    // round it and turn its angle). Most lessons are this case.
+    if (base == 0 && !impostazioni.MollaAttiva)
+        return std::nullopt;
+
+    const TPolare separazione = TFunctionVett::Differenza(partner->Posizione()->Polare(), corpo.Posizione()->Polare());
     double intensita = base;
     if (impostazioni.MollaAttiva) {
         // A body of mass zero would take an infinite (or undefined) spring

@@ -22,8 +22,9 @@ struct TImpostazioniInterazione {
 // toward its partner (AccVerso2 for body 1, index 0; AccVerso1 for body 2,
 // index 1), plus with the spring on ConstMolla * (distance - LungMolla) /
 // Massa, along the direction from the body to its partner; nothing for a body
-// without a partner. A spring term that is not a finite number (a body of
-// mass zero) is left out.
+// without a partner, nor for one with no base intensity while the spring is
+// off. A spring term that is not a finite number (a body of mass zero) is
+// left out.
 std::optional<TPolare> TermineInterazione(const TVettAniCtrls& corpo, int indice,
                                           const TImpostazioniInterazione& impostazioni);
 

@@ -42,9 +42,7 @@ void TSistema::Carica(TSorgenteImpostazioni& sorgente)
     // Until the first step, the accelerations shown are the ones it will use.
     for (int i = 0; i < 2; ++i) {
         const auto termine = TermineInterazione(Corpo(i), i, interazione_);
-        const TPolare propria = Corpo(i).Accelerazione()->Polare();
-        const TPolare a = termine ? TFunctionVett::Somma(propria, *termine) : propria;
-        (i == 0 ? mostrata1_ : mostrata2_) = {a.intensita, a.angolo};
+        (i == 0 ? termine1_ : termine2_) = termine.value_or(TPolare{});
     }
 }
 
@@ -61,11 +59,7 @@ bool TSistema::Passo()
         if (!corpo.Start())
             continue;
         const TPolare* termine = termini[i] ? &*termini[i] : nullptr;
-        auto& mostrata = i == 0 ? mostrata1_ : mostrata2_;
-        const TPolare accelerazione =
-            termine != nullptr ? TFunctionVett::Somma(corpo.Accelerazione()->Polare(), *termine)
-                               : corpo.Accelerazione()->Polare();
-        mostrata = {accelerazione.intensita, accelerazione.angolo};
+        (i == 0 ? termine1_ : termine2_) = termine != nullptr ? *termine : TPolare{};
         PassoSorvegliato(i, termine);
     }
     ++passi_;
@@ -84,7 +78,7 @@ TOsservazione TSistema::Periodo()
 
 namespace {
 
-TIstantanea::TCorpo StatoDi(const TVettAniCtrls& c, const TSistema::TAccelerazioneMostrata& mostrata)
+TIstantanea::TCorpo StatoDi(const TVettAniCtrls& c, const TPolare& termine)
 {
     TIstantanea::TCorpo s;
     s.Posizione = c.Posizione()->Stato();
@@ -95,12 +89,12 @@ TIstantanea::TCorpo StatoDi(const TVettAniCtrls& c, const TSistema::TAccelerazio
     s.Massa = c.Massa();
     s.CoeffAttritoViscoso = c.CoeffAttritoViscoso();
     s.CoeffElastico = c.CoeffElastico();
-    s.AccelerazioneMostrata[0] = mostrata.Intensita;
-    s.AccelerazioneMostrata[1] = mostrata.Angolo;
+    s.Termine[0] = termine.intensita;
+    s.Termine[1] = termine.angolo;
     return s;
 }
 
-void Rimetti(TVettAniCtrls& c, const TIstantanea::TCorpo& s, TSistema::TAccelerazioneMostrata& mostrata)
+void Rimetti(TVettAniCtrls& c, const TIstantanea::TCorpo& s, TPolare& termine)
 {
     c.Posizione()->Ripristina(s.Posizione);
     c.Velocita()->Ripristina(s.Velocita);
@@ -113,7 +107,7 @@ void Rimetti(TVettAniCtrls& c, const TIstantanea::TCorpo& s, TSistema::TAccelera
     c.SetMassa(s.Massa);
     c.SetCoeffAttritoViscoso(s.CoeffAttritoViscoso);
     c.SetCoeffElastico(s.CoeffElastico);
-    mostrata = {s.AccelerazioneMostrata[0], s.AccelerazioneMostrata[1]};
+    termine = {s.Termine[0], s.Termine[1]};
 }
 
 } // namespace
@@ -121,8 +115,8 @@ void Rimetti(TVettAniCtrls& c, const TIstantanea::TCorpo& s, TSistema::TAccelera
 TIstantanea TSistema::Istantanea() const
 {
     TIstantanea s;
-    s.Corpi[0] = StatoDi(corpo1_, mostrata1_);
-    s.Corpi[1] = StatoDi(corpo2_, mostrata2_);
+    s.Corpi[0] = StatoDi(corpo1_, termine1_);
+    s.Corpi[1] = StatoDi(corpo2_, termine2_);
     s.Interazione = interazione_;
     s.TempoTrascorso = tempoTrascorso_;
     s.EnergiaCinetica = energiaCinetica_;
@@ -139,8 +133,8 @@ TIstantanea TSistema::Istantanea() const
 
 void TSistema::Ripristina(const TIstantanea& s)
 {
-    Rimetti(corpo1_, s.Corpi[0], mostrata1_);
-    Rimetti(corpo2_, s.Corpi[1], mostrata2_);
+    Rimetti(corpo1_, s.Corpi[0], termine1_);
+    Rimetti(corpo2_, s.Corpi[1], termine2_);
     interazione_ = s.Interazione;
     tempoTrascorso_ = s.TempoTrascorso;
     energiaCinetica_ = s.EnergiaCinetica;
@@ -184,10 +178,12 @@ struct TStatoCorpo {
     }
 };
 
+// The bodies' vectors start at the origin, so a finite intensity and angle
+// give a finite tip (|x|, |y| <= intensity): the tip need not be computed
+// here, where most steps would not need it otherwise.
 bool Finito(const TVettore& v)
 {
-    return std::isfinite(v.Intensita()) && std::isfinite(v.Angolo()) && std::isfinite(v.Vertice()->X())
-           && std::isfinite(v.Vertice()->Y());
+    return std::isfinite(v.Intensita()) && std::isfinite(v.Angolo());
 }
 
 // Every figure that the display tick and the CSV derive from one body.
@@ -264,8 +260,8 @@ TOsservazione TSistema::Osserva() const
     TOsservazione o;
     o.Tempo = tempoTrascorso_;
     o.Tick = tick_;
-    o.Corpo1 = corpo(corpo1_, mostrata1_);
-    o.Corpo2 = corpo(corpo2_, mostrata2_);
+    o.Corpo1 = corpo(corpo1_, AccelerazioneMostrata(corpo1_));
+    o.Corpo2 = corpo(corpo2_, AccelerazioneMostrata(corpo2_));
     o.CmX = centro.Posizione->Vertice()->X();
     o.CmY = centro.Posizione->Vertice()->Y();
     o.VelocitaCm = centro.Velocita->Intensita();
@@ -295,9 +291,12 @@ void TSistema::Disiscrivi(TOsservatoreSistema* osservatore)
     std::erase(osservatori_, osservatore);
 }
 
-const TSistema::TAccelerazioneMostrata& TSistema::AccelerazioneMostrata(const TVettAniCtrls& corpo) const
+TSistema::TAccelerazioneMostrata TSistema::AccelerazioneMostrata(const TVettAniCtrls& corpo) const
 {
-    return Indice(corpo) == 0 ? mostrata1_ : mostrata2_;
+    // Always as a sum, so that it reads the same whether or not a term acted:
+    // a negative intensity comes back in its rebuilt, positive form.
+    const TPolare a = TFunctionVett::Somma(corpo.Accelerazione()->Polare(), Indice(corpo) == 0 ? termine1_ : termine2_);
+    return {a.intensita, a.angolo};
 }
 
 } // namespace tarvelo

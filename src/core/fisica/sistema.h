@@ -36,7 +36,7 @@ struct TIstantanea {
         double Massa = 0;
         double CoeffAttritoViscoso = 0;
         double CoeffElastico = 0;
-        double AccelerazioneMostrata[2] = {0, 0}; // intensity, angle
+        double Termine[2] = {0, 0}; // its last interaction term: intensity, angle
     };
     TCorpo Corpi[2];
     TImpostazioniInterazione Interazione;
@@ -129,12 +129,13 @@ public:
     const TCentroDiMassa& CentroDiMassa() const { return centro_; }
 
     // What the data window's acceleration labels show for a body: its
-    // acceleration with the interaction, as of its last tick.
+    // acceleration with the interaction, as of its last tick. Worked out when
+    // asked (a display tick, a frame), not at every step.
     struct TAccelerazioneMostrata {
         double Intensita = 0; // px/s²
         double Angolo = 0;    // degrees
     };
-    const TAccelerazioneMostrata& AccelerazioneMostrata(const TVettAniCtrls& corpo) const;
+    TAccelerazioneMostrata AccelerazioneMostrata(const TVettAniCtrls& corpo) const;
 
 private:
     TVettAniCtrls& corpo1_;
@@ -142,8 +143,10 @@ private:
     TImpostazioniInterazione interazione_;
     double tempoTrascorso_ = 0;
     double energiaCinetica_ = 0;
-    TAccelerazioneMostrata mostrata1_;
-    TAccelerazioneMostrata mostrata2_;
+    // Each body's interaction term of its last step, px/s² and degrees; zero
+    // when none acted.
+    TPolare termine1_;
+    TPolare termine2_;
     TCentroDiMassa centro_;
     unsigned long long passi_ = 0;
     unsigned long long tick_ = 0;

@@ -106,6 +106,35 @@ TEST_F(Interazione, ABodyWithoutPartnerFeelsNothing)
     EXPECT_FALSE(TermineInterazione(corpo1, 0, impostazioni).has_value());
 }
 
+// A body is handed a term only when something acts on it: a pull toward its
+// partner, or the spring (even at its rest length). Without either, it steps
+// with its own acceleration as it stands.
+TEST_F(Interazione, OnlyABodyThatIsPulledOrHeldGetsATerm)
+{
+    const struct {
+        const char* nome;
+        double accVerso1, accVerso2;
+        bool molla;
+        bool termine1, termine2;
+    } casi[] = {
+        {"nothing-set", 0, 0, false, false, false},
+        {"only-body-2-is-pulled", 7, 0, false, false, true},
+        {"only-body-1-is-pulled", 0, 10, false, true, false},
+        {"negative-pull", 0, -3, false, true, false},
+        {"spring-at-rest-length", 0, 0, true, true, true},
+    };
+    impostazioni.LungMolla = 200;
+    impostazioni.ConstMolla = 100;
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.nome);
+        impostazioni.AccVerso1 = c.accVerso1;
+        impostazioni.AccVerso2 = c.accVerso2;
+        impostazioni.MollaAttiva = c.molla;
+        EXPECT_EQ(TermineInterazione(corpo1, 0, impostazioni).has_value(), c.termine1);
+        EXPECT_EQ(TermineInterazione(corpo2, 1, impostazioni).has_value(), c.termine2);
+    }
+}
+
 // Coinciding centres: the direction is that of the zero separation (0 degrees).
 TEST_F(Interazione, CoincidingCentresPullAlongTheZeroVectorsAngle)
 {
