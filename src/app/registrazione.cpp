@@ -3,7 +3,6 @@
 #include "app/corsa.h"
 #include "app/cstm_stat_bar_dg_clock.h"
 #include "app/programma.h"
-#include "core/fisica/osservabili.h"
 #include "platform/errori.h"
 
 #include <QAction>
@@ -140,23 +139,10 @@ void TRegistrazione::Osservazione(const TOsservazione& osservazione)
 {
     if (!registratore_.Attivo())
         return;
-    // The elapsed time goes on from the runs before; the file counts the
-    // run's own, as the batch runner's does.
-    TOsservazione riga = osservazione;
-    riga.Tempo = TempoDellaCorsa(osservazione.Tick);
-    registratore_.Osservazione(riga);
+    // The file's time column is the display tick's count, the run's own
+    // time as the batch runner writes it.
+    registratore_.Osservazione(osservazione);
     Mostra();
-}
-
-double TRegistrazione::TempoDellaCorsa(unsigned long long tick)
-{
-    if (tick < tickTempo_) {
-        tickTempo_ = 0;
-        tempoCorsa_ = 0;
-    }
-    for (; tickTempo_ < tick; ++tickTempo_)
-        tempoCorsa_ = TempoDopoTick(TSistema::IntervalloVisualizzazione, tempoCorsa_);
-    return tempoCorsa_;
 }
 
 void TRegistrazione::AzioneTriggered()

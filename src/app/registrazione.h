@@ -63,17 +63,12 @@ private:
     void Taglia(unsigned long long tick);
     // The action's caption and the status bars from the recorder's state.
     void Mostra();
-    // The time column: the run's own time at a display tick, counted as the
-    // batch runner counts its elapsed time, from 0 at the run's start.
-    double TempoDellaCorsa(unsigned long long tick);
 
     TCorsa& corsa_;
     TSistema& sistema_;
     TRegistratoreCsv registratore_;
     QString armata_;
     TProgramma* programma_ = nullptr;
-    unsigned long long tickTempo_ = 0;
-    double tempoCorsa_ = 0;
 };
 
 } // namespace tarvelo
