@@ -8,6 +8,7 @@
 #include "app/programma.h"
 #include "platform/errori.h"
 #include "core/fisica/sistema.h"
+#include "core/lezione/campi.h"
 #include "platform/gui/application.h"
 #include "platform/timer.h"
 
@@ -131,6 +132,35 @@ protected:
         auto* edit = FormImposta->findChild<QLineEdit*>(QString::fromLatin1(campo));
         ASSERT_NE(edit, nullptr) << campo;
         edit->setText(QString::fromUtf8(testo));
+    }
+
+    // A collision course with a pull, friction and the spring: every part of
+    // a step. ScriviCorsaDiProva types it into the fields; CorsaDiProva holds
+    // the same values for the batch runner.
+    static void ScriviCorsaDiProva()
+    {
+        Scrivi("EditIntVel1", "150");
+        Scrivi("EditAngVel1", "20");
+        Scrivi("EditIntVel2", "90");
+        Scrivi("EditAngVel2", "190");
+        Scrivi("EditAttVisc1", "0.002");
+        Scrivi("EditAccVerso2", "15");
+        FormImposta->CheckMolla1->setChecked(true);
+        Scrivi("EditConstMolla1", "2");
+    }
+    static tarvelo::TValoriImpostazioni CorsaDiProva()
+    {
+        using tarvelo::TCampo;
+        tarvelo::TValoriImpostazioni valori;
+        valori[TCampo::IntVel1] = 150;
+        valori[TCampo::AngVel1] = 20;
+        valori[TCampo::IntVel2] = 90;
+        valori[TCampo::AngVel2] = 190;
+        valori[TCampo::AttVisc1] = 0.002;
+        valori[TCampo::AccVerso2] = 15;
+        valori[TCampo::ConstMolla] = 2;
+        valori.SetMolla(true);
+        return valori;
     }
 
     std::vector<std::string> errori;

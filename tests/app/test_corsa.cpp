@@ -588,14 +588,7 @@ TEST_F(Run, AStepPastADoubleStopsTheRunAndSaysSo)
 // bodies' own timers, which loading a run switches on, never count.
 TEST_F(Run, TheClockStepsTheSystemAsTheBatchRunnerDoes)
 {
-    Scrivi("EditIntVel1", "150");
-    Scrivi("EditAngVel1", "20");
-    Scrivi("EditIntVel2", "90");
-    Scrivi("EditAngVel2", "190");
-    Scrivi("EditAttVisc1", "0.002");
-    Scrivi("EditAccVerso2", "15");
-    FormImposta->CheckMolla1->setChecked(true);
-    Scrivi("EditConstMolla1", "2");
+    ScriviCorsaDiProva();
     std::vector<TOsservazione> viste;
     QObject::connect(&Corsa(), &TCorsa::Osservata, &Corsa(),
                      [&viste](const TOsservazione& o) { viste.push_back(o); });
@@ -613,15 +606,7 @@ TEST_F(Run, TheClockStepsTheSystemAsTheBatchRunnerDoes)
         ASSERT_EQ(viste.size(), 1u + tick / 10) << tick;
     }
 
-    TValoriImpostazioni valori;
-    valori[TCampo::IntVel1] = 150;
-    valori[TCampo::AngVel1] = 20;
-    valori[TCampo::IntVel2] = 90;
-    valori[TCampo::AngVel2] = 190;
-    valori[TCampo::AttVisc1] = 0.002;
-    valori[TCampo::AccVerso2] = 15;
-    valori[TCampo::ConstMolla] = 2;
-    valori.SetMolla(true);
+    const TValoriImpostazioni valori = CorsaDiProva();
     sim::TSimulazione lotto;
     TSorgenteValori sorgente(valori);
     lotto.Sistema().Carica(sorgente);

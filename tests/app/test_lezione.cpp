@@ -115,28 +115,13 @@ TEST_F(Lesson, APauseBetweenTwoDisplayTicksStopsAtTheNext)
 TEST_F(Lesson, EachStepIsOneDisplayPeriodOfTheBatchRunner)
 {
     // Friction, pull, spring and a collision course: every part of a tick.
-    Scrivi("EditIntVel1", "150");
-    Scrivi("EditAngVel1", "20");
-    Scrivi("EditIntVel2", "90");
-    Scrivi("EditAngVel2", "190");
-    Scrivi("EditAttVisc1", "0.002");
-    Scrivi("EditAccVerso2", "15");
+    ScriviCorsaDiProva();
     Scrivi("EditCoeffElast2", "0.6");
-    FormImposta->CheckMolla1->setChecked(true);
-    Scrivi("EditConstMolla1", "2");
     FormImposta->BtnAvvia->click();
     azioni->Pausa->trigger();
 
-    TValoriImpostazioni valori;
-    valori[TCampo::IntVel1] = 150;
-    valori[TCampo::AngVel1] = 20;
-    valori[TCampo::IntVel2] = 90;
-    valori[TCampo::AngVel2] = 190;
-    valori[TCampo::AttVisc1] = 0.002;
-    valori[TCampo::AccVerso2] = 15;
+    TValoriImpostazioni valori = CorsaDiProva();
     valori[TCampo::CoeffElast2] = 0.6;
-    valori[TCampo::ConstMolla] = 2;
-    valori.SetMolla(true);
     sim::TSimulazione lotto;
     TSorgenteValori sorgente(valori);
     lotto.Sistema().Carica(sorgente);

@@ -4,6 +4,7 @@
 // the file dialog, and a disk that fills up.
 #include "../limite_file.h"
 #include "finestre.h"
+#include "../core/banco_sistema.h"
 
 #include "app/azioni_lezione.h"
 #include "app/cstm_stat_bar_dg_clock.h"
@@ -217,23 +218,7 @@ namespace {
 TScenario ScenarioMovimentato()
 {
     TScenario scenario;
-    TValoriImpostazioni& v = scenario.Valori;
-    v[TCampo::Massa1] = 30;
-    v[TCampo::Massa2] = 70;
-    v[TCampo::Raggio1] = 25;
-    v[TCampo::Raggio2] = 40;
-    v[TCampo::IntVel1] = 310;
-    v[TCampo::AngVel1] = 17;
-    v[TCampo::IntVel2] = 230;
-    v[TCampo::AngVel2] = 203;
-    v[TCampo::IntAcc1] = 50;
-    v[TCampo::AngAcc1] = 90;
-    v[TCampo::AttVisc2] = 0.02;
-    v[TCampo::CoeffElast1] = 0.9;
-    v[TCampo::AccVerso1] = 20;
-    v.SetMolla(true);
-    v[TCampo::ConstMolla] = 30;
-    v[TCampo::LungMolla] = 120;
+    scenario.Valori = prova::CorsaMovimentata();
     return scenario;
 }
 

@@ -37,14 +37,7 @@ protected:
         azioni = FormAnteprima->findChild<TAzioniLezione*>(QStringLiteral("AzioniLezione"));
         ASSERT_NE(azioni, nullptr);
         // A collision course with a pull, friction and the spring.
-        Scrivi("EditIntVel1", "150");
-        Scrivi("EditAngVel1", "20");
-        Scrivi("EditIntVel2", "90");
-        Scrivi("EditAngVel2", "190");
-        Scrivi("EditAttVisc1", "0.002");
-        Scrivi("EditAccVerso2", "15");
-        FormImposta->CheckMolla1->setChecked(true);
-        Scrivi("EditConstMolla1", "2");
+        ScriviCorsaDiProva();
         QObject::connect(&Corsa(), &TCorsa::Osservata, &Corsa(),
                          [this](const TOsservazione& o) { mostrate.push_back(Riga(o)); });
     }
@@ -63,15 +56,7 @@ protected:
     // The batch runner's rows of the same run: the row of display tick n at n - 1.
     static std::vector<std::string> RigheDelLotto(int n)
     {
-        TValoriImpostazioni valori;
-        valori[TCampo::IntVel1] = 150;
-        valori[TCampo::AngVel1] = 20;
-        valori[TCampo::IntVel2] = 90;
-        valori[TCampo::AngVel2] = 190;
-        valori[TCampo::AttVisc1] = 0.002;
-        valori[TCampo::AccVerso2] = 15;
-        valori[TCampo::ConstMolla] = 2;
-        valori.SetMolla(true);
+        const TValoriImpostazioni valori = CorsaDiProva();
         sim::TSimulazione lotto;
         TSorgenteValori sorgente(valori);
         lotto.Sistema().Carica(sorgente);

@@ -30,4 +30,28 @@ struct TBancoSistema {
     TSistema sistema;
 };
 
+// A run that meets everything a step can do: the spring, pulls, friction,
+// walls and collisions.
+inline TValoriImpostazioni CorsaMovimentata()
+{
+    TValoriImpostazioni v;
+    v[TCampo::Massa1] = 30;
+    v[TCampo::Massa2] = 70;
+    v[TCampo::Raggio1] = 25;
+    v[TCampo::Raggio2] = 40;
+    v[TCampo::IntVel1] = 310;
+    v[TCampo::AngVel1] = 17;
+    v[TCampo::IntVel2] = 230;
+    v[TCampo::AngVel2] = 203;
+    v[TCampo::IntAcc1] = 50;
+    v[TCampo::AngAcc1] = 90;
+    v[TCampo::AttVisc2] = 0.02;
+    v[TCampo::CoeffElast1] = 0.9;
+    v[TCampo::AccVerso1] = 20;
+    v.SetMolla(true);
+    v[TCampo::ConstMolla] = 30;
+    v[TCampo::LungMolla] = 120;
+    return v;
+}
+
 } // namespace tarvelo::prova

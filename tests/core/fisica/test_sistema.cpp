@@ -179,30 +179,6 @@ TEST(Sistema, ShowsTheAccelerationWithTheInteraction)
 
 namespace {
 
-// A run that meets everything a step can do: the spring, pulls, friction,
-// walls and collisions.
-TValoriImpostazioni CorsaMovimentata()
-{
-    TValoriImpostazioni v;
-    v[TCampo::Massa1] = 30;
-    v[TCampo::Massa2] = 70;
-    v[TCampo::Raggio1] = 25;
-    v[TCampo::Raggio2] = 40;
-    v[TCampo::IntVel1] = 310;
-    v[TCampo::AngVel1] = 17;
-    v[TCampo::IntVel2] = 230;
-    v[TCampo::AngVel2] = 203;
-    v[TCampo::IntAcc1] = 50;
-    v[TCampo::AngAcc1] = 90;
-    v[TCampo::AttVisc2] = 0.02;
-    v[TCampo::CoeffElast1] = 0.9;
-    v[TCampo::AccVerso1] = 20;
-    v.SetMolla(true);
-    v[TCampo::ConstMolla] = 30;
-    v[TCampo::LungMolla] = 120;
-    return v;
-}
-
 // Every figure of an observation, to the bit.
 void StesseOsservazioni(const std::vector<TOsservazione>& a, const std::vector<TOsservazione>& b)
 {
@@ -246,7 +222,7 @@ TEST(Sistema, EveryTenthStepIsADisplayTick)
 TEST(Sistema, TheInteractionLeavesTheBodysOwnAccelerationAlone)
 {
     Banco b;
-    b.Avvia(CorsaMovimentata());
+    b.Avvia(prova::CorsaMovimentata());
     const auto bit = [](const TVettAniCtrls& c) {
         const TVettore& a = *c.Accelerazione();
         return std::array{std::bit_cast<std::uint64_t>(a.Intensita()), std::bit_cast<std::uint64_t>(a.Angolo()),
@@ -268,7 +244,7 @@ TEST(Sistema, TheInteractionLeavesTheBodysOwnAccelerationAlone)
 TEST(Sistema, ARestoredSnapshotRunsOnToTheSameBits)
 {
     Banco b;
-    b.Avvia(CorsaMovimentata());
+    b.Avvia(prova::CorsaMovimentata());
     for (int p = 0; p < 37; ++p)
         b.Periodo();
     const TIstantanea istantanea = b.sistema.Istantanea();
@@ -306,7 +282,7 @@ TEST(Sistema, ARestoredSnapshotRunsOnToTheSameBits)
 TEST(Sistema, ASnapshotBetweenDisplayTicksKeepsTheStepCountAndAStoppedBody)
 {
     Banco b;
-    TValoriImpostazioni v = CorsaMovimentata();
+    TValoriImpostazioni v = prova::CorsaMovimentata();
     v[TCampo::AttVisc1] = 20; // body 1 stops at its first step
     b.Avvia(v);
     for (int p = 0; p < 7; ++p)
