@@ -120,8 +120,18 @@ int Schermate(int argc, char** argv, const QString& cartella)
     scrivi("EditMassa2", "80");
     FormImposta->CheckMolla1->setChecked(true);
     scrivi("EditConstMolla1", "40");
-    FormImposta->BtnAvvia->click();
+    scrivi("EditIntAcc2", "60");
+    scrivi("EditAngAcc2", "250");
+    // Before Avvia the picture shows that start, with and without the guides.
+    QCoreApplication::processEvents();
+    FormAnteprima->grab().save(cartella + "/lezione_disposizione.png");
     FormAnteprima->Button4->click();
+    FormAnteprima->Image1->setFocus(Qt::TabFocusReason);
+    QCoreApplication::processEvents();
+    FormAnteprima->grab().save(cartella + "/lezione_disposizione_guide.png");
+    // The lesson itself has no acceleration of its own.
+    scrivi("EditIntAcc2", "0");
+    FormImposta->BtnAvvia->click();
     auto* azioni = FormAnteprima->findChild<tarvelo::TAzioniLezione*>();
     azioni->Scie->trigger();
     azioni->Grafici->trigger();

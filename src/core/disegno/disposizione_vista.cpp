@@ -41,8 +41,9 @@ TColor ColoreCorpo(int corpo)
 
 void DisegnaManiglia(TCanvasReale& canvas, const TVista& v, TPuntoMondo p, TColor colore, bool piena)
 {
+    // Hollow, so that the arrow's head shows through it.
     canvas.Penna(colore, v.Lunghezza(1.5));
-    canvas.Pennello(piena ? colore : ColoreSfondo);
+    canvas.Pennello(colore, piena ? 1.0 : 0.0);
     canvas.Ellisse(v.X(p.X), v.Y(p.Y), v.Lunghezza(RaggioManiglia), v.Lunghezza(RaggioManiglia));
 }
 
