@@ -53,7 +53,7 @@ bool TDisposizioneAnteprima::Attiva() const
 TDisposizioneVista TDisposizioneAnteprima::Disposizione() const
 {
     TDisposizioneVista d;
-    d.Valori = valori_;
+    d.Valori = Valori();
     d.Scelta = vista_.hasFocus() ? scelta_ : TPresa::Nessuna;
     d.Evidenziata = inMano_ != TPresa::Nessuna ? inMano_ : sotto_;
     return d;
@@ -61,13 +61,25 @@ TDisposizioneVista TDisposizioneAnteprima::Disposizione() const
 
 void TDisposizioneAnteprima::Aggiorna()
 {
-    try {
-        valori_ = LeggiCampi(imposta_);
-    } catch (const EImpostazioneNonValida&) {
-        // The last start that converted stays on show.
-    }
-    AggiornaNome();
+    // Opening a file writes every field in turn: the fields are read once,
+    // when the picture or a hand next needs them.
+    daLeggere_ = true;
+    if (vista_.hasFocus())
+        AggiornaNome();
     vista_.update();
+}
+
+const TValoriImpostazioni& TDisposizioneAnteprima::Valori() const
+{
+    if (daLeggere_) {
+        daLeggere_ = false;
+        try {
+            valori_ = LeggiCampi(imposta_);
+        } catch (const EImpostazioneNonValida&) {
+            // The last start that converted stays on show.
+        }
+    }
+    return valori_;
 }
 
 void TDisposizioneAnteprima::CambiaStato()
@@ -110,7 +122,7 @@ void TDisposizioneAnteprima::Scrivi(const TValoriImpostazioni& valori, TPresa pr
 
 void TDisposizioneAnteprima::Sotto(QPointF punto)
 {
-    const TPresa presa = PresaIn(valori_, Mondo(punto), Tolleranza());
+    const TPresa presa = PresaIn(Valori(), Mondo(punto), Tolleranza());
     if (presa == TPresa::Nessuna)
         vista_.unsetCursor();
     else
@@ -124,8 +136,9 @@ void TDisposizioneAnteprima::Sotto(QPointF punto)
 
 void TDisposizioneAnteprima::AggiornaNome()
 {
-    const QString nome = Attiva() && scelta_ != TPresa::Nessuna
-                             ? QString::fromStdString(DescrizionePresa(valori_, scelta_, QLocale()))
+    // What the keys would move, while they would move it.
+    const QString nome = Attiva() && scelta_ != TPresa::Nessuna && vista_.hasFocus()
+                             ? QString::fromStdString(DescrizionePresa(Valori(), scelta_, QLocale()))
                              : nomeVista_;
     if (vista_.accessibleName() != nome)
         vista_.setAccessibleName(nome);
@@ -136,13 +149,13 @@ bool TDisposizioneAnteprima::Premi(const QMouseEvent& evento)
     if (evento.button() != Qt::LeftButton || inMano_ != TPresa::Nessuna)
         return false;
     const TPuntoMondo punto = Mondo(evento.position());
-    const TPresa presa = PresaIn(valori_, punto, Tolleranza());
+    const TPresa presa = PresaIn(Valori(), punto, Tolleranza());
     if (presa == TPresa::Nessuna)
         return false;
     // Typing not yet committed is a step of its own, before the drag's.
     emit Modifica(-1);
     primaDiPrendere_ = StatoCampi(imposta_);
-    const TPuntoMondo dove = PuntoPresa(valori_, presa);
+    const TPuntoMondo dove = PuntoPresa(Valori(), presa);
     scarto_ = {dove.X - punto.X, dove.Y - punto.Y};
     inMano_ = presa;
     scelta_ = presa;
@@ -161,8 +174,8 @@ bool TDisposizioneAnteprima::Muovi(const QMouseEvent& evento)
     }
     const TPuntoMondo punto = Mondo(evento.position());
     const TPassi passi = evento.modifiers().testFlag(Qt::ShiftModifier) ? PassiGrossi : PassiFini;
-    const TValoriImpostazioni nuovi = Trascina(valori_, inMano_, {punto.X + scarto_.X, punto.Y + scarto_.Y}, passi);
-    if (!(nuovi == valori_))
+    const TValoriImpostazioni nuovi = Trascina(Valori(), inMano_, {punto.X + scarto_.X, punto.Y + scarto_.Y}, passi);
+    if (!(nuovi == Valori()))
         Scrivi(nuovi, inMano_);
     return true;
 }
@@ -219,8 +232,8 @@ bool TDisposizioneAnteprima::Tasto(QKeyEvent& evento)
         const double passo = maiuscolo ? 10 : 1;
         const double dx = evento.key() == Qt::Key_Left ? -passo : evento.key() == Qt::Key_Right ? passo : 0;
         const double dy = evento.key() == Qt::Key_Up ? -passo : evento.key() == Qt::Key_Down ? passo : 0;
-        const TValoriImpostazioni nuovi = Sposta(valori_, scelta_, dx, dy);
-        if (!(nuovi == valori_)) {
+        const TValoriImpostazioni nuovi = Sposta(Valori(), scelta_, dx, dy);
+        if (!(nuovi == Valori())) {
             emit Modifica(-1);
             Scrivi(nuovi, scelta_);
             emit Modifica(UnioneTasti(scelta_));
@@ -257,6 +270,7 @@ bool TDisposizioneAnteprima::eventFilter(QObject* watched, QEvent* event)
         break;
     }
     case QEvent::FocusOut:
+        AggiornaNome();
         vista_.update();
         break;
     case QEvent::Leave:

@@ -36,7 +36,7 @@ public:
     // The picture shows the start: no run is on.
     bool Attiva() const;
     // The start last read whole from the fields.
-    const TValoriImpostazioni& Valori() const { return valori_; }
+    const TValoriImpostazioni& Valori() const;
     // What to draw, but for the guides' switch.
     TDisposizioneVista Disposizione() const;
     // Chosen from the keyboard (or last taken by the mouse); in hand.
@@ -76,7 +76,8 @@ private:
     TFormImposta& imposta_;
     TCorsa& corsa_;
     QString nomeVista_; // the picture's own accessible name
-    TValoriImpostazioni valori_;
+    mutable TValoriImpostazioni valori_;
+    mutable bool daLeggere_ = true;
     TPresa scelta_ = TPresa::Nessuna;
     TPresa sotto_ = TPresa::Nessuna;
     TPresa inMano_ = TPresa::Nessuna;
