@@ -5,7 +5,9 @@
 //
 //   tarvelo_bench_gui [RUNS]          prints the figures (median of RUNS, default 15)
 //   tarvelo_bench_gui --schermate DIR  writes the windows as PNG pictures: as they
-//                                      open, then after three seconds of a lesson
+//                                      open, then a lesson's start before Avvia
+//                                      (without and with the guides), then after
+//                                      three seconds of that lesson
 //                                      (spring, guides, trails, graphs), then a
 //                                      lesson prepared (a recording armed)
 #include "app/avvio.h"
