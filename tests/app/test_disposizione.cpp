@@ -166,7 +166,7 @@ TEST_F(Disposizione, DraggingATipSetsItsVectorInFineOrShiftSteps)
     EXPECT_EQ(Testo("EditIntVel2"), "103");
     EXPECT_EQ(Testo("EditAngVel2"), "2");
     Trascina(Punto(203, 4), Punto(203, 4 + 27), Qt::ShiftModifier);
-    EXPECT_EQ(Testo("EditIntVel2"), "110"); // 106.5 px at 16.9°
+    EXPECT_EQ(Testo("EditIntVel2"), "110"); // 107.4 px at 16.5°
     EXPECT_EQ(Testo("EditAngVel2"), "15");
     // Now the centre holds the acceleration.
     Trascina(Punto(100, 0), Punto(100, -50));
