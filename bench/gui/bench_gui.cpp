@@ -5,7 +5,9 @@
 //
 //   tarvelo_bench_gui [RUNS]          prints the figures (median of RUNS, default 15)
 //   tarvelo_bench_gui --schermate DIR  writes the windows as PNG pictures: as they
-//                                      open, then after three seconds of a lesson
+//                                      open, then a lesson's start before Avvia
+//                                      (without and with the guides), then after
+//                                      three seconds of that lesson
 //                                      (spring, guides, trails, graphs), then a
 //                                      lesson prepared (a recording armed)
 #include "app/avvio.h"
@@ -120,8 +122,18 @@ int Schermate(int argc, char** argv, const QString& cartella)
     scrivi("EditMassa2", "80");
     FormImposta->CheckMolla1->setChecked(true);
     scrivi("EditConstMolla1", "40");
-    FormImposta->BtnAvvia->click();
+    scrivi("EditIntAcc2", "60");
+    scrivi("EditAngAcc2", "250");
+    // Before Avvia the picture shows that start, with and without the guides.
+    QCoreApplication::processEvents();
+    FormAnteprima->grab().save(cartella + "/lezione_disposizione.png");
     FormAnteprima->Button4->click();
+    FormAnteprima->Image1->setFocus(Qt::TabFocusReason);
+    QCoreApplication::processEvents();
+    FormAnteprima->grab().save(cartella + "/lezione_disposizione_guide.png");
+    // The lesson itself has no acceleration of its own.
+    scrivi("EditIntAcc2", "0");
+    FormImposta->BtnAvvia->click();
     auto* azioni = FormAnteprima->findChild<tarvelo::TAzioniLezione*>();
     azioni->Scie->trigger();
     azioni->Grafici->trigger();

@@ -13,6 +13,8 @@
 //    up to it, the data window and the status bars written), and the
 //    picture's frame after it; then the same with the graphs open, which end
 //    at the moment shown;
+//  - the start before Avvia: its frame at 1000 × 800, and an edit of a field
+//    that the picture follows (the fields read again);
 //  - opening a scenario file in the settings window, fields filled;
 //  - one display tick with and without a recording under way.
 //
@@ -97,6 +99,20 @@ int main(int argc, char** argv)
     Scrivi("EditIntVel2", "140");
     Scrivi("EditAngVel2", "200");
     FormImposta->CheckMolla1->setChecked(true);
+
+    // Before Avvia: the start's frame, and a field's edit that the picture follows.
+    for (double rapporto : {1.0, 2.0}) {
+        QImage schermo(QSize(static_cast<int>(1000 * rapporto), static_cast<int>(800 * rapporto)), QImage::Format_RGB32);
+        const double us = MedianaUs(prove, [&schermo, rapporto] { FormAnteprima->Image1->DisegnaSu(schermo, rapporto); });
+        std::printf("start 1000x800, ratio %.0f %8.1f us median\n", rapporto, us);
+    }
+    bool alterna = false;
+    std::printf("  a field edited, read   %8.1f us median\n", MedianaUs(prove, [&alterna] {
+                    alterna = !alterna;
+                    Scrivi("EditIntPos1", alterna ? "101" : "100");
+                }));
+    Scrivi("EditIntPos1", "100");
+
     FormImposta->BtnAvvia->click();
     TCorsa& corsa = FormAnteprima->Corsa();
     corsa.Pausa(); // the periods below are stepped here

@@ -1,11 +1,13 @@
 #include "avvio.h"
 
 #include "app/azioni_lezione.h"
+#include "app/disposizione_anteprima.h"
 #include "app/file_scenario.h"
 #include "app/form_anteprima.h"
 #include "app/form_dati.h"
 #include "app/form_imposta.h"
 #include "app/programma.h"
+#include "app/storia_disposizione.h"
 #include "platform/errori.h"
 #include "platform/gui/application.h"
 
@@ -104,6 +106,13 @@ void InstallaMenu(TProgramma& programma)
     // The menu bar sits above the client area, which keeps its size.
     QMenuBar* barra = azioni->CreaBarra(&anteprima);
     anteprima.LayoutAnteprima->setMenuBar(barra);
+    // The set-up's steps, from the fields and the picture alike.
+    auto* storia = new TStoriaDisposizione(imposta);
+    QObject::connect(file, &TFileScenario::CampiCaricati, storia, [storia] { storia->Registra(); });
+    QObject::connect(anteprima.Disposizione(), &TDisposizioneAnteprima::Modifica, storia,
+                     &TStoriaDisposizione::Registra);
+    barraImposta->insertMenu(barraImposta->actions().value(1), storia->CreaMenu(barraImposta));
+    barra->insertMenu(barra->actions().value(0), storia->CreaMenu(barra));
     anteprima.resize(anteprima.AreaCliente->width(), anteprima.AreaCliente->height() + barra->sizeHint().height());
 }
 

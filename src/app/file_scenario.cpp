@@ -196,6 +196,7 @@ bool TFileScenario::NuovoScenario()
     descrizioneSalvata_.clear();
     riferimento_ = StatoCampi(form_);
     AggiornaTitolo();
+    emit CampiCaricati();
     return true;
 }
 
@@ -244,6 +245,7 @@ void TFileScenario::Carica(const TScenario& scenario, const QString& percorso, c
     descrizione_ = descrizioneSalvata_ = scenario.Descrizione;
     riferimento_ = StatoCampi(form_);
     AggiornaTitolo();
+    emit CampiCaricati();
 }
 
 bool TFileScenario::SalvaScenario()

@@ -88,6 +88,10 @@ public:
     // Shows both texts to be changed in place; false cancels.
     std::function<bool(QString& titolo, QString& descrizione)> ChiediTitoloEDescrizione;
 
+signals:
+    // The fields were written anew: a file, an example or a new scenario.
+    void CampiCaricati();
+
 private:
     void Carica(const TScenario& scenario, const QString& percorso, const QString& nome);
     void AggiornaTitolo();

@@ -3,6 +3,7 @@
 #include "app/campi_imposta.h"
 #include "app/corsa.h"
 #include "app/cstm_stat_bar_dg_clock.h"
+#include "app/disposizione_anteprima.h"
 #include "app/form_dati.h"
 #include "app/form_imposta.h"
 #include "app/grafici.h"
@@ -11,6 +12,7 @@
 #include "core/lezione/caricamento.h"
 #include "core/lezione/campi.h"
 #include "core/fisica/function_vett.h"
+#include "core/disegno/disposizione_vista.h"
 #include "core/disegno/scena_vista.h"
 #include "core/fisica/vett_ani_ctrls.h"
 #include "core/fisica/vettore.h"
@@ -66,6 +68,7 @@ TFormAnteprima::TFormAnteprima(QWidget* parent) : TForm(parent)
 
 TFormAnteprima::~TFormAnteprima()
 {
+    disposizione_.reset();
     sistema_->Disiscrivi(&scie_);
     // The graphs' window and the recording go before the system they listen
     // to; a recording under way ends here, with the program.
@@ -80,6 +83,20 @@ void TFormAnteprima::SetProgramma(TProgramma& programma)
 {
     programma_ = &programma;
     registrazione_->SetProgramma(programma);
+    // Until the first Avvia, and after each Arresta, the picture shows the
+    // start the fields describe.
+    disposizione_ = std::make_unique<TDisposizioneAnteprima>(*Image1, programma.Imposta(), *corsa_, nullptr);
+    connect(Button4, &QPushButton::clicked, this, [this] {
+        if (disposizione_->Attiva())
+            Image1->update();
+    });
+    // The picture first, then the layout's own chain.
+    setTabOrder(Image1, Button1);
+    setTabOrder(Button1, Button3);
+    setTabOrder(Button3, Button2);
+    setTabOrder(Button2, Button4);
+    setTabOrder(Button4, SliderTempo);
+    MostraScena();
 }
 
 void TFormAnteprima::Avvia()
@@ -147,11 +164,17 @@ void TFormAnteprima::MostraScena()
             // The still part changes with the guides' legend.
             [] { return quint64(GuideVisibili ? 1u : 0u); },
             [this](TCanvasReale& canvas, double larghezza, double altezza, double rapporto) {
-                DisegnaScieVista(canvas, TVista(larghezza, altezza, rapporto), scieVisibili_ ? &scie_ : nullptr);
+                DisegnaScieVista(canvas, TVista(larghezza, altezza, rapporto), ScieMostrate() ? &scie_ : nullptr);
             },
             // The trails grow at the display ticks.
-            [this] { return (quint64(scie_.Versione()) << 1) | (scieVisibili_ ? 1u : 0u); },
+            [this] { return (quint64(scie_.Versione()) << 1) | (ScieMostrate() ? 1u : 0u); },
             [this](TCanvasReale& canvas, double larghezza, double altezza, double rapporto) {
+                if (disposizione_ != nullptr && disposizione_->Attiva()) {
+                    TDisposizioneVista disposizione = disposizione_->Disposizione();
+                    disposizione.Guide = GuideVisibili;
+                    DisegnaDisposizioneVista(canvas, TVista(larghezza, altezza, rapporto), disposizione);
+                    return;
+                }
                 TScenaVista scena = ScenaDelSistema(*sistema_);
                 scena.Guide = GuideVisibili;
                 scena.Scie = scieVisibili_ ? &scie_ : nullptr;
@@ -161,6 +184,12 @@ void TFormAnteprima::MostraScena()
             });
     }
     Image1->Anima([this] { return corsa_->Stato() == TCorsa::TStato::InCorsa; });
+}
+
+bool TFormAnteprima::ScieMostrate() const
+{
+    // The start has no path behind it yet.
+    return scieVisibili_ && corsa_->Attiva();
 }
 
 void TFormAnteprima::SetScieVisibili(bool value)

@@ -10,6 +10,7 @@
 namespace tarvelo {
 
 class TCorsa;
+class TDisposizioneAnteprima;
 class TFunctionVett;
 class TGrafici;
 class TProgramma;
@@ -50,6 +51,10 @@ public:
     // "Registra dati…": the run kept as CSV rows while it lasts.
     TRegistrazione& Registrazione() { return *registrazione_; }
 
+    // The start that the settings describe, shown and set by hand while no
+    // run is on; null before SetProgramma.
+    TDisposizioneAnteprima* Disposizione() const { return disposizione_.get(); }
+
     // The picture of the system as it is now, repainted at once and then at
     // the screen's rate for as long as the run goes.
     void MostraScena();
@@ -88,6 +93,8 @@ private:
     // The slider: enabled while paused, spanning the run so far, at the
     // display tick shown.
     void MostraTempo();
+    // The trails are drawn: asked for, and a run on.
+    bool ScieMostrate() const;
     // After going back, the trails end at the moment shown.
     void RicostruisciScie(unsigned long long tick);
 
@@ -95,6 +102,7 @@ private:
     std::unique_ptr<TCorsa> corsa_;
     std::unique_ptr<TGrafici> grafici_;
     std::unique_ptr<TRegistrazione> registrazione_;
+    std::unique_ptr<TDisposizioneAnteprima> disposizione_;
     TScie scie_;
     bool scieVisibili_ = false;
     TProgramma* programma_ = nullptr;

@@ -70,10 +70,11 @@ TEST_F(Anteprima, LayoutAndTabChain)
     EXPECT_FALSE(FormAnteprima->SliderTempo->isEnabled());
     EXPECT_EQ(FormAnteprima->EtichettaTempo->text(), "0.0 s");
     EXPECT_EQ(FormAnteprima->Button3->text(), " Dati evoluzione");
-    // Before any drawing the drawing area holds no picture.
-    EXPECT_TRUE(FormAnteprima->Image1->Immagine().isNull());
-    EXPECT_EQ(CatenaDelTab(FormAnteprima->Button1),
-              (QStringList{"Button1", "Button3", "Button2", "Button4", "SliderTempo"}));
+    // Before any run the drawing area shows the start the fields describe,
+    // and takes the focus first.
+    EXPECT_FALSE(FormAnteprima->Image1->Immagine().isNull());
+    EXPECT_EQ(CatenaDelTab(FormAnteprima->Image1),
+              (QStringList{"Image1", "Button1", "Button3", "Button2", "Button4", "SliderTempo"}));
 }
 
 TEST_F(Anteprima, TheGuidesButtonTurnsThemOnAndOff)

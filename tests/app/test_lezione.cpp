@@ -233,6 +233,8 @@ TEST_F(Lesson, BothMenuBarsCarryEveryCommandWithItsCaptionAndShortcut)
         {"File", "Esci", Qt::CTRL | Qt::Key_Q},
     };
     const Voce attese[] = {
+        {"Modifica", "Annulla", Qt::CTRL | Qt::Key_Z},
+        {"Modifica", "Ripeti", Qt::CTRL | Qt::SHIFT | Qt::Key_Z},
         {"Simulazione", "Avvia", Qt::Key_F5},
         {"Simulazione", "Pausa", Qt::Key_F6},
         {"Simulazione", "Passo avanti", Qt::Key_F7},
@@ -274,7 +276,7 @@ TEST_F(Lesson, BothMenuBarsCarryEveryCommandWithItsCaptionAndShortcut)
             }
         }
         // The items' accessible names are their captions.
-        const int simulazione = finestra == FormImposta ? 1 : 0;
+        const int simulazione = finestra == FormImposta ? 2 : 1;
         QAccessibleInterface* menu = QAccessible::queryAccessibleInterface(barra->actions()[simulazione]->menu());
         ASSERT_NE(menu, nullptr);
         ASSERT_GE(menu->childCount(), 3);

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "core/lezione/campi.h"
+#include "core/lezione/disposizione.h"
+#include "platform/canvas_reale.h"
+
+namespace tarvelo {
+
+class TVista;
+struct TScenaVista;
+
+// The start of a run as the picture shows it before Avvia.
+struct TDisposizioneVista {
+    TValoriImpostazioni Valori;
+    bool Guide = false;
+    TPresa Scelta = TPresa::Nessuna;      // chosen from the keyboard: ringed
+    TPresa Evidenziata = TPresa::Nessuna; // under the pointer or in hand: filled
+};
+
+// The handle drawn at each arrow's tip, world px.
+inline constexpr double RaggioManiglia = 4.0;
+
+// The scene a run would start from: the bodies at their start, with their
+// velocity and their own acceleration (the interaction acts only once a run
+// steps), the centre of mass and the spring.
+TScenaVista ScenaDellaDisposizione(const TValoriImpostazioni& valori);
+
+// The start over the still part of the view: what the first frame of the
+// run would show, with each body's velocity and acceleration arrows always
+// drawn and a handle at their tips, the chosen part ringed, and the caption
+// "Disposizione iniziale" in the box's top-right corner.
+void DisegnaDisposizioneVista(TCanvasReale& canvas, const TVista& vista, const TDisposizioneVista& disposizione);
+
+} // namespace tarvelo
