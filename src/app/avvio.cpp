@@ -5,6 +5,7 @@
 #include "app/form_anteprima.h"
 #include "app/form_dati.h"
 #include "app/form_imposta.h"
+#include "app/pannello_osservare.h"
 #include "app/programma.h"
 #include "platform/errori.h"
 #include "platform/gui/application.h"
@@ -15,6 +16,7 @@
 #include <QScreen>
 
 #include <algorithm>
+#include <utility>
 #include <string_view>
 #include <vector>
 
@@ -100,6 +102,18 @@ void InstallaMenu(TProgramma& programma)
     // The settings window is the lesson's document: its "File" menu comes first.
     auto* file = new TFileScenario(imposta);
     barraImposta->insertMenu(barraImposta->actions().value(0), file->CreaMenu(barraImposta));
+    // The lesson's description beside the picture, shown again with each one opened.
+    const auto testi = [file] {
+        return std::pair(QString::fromStdString(file->Titolo()), QString::fromStdString(file->DescrizioneScenario()));
+    };
+    QObject::connect(file, &TFileScenario::LezioneAperta, &anteprima, [&anteprima, testi] {
+        const auto [titolo, descrizione] = testi();
+        anteprima.PannelloOsservare->Mostra(titolo, descrizione);
+    });
+    QObject::connect(file, &TFileScenario::DescrizioneCambiata, &anteprima, [&anteprima, testi] {
+        const auto [titolo, descrizione] = testi();
+        anteprima.PannelloOsservare->Aggiorna(titolo, descrizione);
+    });
     imposta.LayoutImposta->setMenuBar(barraImposta);
     // The menu bar sits above the client area, which keeps its size.
     QMenuBar* barra = azioni->CreaBarra(&anteprima);

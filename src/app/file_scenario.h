@@ -88,6 +88,13 @@ public:
     // Shows both texts to be changed in place; false cancels.
     std::function<bool(QString& titolo, QString& descrizione)> ChiediTitoloEDescrizione;
 
+signals:
+    // Another lesson is in the fields: a file or an example opened, or a new
+    // scenario begun.
+    void LezioneAperta();
+    // The lesson's title or description changed in place.
+    void DescrizioneCambiata();
+
 private:
     void Carica(const TScenario& scenario, const QString& percorso, const QString& nome);
     void AggiornaTitolo();

@@ -12,6 +12,7 @@ namespace tarvelo {
 class TCorsa;
 class TFunctionVett;
 class TGrafici;
+class TPannelloOsservare;
 class TProgramma;
 class TRegistrazione;
 class TVettAniCtrls;
@@ -45,6 +46,15 @@ public:
     const TScie& Scie() const { return scie_; }
     bool ScieVisibili() const { return scieVisibili_; }
     void SetScieVisibili(bool value);
+    // "Valori": with the guides, each arrow's value beside it. "Pannello dei
+    // valori": the display tick's readout on the picture. Both off at first,
+    // and remembered between sessions.
+    bool ValoriVisibili() const { return valoriVisibili_; }
+    void SetValoriVisibili(bool value);
+    bool PannelloValoriVisibile() const { return pannelloValori_; }
+    void SetPannelloValoriVisibile(bool value);
+    // "Che cosa osservare", beside the picture: the lesson's description.
+    TPannelloOsservare* PannelloOsservare = nullptr;
     // The graphs of the run, in their own window.
     TGrafici& Grafici() { return *grafici_; }
     // "Registra dati…": the run kept as CSV rows while it lasts.
@@ -97,6 +107,12 @@ private:
     std::unique_ptr<TRegistrazione> registrazione_;
     TScie scie_;
     bool scieVisibili_ = false;
+    bool valoriVisibili_ = false;
+    bool pannelloValori_ = false;
+    // What the readout shows: the last display tick shown, and how many
+    // there were, which tells the kept background to draw it again.
+    TOsservazione osservazioneMostrata_;
+    quint64 osservazioniMostrate_ = 0;
     TProgramma* programma_ = nullptr;
 };
 
