@@ -20,6 +20,7 @@
 
 #include <QEvent>
 #include <QSettings>
+#include <QToolButton>
 #include <QSignalBlocker>
 
 #include <algorithm>
@@ -63,7 +64,12 @@ TFormAnteprima::TFormAnteprima(QWidget* parent) : TForm(parent)
     AreaCliente->installEventFilter(this);
     SetMemoriaGeometria(QStringLiteral("anteprima"));
     PannelloOsservare = new TPannelloOsservare(AreaCliente);
-    connect(PannelloOsservare, &TPannelloOsservare::VisibilitaCambiata, this, &TFormAnteprima::DisponiAreaCliente);
+    connect(PannelloOsservare, &TPannelloOsservare::VisibilitaCambiata, this, [this] {
+        DisponiAreaCliente();
+        // Its button comes last in the tab chain, while it takes the focus.
+        if (PannelloOsservare->BottoneChiudi()->focusPolicy() & Qt::TabFocus)
+            setTabOrder(SliderTempo, PannelloOsservare->BottoneChiudi());
+    });
     valoriVisibili_ = QSettings().value(ChiaveValori, false).toBool();
     pannelloValori_ = QSettings().value(ChiavePannelloValori, false).toBool();
 

@@ -45,6 +45,8 @@ TPannelloOsservare::TPannelloOsservare(QWidget* parent) : QFrame(parent)
     scorrimento->setFrameShape(QFrame::NoFrame);
     scorrimento->setWidgetResizable(true);
     scorrimento->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // The wheel scrolls it; the keys stay with the window's own controls.
+    scorrimento->setFocusPolicy(Qt::NoFocus);
     auto* contenuto = new QWidget(scorrimento);
     auto* colonna = new QVBoxLayout(contenuto);
     colonna->setContentsMargins(0, 0, 0, 0);
@@ -62,6 +64,14 @@ TPannelloOsservare::TPannelloOsservare(QWidget* parent) : QFrame(parent)
     layout->addWidget(scorrimento, 1);
     SetScala(1.0);
     hide();
+    Tabulazione();
+}
+
+void TPannelloOsservare::Tabulazione()
+{
+    // Its button joins the window's tab chain, after the others, only while
+    // there is a panel to close.
+    chiudi_->setFocusPolicy(isVisibleTo(parentWidget()) ? Qt::TabFocus : Qt::NoFocus);
 }
 
 void TPannelloOsservare::ImpostaTesti(const QString& titolo, const QString& descrizione)
@@ -79,6 +89,7 @@ void TPannelloOsservare::Mostra(const QString& titolo, const QString& descrizion
     if (mostra == isVisibleTo(parentWidget()))
         return;
     setVisible(mostra);
+    Tabulazione();
     emit VisibilitaCambiata();
 }
 
@@ -94,6 +105,7 @@ void TPannelloOsservare::Chiudi()
     if (!isVisibleTo(parentWidget()))
         return;
     hide();
+    Tabulazione();
     emit VisibilitaCambiata();
 }
 

@@ -35,6 +35,7 @@ signals:
 
 private:
     void ImpostaTesti(const QString& titolo, const QString& descrizione);
+    void Tabulazione();
 
     QLabel* intestazione_ = nullptr;
     QLabel* titolo_ = nullptr;

@@ -60,6 +60,11 @@ TEST_F(WhatToObserve, ALessonsDescriptionOpensBesideThePictureAndTheTeacherClose
     EXPECT_LT(LarghezzaImmagine(), LarghezzaArea());
     EXPECT_EQ(pannello->geometry().left(), LarghezzaImmagine());
     EXPECT_EQ(pannello->geometry().right(), LarghezzaArea() - 1);
+    // Its button is reached with the keys, after the window's own controls.
+    QWidget* dopo = FormAnteprima->SliderTempo->nextInFocusChain();
+    while (dopo != FormAnteprima->SliderTempo && !(dopo->focusPolicy() & Qt::TabFocus))
+        dopo = dopo->nextInFocusChain();
+    EXPECT_EQ(dopo, pannello->BottoneChiudi());
 
     QTest::mouseClick(pannello->BottoneChiudi(), Qt::LeftButton);
     EXPECT_FALSE(Aperto());
