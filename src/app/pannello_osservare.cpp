@@ -17,7 +17,6 @@ TPannelloOsservare::TPannelloOsservare(QWidget* parent) : QFrame(parent)
     setFrameShape(QFrame::StyledPanel);
     setAutoFillBackground(true);
     setAccessibleName(tr("Che cosa osservare"));
-    puntiBase_ = std::max(1, font().pointSize());
 
     intestazione_ = new QLabel(tr("Che cosa osservare"), this);
     intestazione_->setObjectName(QStringLiteral("IntestazioneOsservare"));
@@ -112,16 +111,19 @@ void TPannelloOsservare::Chiudi()
 void TPannelloOsservare::SetScala(double scala)
 {
     scala_ = scala;
-    const auto punti = [this](double quanto) {
-        return std::max(1, static_cast<int>(std::lround(puntiBase_ * quanto * scala_)));
+    // The windows' fonts are set in pixels, the desktop's in points.
+    const auto carattere = [this](double quanto, bool grassetto) {
+        QFont f = font();
+        if (f.pixelSize() > 0)
+            f.setPixelSize(std::max(1, static_cast<int>(std::lround(f.pixelSize() * quanto * scala_))));
+        else
+            f.setPointSizeF(std::max(1.0, f.pointSizeF() * quanto * scala_));
+        f.setBold(grassetto);
+        return f;
     };
-    QFont f = font();
-    f.setPointSize(punti(1.3));
-    testo_->setFont(f);
-    f.setBold(true);
-    titolo_->setFont(f);
-    f.setPointSize(punti(1.1));
-    intestazione_->setFont(f);
+    testo_->setFont(carattere(1.3, false));
+    titolo_->setFont(carattere(1.3, true));
+    intestazione_->setFont(carattere(1.1, true));
 }
 
 } // namespace tarvelo

@@ -42,7 +42,6 @@ private:
     QLabel* testo_ = nullptr;
     QToolButton* chiudi_ = nullptr;
     double scala_ = 1.0;
-    int puntiBase_ = 0;
 };
 
 } // namespace tarvelo

@@ -7,7 +7,9 @@
 #include "core/lezione/esempi.h"
 #include "core/lezione/scenario.h"
 
+#include <QFontInfo>
 #include <QLabel>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
@@ -120,10 +122,12 @@ TEST_F(WhatToObserve, ADescriptionChangedInPlaceShowsWhereThePanelIsOpen)
 TEST_F(WhatToObserve, ItsTextsGrowWithTheWindow)
 {
     ASSERT_TRUE(file->ApriEsempio("urto-frontale"));
-    const double prima = pannello->Testo()->font().pointSizeF();
+    // Larger than the window's own text from the start.
+    const double prima = QFontInfo(pannello->Testo()->font()).pixelSize();
+    EXPECT_GE(prima, QFontInfo(FormAnteprima->Button1->font()).pixelSize() * 1.2);
     FormAnteprima->resize(FormAnteprima->width() * 2, FormAnteprima->height() * 2);
     QCoreApplication::sendPostedEvents();
-    EXPECT_GT(pannello->Testo()->font().pointSizeF(), prima * 1.5);
+    EXPECT_GT(QFontInfo(pannello->Testo()->font()).pixelSize(), prima * 1.5);
     EXPECT_LT(LarghezzaImmagine(), LarghezzaArea());
     EXPECT_GE(pannello->width(), LarghezzaArea() * 28 / 100 - 1);
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace tarvelo {
 
@@ -20,6 +21,32 @@ bool Interseca(const TRiquadro& r, const TCerchio& c)
     const double x = std::clamp(c.X, r.Sinistra, r.Destra);
     const double y = std::clamp(c.Y, r.Alto, r.Basso);
     return std::hypot(c.X - x, c.Y - y) < c.Raggio;
+}
+
+bool Interseca(const TRiquadro& r, const TSegmento& s)
+{
+    // Liang–Barsky: whether some part of the segment lies inside.
+    const double dx = s.X2 - s.X1;
+    const double dy = s.Y2 - s.Y1;
+    double t0 = 0;
+    double t1 = 1;
+    const double p[4] = {-dx, dx, -dy, dy};
+    const double q[4] = {s.X1 - r.Sinistra, r.Destra - s.X1, s.Y1 - r.Alto, r.Basso - s.Y1};
+    for (int i = 0; i < 4; ++i) {
+        if (p[i] == 0) {
+            if (q[i] < 0)
+                return false;
+            continue;
+        }
+        const double t = q[i] / p[i];
+        if (p[i] < 0)
+            t0 = std::max(t0, t);
+        else
+            t1 = std::min(t1, t);
+        if (t0 > t1)
+            return false;
+    }
+    return true;
 }
 
 double LarghezzaStimata(std::string_view testo, double altezza)
@@ -58,7 +85,7 @@ std::vector<TRiquadro> CandidatiFreccia(double x1, double y1, double x2, double 
         return TRiquadro{cx - larghezza / 2, cy - altezza / 2, cx + larghezza / 2, cy + altezza / 2};
     };
     std::vector<TRiquadro> c;
-    c.reserve(9);
+    c.reserve(25);
     c.push_back(presso(x2, y2, ux, uy));
     for (double f : {0.85, 0.5, 0.2}) {
         const double px = x1 + f * dx;
@@ -70,11 +97,27 @@ std::vector<TRiquadro> CandidatiFreccia(double x1, double y1, double x2, double 
     c.push_back(presso(x2, y2, ux + nx, uy + ny));
     c.push_back(presso(x2, y2, ux - nx, uy - ny));
     c.push_back(presso(x1, y1, -ux, -uy));
+    // Then every way round the tip and the tail, where a wall or another
+    // arrow closes the ways above: those that would come closer than scarto
+    // to the arrow itself are no place for its value.
+    const TSegmento freccia{x1, y1, x2, y2};
+    for (const auto& [px, py] : {std::pair(x2, y2), std::pair(x1, y1)}) {
+        for (int i = 0; i < 8; ++i) {
+            const double angolo = i * 0.7853981633974483; // 45 degrees
+            const TRiquadro r = presso(px, py, std::cos(angolo), std::sin(angolo));
+            // Grown by a hair less than scarto: the point itself lies just that far.
+            const double m = scarto * (1 - 1e-9);
+            const TRiquadro largo{r.Sinistra - m, r.Alto - m, r.Destra + m, r.Basso + m};
+            if (!Interseca(largo, freccia))
+                c.push_back(r);
+        }
+    }
     return c;
 }
 
 std::vector<std::optional<TRiquadro>> PiazzaEtichette(const std::vector<std::vector<TRiquadro>>& candidati,
                                                       const TRiquadro& dentro, const std::vector<TCerchio>& dischi,
+                                                      const std::vector<TSegmento>& linee,
                                                       std::vector<TRiquadro> occupati)
 {
     std::vector<std::optional<TRiquadro>> piazzate;
@@ -83,16 +126,27 @@ std::vector<std::optional<TRiquadro>> PiazzaEtichette(const std::vector<std::vec
         const auto libero = [&](const TRiquadro& r) {
             return dentro.Contiene(r)
                    && std::none_of(dischi.begin(), dischi.end(), [&](const TCerchio& d) { return Interseca(r, d); })
+                   && std::none_of(linee.begin(), linee.end(), [&](const TSegmento& l) { return Interseca(r, l); })
                    && std::none_of(occupati.begin(), occupati.end(),
                                    [&](const TRiquadro& o) { return r.Interseca(o); });
         };
-        const auto scelto = std::find_if(possibili.begin(), possibili.end(), libero);
-        if (scelto == possibili.end()) {
-            piazzate.emplace_back();
-            continue;
+        // A place across a wall slides back inside: by a wall, the places
+        // around an arrow would otherwise mostly be lost.
+        const auto dentroSe = [&](TRiquadro r) {
+            const double dx = std::max(0.0, dentro.Sinistra - r.Sinistra) - std::max(0.0, r.Destra - dentro.Destra);
+            const double dy = std::max(0.0, dentro.Alto - r.Alto) - std::max(0.0, r.Basso - dentro.Basso);
+            return TRiquadro{r.Sinistra + dx, r.Alto + dy, r.Destra + dx, r.Basso + dy};
+        };
+        std::optional<TRiquadro> scelto;
+        for (const TRiquadro& r : possibili) {
+            if (libero(dentroSe(r))) {
+                scelto = dentroSe(r);
+                break;
+            }
         }
-        piazzate.emplace_back(*scelto);
-        occupati.push_back(*scelto);
+        piazzate.push_back(scelto);
+        if (scelto)
+            occupati.push_back(*scelto);
     }
     return piazzate;
 }

@@ -29,6 +29,16 @@ struct TCerchio {
 
 bool Interseca(const TRiquadro& r, const TCerchio& c);
 
+// A line a label must not cross (an arrow's shaft), device px.
+struct TSegmento {
+    double X1 = 0;
+    double Y1 = 0;
+    double X2 = 0;
+    double Y2 = 0;
+};
+
+bool Interseca(const TRiquadro& r, const TSegmento& s);
+
 // The width a text takes at altezza device px, for placing it: a generous
 // estimate from its count of characters, the same whatever canvas draws it,
 // so that where a label goes never depends on the fonts of the machine.
@@ -36,17 +46,20 @@ double LarghezzaStimata(std::string_view testo, double altezza);
 
 // The places a box larghezza × altezza may take beside an arrow from
 // (x1, y1) to (x2, y2), device px, best first: beyond the tip, beside the tip
-// on either side, beside the middle, beside the tail. Each lies scarto away
-// from its point. An arrow without length gets the places around its tail.
+// on either side, beside the middle, beside the tail, then all round the tip
+// and the tail. Each lies scarto away from its point, and none closer than
+// that to the arrow. An arrow without length gets the places around its tail.
 std::vector<TRiquadro> CandidatiFreccia(double x1, double y1, double x2, double y2, double larghezza,
                                         double altezza, double scarto);
 
 // Greedy placement: each label, in the order given, takes the first of its
-// candidates that lies inside dentro and covers no disc, none of occupati and
-// no label placed before it. A label none of whose candidates is free is left
+// candidates that, slid inside dentro where it crosses its edge, covers no
+// disc, crosses no line, covers none of occupati and no label placed before
+// it. A label none of whose candidates is free is left
 // out (no value): better missing than written over another.
 std::vector<std::optional<TRiquadro>> PiazzaEtichette(const std::vector<std::vector<TRiquadro>>& candidati,
                                                       const TRiquadro& dentro, const std::vector<TCerchio>& dischi,
+                                                      const std::vector<TSegmento>& linee,
                                                       std::vector<TRiquadro> occupati);
 
 } // namespace tarvelo

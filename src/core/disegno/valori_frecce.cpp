@@ -102,6 +102,7 @@ std::vector<TEtichettaFreccia> EtichetteFrecce(const TVista& v, const TScenaVist
     const double alto = altezza * (1 + 2 * MargineTesto) + v.Lunghezza(1);
     std::vector<std::vector<TRiquadro>> candidati;
     std::vector<const TFrecciaValore*> disegnate;
+    std::vector<TSegmento> linee;
     for (const TFrecciaValore& f : frecce) {
         const TFrecciaNellaScatola n = FrecciaNellaScatola(f.X1, f.Y1, f.X2, f.Y2);
         if (!(std::hypot(f.X2 - f.X1, f.Y2 - f.Y1) >= 0.5) || !n.Visibile)
@@ -117,10 +118,11 @@ std::vector<TEtichettaFreccia> EtichetteFrecce(const TVista& v, const TScenaVist
         }
         candidati.push_back(std::move(posti));
         disegnate.push_back(&f);
+        linee.push_back({v.X(n.X1), v.Y(n.Y1), v.X(n.X2), v.Y(n.Y2)});
     }
 
-    // Clear of the bodies' rings, the centre of mass's marker, and what the
-    // box already holds.
+    // Clear of the bodies' rings, the centre of mass's marker, every arrow's
+    // shaft, and what the box already holds.
     const double bordo = v.Lunghezza(SpessoreBordo);
     const TRiquadro dentro{v.ScatolaSinistra() + bordo, v.ScatolaAlto() + bordo, v.ScatolaDestra() - bordo,
                            v.ScatolaBasso() - bordo};
@@ -132,7 +134,7 @@ std::vector<TEtichettaFreccia> EtichetteFrecce(const TVista& v, const TScenaVist
     if (s.Pannello != nullptr)
         occupati.push_back(RiquadroPannelloValori(v, RigheValori(*s.Pannello)));
 
-    const auto piazzate = PiazzaEtichette(candidati, dentro, dischi, std::move(occupati));
+    const auto piazzate = PiazzaEtichette(candidati, dentro, dischi, linee, std::move(occupati));
     for (std::size_t i = 0; i < piazzate.size(); ++i)
         if (piazzate[i])
             etichette.push_back({disegnate[i]->Testo, disegnate[i]->Colore, *piazzate[i]});
@@ -147,8 +149,9 @@ void DisegnaValoriFrecce(TCanvasReale& canvas, const TVista& v, const TScenaVist
         canvas.Penna(e.Colore, 0);
         canvas.Pennello(ColoreFondoNote, 0.85);
         canvas.Rettangolo(r.Sinistra, r.Alto, r.Destra, r.Basso);
-        canvas.Testo(r.Sinistra + MargineTesto * altezza, r.Basso - MargineTesto * altezza - 0.22 * altezza, e.Testo,
-                     altezza, TAllineamentoTesto::Sinistra);
+        // Centred: the ground is as wide as the estimate, the text mostly less.
+        canvas.Testo((r.Sinistra + r.Destra) / 2, r.Basso - MargineTesto * altezza - 0.22 * altezza, e.Testo, altezza,
+                     TAllineamentoTesto::Centro);
     }
 }
 

@@ -30,9 +30,9 @@ struct TEtichettaFreccia {
 
 // The values of the guides' arrows that the picture shows, each placed
 // beside its arrow (further from it only where there is no room close by)
-// where it covers neither a body, the centre of mass, the
-// legend, the scale bar, the readout nor another value; most wanted first:
-// the velocities ("v₁ = 150 px/s"), the accelerations ("a₂ = 20 px/s²"), the
+// where it covers neither a body, the centre of mass, an arrow, the legend,
+// the scale bar, the readout nor another value; most wanted first: the
+// velocities ("v₁ = 150 px/s"), the accelerations ("a₂ = 20 px/s²"), the
 // line between the bodies named by what acts along it ("molla, d = 200 px",
 // "attrazione, …", "repulsione, …", or "distanza d = …" with nothing), the
 // centre of mass's velocity, the positions. A value with no free place, or

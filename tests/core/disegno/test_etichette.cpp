@@ -77,21 +77,27 @@ TEST(Etichette, EachLabelTakesItsFirstFreePlaceOrNone)
         const char* nome;
         std::vector<std::vector<TRiquadro>> candidati;
         std::vector<TCerchio> dischi;
+        std::vector<TSegmento> linee;
         std::vector<TRiquadro> occupati;
         std::vector<std::optional<TRiquadro>> attese;
     } casi[] = {
-        {"first_free", {{a, b}}, {}, {}, {a}},
-        {"first_on_a_disc", {{a, b}}, {{40, 40, 15}}, {}, {b}},
-        {"disc_near_a_corner_but_clear", {{a, b}}, {{70, 40, 10}}, {}, {a}},
-        {"first_outside_the_box", {{fuori, c}}, {}, {}, {c}},
-        {"first_on_something_already_there", {{a, b}}, {}, {{50, 20, 70, 40}}, {b}},
-        {"second_label_gives_way_to_the_first", {{a}, {a, b}}, {}, {}, {a, b}},
-        {"no_room_left_out_and_takes_none", {{a}, {a}, {b}}, {}, {}, {a, std::nullopt, b}},
-        {"sharing_an_edge_is_no_overlap", {{a}, {TRiquadro{60, 10, 100, 30}}}, {}, {}, {a, TRiquadro{60, 10, 100, 30}}},
+        {"first_free", {{a, b}}, {}, {}, {}, {a}},
+        {"first_on_a_disc", {{a, b}}, {{40, 40, 15}}, {}, {}, {b}},
+        {"disc_near_a_corner_but_clear", {{a, b}}, {{70, 40, 10}}, {}, {}, {a}},
+        {"across_the_edge_slides_inside", {{fuori, c}}, {}, {}, {}, {TRiquadro{450, 10, 500, 30}}},
+        {"slid_inside_onto_a_disc", {{fuori, c}}, {{470, 20, 5}}, {}, {}, {c}},
+        {"larger_than_the_box", {{TRiquadro{-10, 0, 600, 20}, c}}, {}, {}, {}, {c}},
+        {"first_on_something_already_there", {{a, b}}, {}, {}, {{50, 20, 70, 40}}, {b}},
+        {"second_label_gives_way_to_the_first", {{a}, {a, b}}, {}, {}, {}, {a, b}},
+        {"no_room_left_out_and_takes_none", {{a}, {a}, {b}}, {}, {}, {}, {a, std::nullopt, b}},
+        {"first_crosses_a_line", {{a, b}}, {}, {{0, 0, 40, 40}}, {}, {b}},
+        {"line_wholly_inside_the_first", {{a, b}}, {}, {{20, 20, 30, 22}}, {}, {b}},
+        {"line_beside_but_clear", {{a, b}}, {}, {{0, 40, 60, 40}}, {}, {a}},
+        {"sharing_an_edge_is_no_overlap", {{a}, {TRiquadro{60, 10, 100, 30}}}, {}, {}, {}, {a, TRiquadro{60, 10, 100, 30}}},
     };
     for (const auto& k : casi) {
         SCOPED_TRACE(k.nome);
-        const auto piazzate = PiazzaEtichette(k.candidati, dentro, k.dischi, k.occupati);
+        const auto piazzate = PiazzaEtichette(k.candidati, dentro, k.dischi, k.linee, k.occupati);
         ASSERT_EQ(piazzate.size(), k.attese.size());
         for (std::size_t i = 0; i < piazzate.size(); ++i) {
             ASSERT_EQ(piazzate[i].has_value(), k.attese[i].has_value()) << i;

@@ -1,8 +1,9 @@
 // The values written beside the guides' arrows: their texts, and where they
-// go: never over each other, the bodies, the legend, the scale bar or the
-// readout, never outside the box.
+// go: never over each other, the bodies, the arrows, the legend, the scale
+// bar or the readout, never outside the box.
 #include "canvas_reale_registratore.h"
 
+#include "core/disegno/freccia_bordo.h"
 #include "core/disegno/pannello_valori.h"
 #include "core/disegno/scena.h"
 #include "core/disegno/scena_vista.h"
@@ -43,6 +44,25 @@ const TEtichettaFreccia* Trova(const std::vector<TEtichettaFreccia>& e, const st
     const auto i = std::find_if(e.begin(), e.end(),
                                 [&](const TEtichettaFreccia& k) { return k.Testo.rfind(inizio, 0) == 0; });
     return i == e.end() ? nullptr : &*i;
+}
+
+// The shafts of the arrows the guides draw, as drawn, device px.
+std::vector<TSegmento> Aste(const TVista& v, const TScenaVista& s)
+{
+    const TCorpoVista& a = s.Corpo1;
+    const TCorpoVista& b = s.Corpo2;
+    const double frecce[][4] = {
+        {a.X, a.Y, a.X + a.Vx, a.Y + a.Vy}, {b.X, b.Y, b.X + b.Vx, b.Y + b.Vy}, {a.X, a.Y, a.X + a.Ax, a.Y + a.Ay},
+        {b.X, b.Y, b.X + b.Ax, b.Y + b.Ay}, {a.X, a.Y, b.X, b.Y},              {0, 0, a.X, a.Y},
+        {0, 0, b.X, b.Y},                   {s.CmX, s.CmY, s.CmX + s.CmVx, s.CmY + s.CmVy},
+    };
+    std::vector<TSegmento> aste;
+    for (const auto& f : frecce) {
+        const TFrecciaNellaScatola n = FrecciaNellaScatola(f[0], f[1], f[2], f[3]);
+        if (n.Visibile && std::hypot(f[2] - f[0], f[3] - f[1]) >= 0.5)
+            aste.push_back({v.X(n.X1), v.Y(n.Y1), v.X(n.X2), v.Y(n.Y2)});
+    }
+    return aste;
 }
 
 bool SuDisco(const TRiquadro& r, const TVista& v, const TCorpoVista& c)
@@ -88,6 +108,8 @@ TEST(ValoriFrecce, NoValueCoversAnotherABodyOrWhatTheBoxHoldsAndTheVelocitiesAlw
                 EXPECT_FALSE(SuDisco(r, v, s.Corpo2));
                 for (const TRiquadro& t : tenuti)
                     EXPECT_FALSE(r.Interseca(t));
+                for (const TSegmento& asta : Aste(v, s))
+                    EXPECT_FALSE(Interseca(r, asta));
                 for (std::size_t j = i + 1; j < etichette.size(); ++j)
                     EXPECT_FALSE(r.Interseca(etichette[j].Riquadro)) << etichette[j].Testo;
             }
