@@ -62,8 +62,12 @@ std::string TestoValore(double valore, int decimali)
         return valore > 0 ? "+Inf" : "-Inf";
     const double passo = std::pow(10.0, decimali);
     double arrotondato = std::round(valore * passo) / passo;
-    if (arrotondato == 0 || !std::isfinite(arrotondato))
-        arrotondato = std::isfinite(arrotondato) ? 0.0 : valore;
+    // So large that scaling overflows: it has no decimals to round anyway.
+    if (!std::isfinite(arrotondato))
+        arrotondato = valore;
+    // "-0,0" would say a direction that is not there.
+    if (arrotondato == 0)
+        arrotondato = 0.0;
     return QLocale(LinguaAttiva()).toString(arrotondato, 'f', decimali).toStdString();
 }
 
