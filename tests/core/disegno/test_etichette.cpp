@@ -101,8 +101,10 @@ TEST(Etichette, EachLabelTakesItsFirstFreePlaceOrNone)
         ASSERT_EQ(piazzate.size(), k.attese.size());
         for (std::size_t i = 0; i < piazzate.size(); ++i) {
             ASSERT_EQ(piazzate[i].has_value(), k.attese[i].has_value()) << i;
-            if (piazzate[i])
+            if (piazzate[i]) {
                 EXPECT_EQ(piazzate[i]->Sinistra, k.attese[i]->Sinistra) << i;
+                EXPECT_EQ(piazzate[i]->Alto, k.attese[i]->Alto) << i;
+            }
         }
     }
 }
