@@ -192,8 +192,12 @@ int Schermate(int argc, char** argv, const QString& cartella)
     FormAnteprima->resize(760, 560);
     QCoreApplication::processEvents();
     FormAnteprima->grab().save(cartella + "/valori_anteprima.png");
+    // A full-HD projector's full screen, in device pixels at any scale factor.
+    const double rapporto = FormAnteprima->devicePixelRatioF();
+    FormAnteprima->resize(static_cast<int>(1920 / rapporto), static_cast<int>(1080 / rapporto));
+    QCoreApplication::processEvents();
+    FormAnteprima->grab().save(cartella + "/valori_schermo_intero_osservare.png");
     FormAnteprima->PannelloOsservare->Chiudi();
-    FormAnteprima->resize(1920, 1080);
     QCoreApplication::processEvents();
     FormAnteprima->grab().save(cartella + "/valori_schermo_intero.png");
     FormAnteprima->Image1->Immagine(QSize(1000, 800), FormAnteprima->devicePixelRatioF())
