@@ -72,6 +72,7 @@ TEST(Etichette, EachLabelTakesItsFirstFreePlaceOrNone)
     const TRiquadro a{10, 10, 60, 30};
     const TRiquadro b{100, 10, 150, 30};
     const TRiquadro c{200, 10, 250, 30};
+    const TRiquadro d{60, 10, 100, 30}; // a's right edge is its left one
     const TRiquadro fuori{480, 10, 530, 30};
     const struct {
         const char* nome;
@@ -93,7 +94,7 @@ TEST(Etichette, EachLabelTakesItsFirstFreePlaceOrNone)
         {"first_crosses_a_line", {{a, b}}, {}, {{0, 0, 40, 40}}, {}, {b}},
         {"line_wholly_inside_the_first", {{a, b}}, {}, {{20, 20, 30, 22}}, {}, {b}},
         {"line_beside_but_clear", {{a, b}}, {}, {{0, 40, 60, 40}}, {}, {a}},
-        {"sharing_an_edge_is_no_overlap", {{a}, {TRiquadro{60, 10, 100, 30}}}, {}, {}, {}, {a, TRiquadro{60, 10, 100, 30}}},
+        {"sharing_an_edge_is_no_overlap", {{a}, {d}}, {}, {}, {}, {a, d}},
     };
     for (const auto& k : casi) {
         SCOPED_TRACE(k.nome);
