@@ -16,8 +16,8 @@
 #include <QScreen>
 
 #include <algorithm>
-#include <utility>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace tarvelo {

@@ -20,8 +20,8 @@
 
 #include <QEvent>
 #include <QSettings>
-#include <QToolButton>
 #include <QSignalBlocker>
+#include <QToolButton>
 
 #include <algorithm>
 #include <limits>
