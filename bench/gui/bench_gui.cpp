@@ -9,7 +9,9 @@
 //                                      (without and with the guides), then after
 //                                      three seconds of that lesson
 //                                      (spring, guides, trails, graphs), then a
-//                                      lesson prepared (a recording armed)
+//                                      lesson prepared (a recording armed), then a
+//                                      head-on lesson with the values and the
+//                                      readout on, "Che cosa osservare" beside it
 #include "app/avvio.h"
 #include "app/azioni_lezione.h"
 #include "app/file_scenario.h"
@@ -17,6 +19,7 @@
 #include "app/form_anteprima.h"
 #include "app/form_dati.h"
 #include "app/form_imposta.h"
+#include "app/pannello_osservare.h"
 #include "app/programma.h"
 #include "app/registrazione.h"
 #include "platform/gui/application.h"
@@ -186,6 +189,31 @@ int Schermate(int argc, char** argv, const QString& cartella)
         }
     });
     file->ModificaTitoloEDescrizione();
+
+    // The values on the picture: a head-on lesson with what to observe
+    // beside it, each arrow's value and the readout, at the window's size and
+    // then as a projector's full screen shows it.
+    file->ApriEsempio("urto-frontale");
+    azioni->Valori->trigger();
+    azioni->PannelloValori->trigger();
+    azioni->Avvia->trigger();
+    QEventLoop urto;
+    QTimer::singleShot(1200, &urto, &QEventLoop::quit);
+    urto.exec();
+    azioni->Pausa->trigger();
+    FormAnteprima->resize(760, 560);
+    QCoreApplication::processEvents();
+    FormAnteprima->grab().save(cartella + "/valori_anteprima.png");
+    // A full-HD projector's full screen, in device pixels at any scale factor.
+    const double rapporto = FormAnteprima->devicePixelRatioF();
+    FormAnteprima->resize(static_cast<int>(1920 / rapporto), static_cast<int>(1080 / rapporto));
+    QCoreApplication::processEvents();
+    FormAnteprima->grab().save(cartella + "/valori_schermo_intero_osservare.png");
+    FormAnteprima->PannelloOsservare->Chiudi();
+    QCoreApplication::processEvents();
+    FormAnteprima->grab().save(cartella + "/valori_schermo_intero.png");
+    FormAnteprima->Image1->Immagine(QSize(1000, 800), FormAnteprima->devicePixelRatioF())
+        .save(cartella + "/valori_1000x800.png");
     return 0;
 }
 

@@ -3,7 +3,8 @@
 //    guides, the trails and the spring on, drawn into an image as a repaint
 //    draws it: between two display ticks (the kept background copied, what
 //    moves drawn over it), and right after one (the trails drawn anew over the
-//    kept box, scale bar and legend);
+//    kept box, scale bar and legend); then the same with each arrow's value
+//    and the readout on;
 //  - one update of the graphs with ten minutes of history (6000 points per
 //    series): the history thinned and handed to the charts, then the same
 //    followed by the window's repaint.
@@ -136,6 +137,22 @@ int main(int argc, char** argv)
         });
         std::printf("  after a display tick   %8.1f us median\n", nuovo);
     }
+    // The same with each arrow's value and the readout on the picture.
+    FormAnteprima->SetValoriVisibili(true);
+    FormAnteprima->SetPannelloValoriVisibile(true);
+    for (double rapporto : {1.0, 2.0}) {
+        QImage schermo(QSize(static_cast<int>(1000 * rapporto), static_cast<int>(800 * rapporto)), QImage::Format_RGB32);
+        const double us = MedianaUs(prove, [&schermo, rapporto] { FormAnteprima->Image1->DisegnaSu(schermo, rapporto); });
+        std::printf("  values and readout, ratio %.0f %6.1f us median  (goal <= 2000 us)\n", rapporto, us);
+        const double nuovo = MedianaUs(prove, [&schermo, rapporto] {
+            FormAnteprima->Image1->DimenticaFondo();
+            FormAnteprima->Image1->DisegnaSu(schermo, rapporto);
+        });
+        std::printf("    after a display tick   %6.1f us median\n", nuovo);
+    }
+    FormAnteprima->SetValoriVisibili(false);
+    FormAnteprima->SetPannelloValoriVisibile(false);
+
     const auto scena500 = [] {
         static QImage schermo(QSize(500, 400), QImage::Format_RGB32);
         FormAnteprima->Image1->DisegnaSu(schermo, 1.0);

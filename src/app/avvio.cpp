@@ -6,6 +6,7 @@
 #include "app/form_anteprima.h"
 #include "app/form_dati.h"
 #include "app/form_imposta.h"
+#include "app/pannello_osservare.h"
 #include "app/programma.h"
 #include "app/storia_disposizione.h"
 #include "platform/errori.h"
@@ -18,6 +19,7 @@
 
 #include <algorithm>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace tarvelo {
@@ -102,13 +104,25 @@ void InstallaMenu(TProgramma& programma)
     // The settings window is the lesson's document: its "File" menu comes first.
     auto* file = new TFileScenario(imposta);
     barraImposta->insertMenu(barraImposta->actions().value(0), file->CreaMenu(barraImposta));
+    // The lesson's description beside the picture, shown again with each one opened.
+    const auto testi = [file] {
+        return std::pair(QString::fromStdString(file->Titolo()), QString::fromStdString(file->DescrizioneScenario()));
+    };
+    QObject::connect(file, &TFileScenario::LezioneAperta, &anteprima, [&anteprima, testi] {
+        const auto [titolo, descrizione] = testi();
+        anteprima.PannelloOsservare->Mostra(titolo, descrizione);
+    });
+    QObject::connect(file, &TFileScenario::DescrizioneCambiata, &anteprima, [&anteprima, testi] {
+        const auto [titolo, descrizione] = testi();
+        anteprima.PannelloOsservare->Aggiorna(titolo, descrizione);
+    });
     imposta.LayoutImposta->setMenuBar(barraImposta);
     // The menu bar sits above the client area, which keeps its size.
     QMenuBar* barra = azioni->CreaBarra(&anteprima);
     anteprima.LayoutAnteprima->setMenuBar(barra);
     // The set-up's steps, from the fields and the picture alike.
     auto* storia = new TStoriaDisposizione(imposta);
-    QObject::connect(file, &TFileScenario::CampiCaricati, storia, [storia] { storia->Registra(); });
+    QObject::connect(file, &TFileScenario::LezioneAperta, storia, [storia] { storia->Registra(); });
     QObject::connect(anteprima.Disposizione(), &TDisposizioneAnteprima::Modifica, storia,
                      &TStoriaDisposizione::Registra);
     barraImposta->insertMenu(barraImposta->actions().value(1), storia->CreaMenu(barraImposta));

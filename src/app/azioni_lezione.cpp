@@ -82,6 +82,22 @@ TAzioniLezione::TAzioniLezione(TProgramma& programma, QObject* parent)
     Scie->setCheckable(true);
     connect(Scie, &QAction::toggled, this, [this](bool on) { anteprima_.SetScieVisibili(on); });
 
+    Valori = Nuova(tr("&Valori"), QStringLiteral("AzioneValori"));
+    Valori->setCheckable(true);
+    Valori->setStatusTip(tr("Scrive accanto a ogni freccia delle guide il suo valore con l'unità"));
+    connect(Valori, &QAction::toggled, this, [this](bool on) {
+        anteprima_.SetValoriVisibili(on);
+        // The values belong to the guides' arrows: asking for them shows the arrows.
+        if (on && !GuideVisibili)
+            anteprima_.Button4->click();
+    });
+    PannelloValori = Nuova(tr("&Pannello dei valori"), QStringLiteral("AzionePannelloValori"));
+    PannelloValori->setCheckable(true);
+    PannelloValori->setStatusTip(
+        tr("Mostra sul disegno il tempo, le velocità, la quantità di moto e le energie, in grande"));
+    connect(PannelloValori, &QAction::toggled, this,
+            [this](bool on) { anteprima_.SetPannelloValoriVisibile(on); });
+
     SchermoIntero = Nuova(QStringLiteral("Schermo i&ntero"), QStringLiteral("AzioneSchermoIntero"));
     SchermoIntero->setCheckable(true);
     SchermoIntero->setShortcut(Qt::Key_F11);
@@ -142,6 +158,8 @@ QMenuBar* TAzioniLezione::CreaBarra(QWidget* finestra)
     visualizza->addAction(Grafici);
     visualizza->addAction(Guide);
     visualizza->addAction(Scie);
+    visualizza->addAction(Valori);
+    visualizza->addAction(PannelloValori);
     visualizza->addSeparator();
     visualizza->addAction(SchermoIntero);
 
@@ -166,6 +184,10 @@ void TAzioniLezione::Aggiorna()
     Guide->setChecked(GuideVisibili);
     const QSignalBlocker bloccoGrafici(Grafici);
     Grafici->setChecked(anteprima_.Grafici().Visibile());
+    const QSignalBlocker bloccoValori(Valori);
+    Valori->setChecked(anteprima_.ValoriVisibili());
+    const QSignalBlocker bloccoPannello(PannelloValori);
+    PannelloValori->setChecked(anteprima_.PannelloValoriVisibile());
     const QSignalBlocker bloccoSchermo(SchermoIntero);
     SchermoIntero->setChecked(anteprima_.isFullScreen());
 }

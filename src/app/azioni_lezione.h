@@ -49,6 +49,8 @@ public:
     QAction* Grafici = nullptr;     // check items
     QAction* Guide = nullptr;
     QAction* Scie = nullptr;
+    QAction* Valori = nullptr;        // each arrow's value; turns the guides on
+    QAction* PannelloValori = nullptr; // the readout on the picture
     QAction* SchermoIntero = nullptr; // F11, the graphical window
     QAction* GuidaRapida = nullptr;   // F1
     QAction* Informazioni = nullptr;

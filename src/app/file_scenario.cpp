@@ -196,7 +196,7 @@ bool TFileScenario::NuovoScenario()
     descrizioneSalvata_.clear();
     riferimento_ = StatoCampi(form_);
     AggiornaTitolo();
-    emit CampiCaricati();
+    emit LezioneAperta();
     return true;
 }
 
@@ -245,7 +245,7 @@ void TFileScenario::Carica(const TScenario& scenario, const QString& percorso, c
     descrizione_ = descrizioneSalvata_ = scenario.Descrizione;
     riferimento_ = StatoCampi(form_);
     AggiornaTitolo();
-    emit CampiCaricati();
+    emit LezioneAperta();
 }
 
 bool TFileScenario::SalvaScenario()
@@ -325,6 +325,7 @@ bool TFileScenario::ModificaTitoloEDescrizione()
     titolo_ = pulisci(titolo, false).trimmed().toStdString();
     descrizione_ = pulisci(descrizione, true).toStdString();
     AggiornaTitolo();
+    emit DescrizioneCambiata();
     return true;
 }
 

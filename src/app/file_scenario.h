@@ -89,8 +89,11 @@ public:
     std::function<bool(QString& titolo, QString& descrizione)> ChiediTitoloEDescrizione;
 
 signals:
-    // The fields were written anew: a file, an example or a new scenario.
-    void CampiCaricati();
+    // Another lesson is in the fields: a file or an example opened, or a new
+    // scenario begun.
+    void LezioneAperta();
+    // The lesson's title or description changed in place.
+    void DescrizioneCambiata();
 
 private:
     void Carica(const TScenario& scenario, const QString& percorso, const QString& nome);

@@ -7,25 +7,34 @@
 #include "app/form_dati.h"
 #include "app/form_imposta.h"
 #include "app/grafici.h"
+#include "app/pannello_osservare.h"
 #include "app/programma.h"
 #include "app/registrazione.h"
 #include "core/lezione/caricamento.h"
 #include "core/lezione/campi.h"
 #include "core/fisica/function_vett.h"
 #include "core/disegno/disposizione_vista.h"
+#include "core/disegno/pannello_valori.h"
 #include "core/disegno/scena_vista.h"
 #include "core/fisica/vett_ani_ctrls.h"
 #include "core/fisica/vettore.h"
 #include "core/disegno/vista.h"
 
 #include <QEvent>
+#include <QSettings>
 #include <QSignalBlocker>
+#include <QToolButton>
 
 #include <algorithm>
 #include <limits>
 #include <string>
 
 namespace tarvelo {
+
+namespace {
+const QString ChiaveValori = QStringLiteral("vista/valori");
+const QString ChiavePannelloValori = QStringLiteral("vista/pannello_valori");
+} // namespace
 
 bool GuideVisibili = false;
 
@@ -56,6 +65,15 @@ TFormAnteprima::TFormAnteprima(QWidget* parent) : TForm(parent)
             [this](int tick) { EseguiGestore([this, tick] { SliderTempoChange(tick); }); });
     AreaCliente->installEventFilter(this);
     SetMemoriaGeometria(QStringLiteral("anteprima"));
+    PannelloOsservare = new TPannelloOsservare(AreaCliente);
+    connect(PannelloOsservare, &TPannelloOsservare::VisibilitaCambiata, this, [this] {
+        DisponiAreaCliente();
+        // Its button comes last in the tab chain, while it takes the focus.
+        if (PannelloOsservare->BottoneChiudi()->focusPolicy() & Qt::TabFocus)
+            setTabOrder(SliderTempo, PannelloOsservare->BottoneChiudi());
+    });
+    valoriVisibili_ = QSettings().value(ChiaveValori, false).toBool();
+    pannelloValori_ = QSettings().value(ChiavePannelloValori, false).toBool();
 
     Collega(Button1, &QPushButton::clicked, &TFormAnteprima::Button1Click);
     Collega(Button2, &QPushButton::clicked, &TFormAnteprima::Button2Click);
@@ -116,6 +134,8 @@ void TFormAnteprima::FormCreate(QObject*)
 
 void TFormAnteprima::MostraOsservazione(const TOsservazione& o)
 {
+    osservazioneMostrata_ = o;
+    ++osservazioniMostrate_;
     // Between two display ticks the picture follows the bodies on its own, at
     // the screen's rate.
     MostraScena();
@@ -164,14 +184,21 @@ void TFormAnteprima::MostraScena()
             // The still part changes with the guides' legend.
             [] { return quint64(GuideVisibili ? 1u : 0u); },
             [this](TCanvasReale& canvas, double larghezza, double altezza, double rapporto) {
-                DisegnaScieVista(canvas, TVista(larghezza, altezza, rapporto), ScieMostrate() ? &scie_ : nullptr);
+                const TVista vista(larghezza, altezza, rapporto);
+                DisegnaScieVista(canvas, vista, ScieMostrate() ? &scie_ : nullptr);
+                if (PannelloMostrato())
+                    DisegnaPannelloValori(canvas, vista, osservazioneMostrata_);
             },
-            // The trails grow at the display ticks.
-            [this] { return (quint64(scie_.Versione()) << 1) | (ScieMostrate() ? 1u : 0u); },
+            // The trails grow and the readout changes at the display ticks.
+            [this] {
+                return ((quint64(scie_.Versione()) << 1) | (ScieMostrate() ? 1u : 0u))
+                       ^ (PannelloMostrato() ? osservazioniMostrate_ * 0x9E3779B97F4A7C15ull : 0u);
+            },
             [this](TCanvasReale& canvas, double larghezza, double altezza, double rapporto) {
                 if (disposizione_ != nullptr && disposizione_->Attiva()) {
                     TDisposizioneVista disposizione = disposizione_->Disposizione();
                     disposizione.Guide = GuideVisibili;
+                    disposizione.ConValori = valoriVisibili_;
                     DisegnaDisposizioneVista(canvas, TVista(larghezza, altezza, rapporto), disposizione);
                     return;
                 }
@@ -180,6 +207,8 @@ void TFormAnteprima::MostraScena()
                 scena.Scie = scieVisibili_ ? &scie_ : nullptr;
                 scena.InPausa = corsa_->InPausa();
                 scena.Velocita = corsa_->VelocitaAttuale();
+                scena.Valori = valoriVisibili_;
+                scena.Pannello = PannelloMostrato() ? &osservazioneMostrata_ : nullptr;
                 DisegnaPrimoPianoVista(canvas, TVista(larghezza, altezza, rapporto), scena);
             });
     }
@@ -192,10 +221,30 @@ bool TFormAnteprima::ScieMostrate() const
     return scieVisibili_ && corsa_->Attiva();
 }
 
+bool TFormAnteprima::PannelloMostrato() const
+{
+    // Before the first run the readout would have nothing to read.
+    return pannelloValori_ && corsa_->Attiva();
+}
+
 void TFormAnteprima::SetScieVisibili(bool value)
 {
     scieVisibili_ = value;
     Image1->update();
+}
+
+void TFormAnteprima::SetValoriVisibili(bool value)
+{
+    valoriVisibili_ = value;
+    QSettings().setValue(ChiaveValori, value);
+    Image1->update();
+}
+
+void TFormAnteprima::SetPannelloValoriVisibile(bool value)
+{
+    pannelloValori_ = value;
+    QSettings().setValue(ChiavePannelloValori, value);
+    Image1->DimenticaFondo();
 }
 
 bool TFormAnteprima::eventFilter(QObject* watched, QEvent* event)
@@ -225,7 +274,16 @@ void TFormAnteprima::DisponiAreaCliente()
     Bottoni->setGeometry(0, h - barra - 1 - pannello, w, pannello);
     const int yRiga = h - barra - 1 - pannello + 2 - riga;
     RigaTempo->setGeometry(0, yRiga, w, riga);
-    Image1->setGeometry(0, 0, w, yRiga);
+    // "Che cosa osservare" takes the picture's right side while it is open,
+    // its texts growing with the window as the picture does.
+    int wImmagine = w;
+    if (PannelloOsservare != nullptr && PannelloOsservare->isVisibleTo(AreaCliente)) {
+        const int wPannello = std::clamp(w * 28 / 100, 170, 460);
+        wImmagine = std::max(0, w - wPannello);
+        PannelloOsservare->SetScala(std::clamp(static_cast<double>(h) / 487.0, 1.0, 2.0));
+        PannelloOsservare->setGeometry(wImmagine, 0, w - wImmagine, yRiga);
+    }
+    Image1->setGeometry(0, 0, wImmagine, yRiga);
 }
 
 void TFormAnteprima::Button1Click(QObject*)

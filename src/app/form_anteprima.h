@@ -13,6 +13,7 @@ class TCorsa;
 class TDisposizioneAnteprima;
 class TFunctionVett;
 class TGrafici;
+class TPannelloOsservare;
 class TProgramma;
 class TRegistrazione;
 class TVettAniCtrls;
@@ -46,6 +47,15 @@ public:
     const TScie& Scie() const { return scie_; }
     bool ScieVisibili() const { return scieVisibili_; }
     void SetScieVisibili(bool value);
+    // "Valori": with the guides, each arrow's value beside it. "Pannello dei
+    // valori": the display tick's readout on the picture. Both off at first,
+    // and remembered between sessions.
+    bool ValoriVisibili() const { return valoriVisibili_; }
+    void SetValoriVisibili(bool value);
+    bool PannelloValoriVisibile() const { return pannelloValori_; }
+    void SetPannelloValoriVisibile(bool value);
+    // "Che cosa osservare", beside the picture: the lesson's description.
+    TPannelloOsservare* PannelloOsservare = nullptr;
     // The graphs of the run, in their own window.
     TGrafici& Grafici() { return *grafici_; }
     // "Registra dati…": the run kept as CSV rows while it lasts.
@@ -95,6 +105,8 @@ private:
     void MostraTempo();
     // The trails are drawn: asked for, and a run on.
     bool ScieMostrate() const;
+    // The readout is drawn: asked for, and a run on.
+    bool PannelloMostrato() const;
     // After going back, the trails end at the moment shown.
     void RicostruisciScie(unsigned long long tick);
 
@@ -105,6 +117,12 @@ private:
     std::unique_ptr<TDisposizioneAnteprima> disposizione_;
     TScie scie_;
     bool scieVisibili_ = false;
+    bool valoriVisibili_ = false;
+    bool pannelloValori_ = false;
+    // What the readout shows: the last display tick shown, and how many
+    // there were, which tells the kept background to draw it again.
+    TOsservazione osservazioneMostrata_;
+    quint64 osservazioniMostrate_ = 0;
     TProgramma* programma_ = nullptr;
 };
 

@@ -251,6 +251,8 @@ TEST_F(Lesson, BothMenuBarsCarryEveryCommandWithItsCaptionAndShortcut)
         {"Visualizza", "Grafici", {}},
         {"Visualizza", "Guide", {}},
         {"Visualizza", "Scie", {}},
+        {"Visualizza", "Valori", {}},
+        {"Visualizza", "Pannello dei valori", {}},
         {"Visualizza", "Schermo intero", Qt::Key_F11},
         {"Aiuto", "Guida rapida", Qt::Key_F1},
         {"Aiuto", "Informazioni", {}},

@@ -87,6 +87,7 @@ void DisegnaDisposizioneVista(TCanvasReale& canvas, const TVista& v, const TDisp
         return;
     TScenaVista scena = ScenaDellaDisposizione(d.Valori);
     scena.Guide = d.Guide;
+    scena.Valori = d.ConValori;
     DisegnaPrimoPianoVista(canvas, v, scena);
     // The guides draw the bodies' arrows already.
     for (int corpo : {1, 2}) {

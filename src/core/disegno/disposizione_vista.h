@@ -13,6 +13,7 @@ struct TScenaVista;
 struct TDisposizioneVista {
     TValoriImpostazioni Valori;
     bool Guide = false;
+    bool ConValori = false; // with the guides: each arrow's value beside it
     TPresa Scelta = TPresa::Nessuna;      // chosen from the keyboard: ringed
     TPresa Evidenziata = TPresa::Nessuna; // under the pointer or in hand: filled
 };

@@ -1,6 +1,8 @@
 #include "scena_vista.h"
 
 #include "core/fisica/numeri.h"
+#include "freccia_bordo.h"
+#include "valori_frecce.h"
 #include "core/fisica/osservabili.h"
 #include "core/fisica/seno_coseno.h"
 #include "scena.h"
@@ -230,6 +232,26 @@ void DisegnaNote(TCanvasReale& canvas, const TVista& v, const TScenaVista& scena
 
 } // namespace
 
+TRiquadro RiquadroLegenda(const TVista& v)
+{
+    // As DisegnaLegenda lays it out.
+    const double s = v.Scala();
+    const double x0 = v.ScatolaSinistra() + 8 * s;
+    const double y0 = v.ScatolaAlto() + 8 * s;
+    return {x0, y0, x0 + 2 * 118 * s + 8 * s, y0 + 4 * 14 * s + 8 * s};
+}
+
+TRiquadro RiquadroScala(const TVista& v)
+{
+    // As DisegnaScala lays it out: the bar, its caption, the two directions
+    // with their arc and captions.
+    const double s = v.Scala();
+    const double x0 = v.ScatolaSinistra() + 12 * s;
+    const double y0 = v.ScatolaBasso() - 12 * s;
+    const double ox = x0 + v.Lunghezza(LunghezzaBarraScala) + 30 * s;
+    return {x0 - 2 * s, y0 - 44 * s, ox + 26 * s + 4 * s + 2 * AltezzaTesto * s, y0 + 6 * s};
+}
+
 TScenaVista ScenaDelSistema(const TSistema& sistema)
 {
     TScenaVista scena;
@@ -241,6 +263,8 @@ TScenaVista ScenaDelSistema(const TSistema& sistema)
     scena.CmVx = cm.Velocita->Vertice()->X();
     scena.CmVy = cm.Velocita->Vertice()->Y();
     scena.Molla = sistema.Interazione().MollaAttiva;
+    scena.AccVerso1 = sistema.Interazione().AccVerso1;
+    scena.AccVerso2 = sistema.Interazione().AccVerso2;
     return scena;
 }
 
@@ -251,14 +275,24 @@ void DisegnaFrecciaVista(TCanvasReale& canvas, const TVista& v, double x1, doubl
     const double dy = y2 - y1;
     if (!(std::hypot(dx, dy) >= 0.5))
         return;
+    const TFrecciaNellaScatola f = FrecciaNellaScatola(x1, y1, x2, y2);
+    if (!f.Visibile)
+        return;
     canvas.Penna(colore, v.Lunghezza(SpessoreFreccia), tratto);
-    canvas.Linea(v.X(x1), v.Y(y1), v.X(x2), v.Y(y2));
+    canvas.Linea(v.X(f.X1), v.Y(f.Y1), v.X(f.X2), v.Y(f.Y2));
     canvas.Penna(colore, v.Lunghezza(SpessoreFreccia));
     const double angolo = std::atan2(dy, dx);
-    for (double lato : {-1.0, 1.0}) {
-        const double b = angolo + lato * 0.5235987755982988; // 30 degrees
-        canvas.Linea(v.X(x2), v.Y(y2), v.X(x2 - BarbaFreccia * std::cos(b)), v.Y(y2 - BarbaFreccia * std::sin(b)));
-    }
+    const auto punta = [&](double x, double y) {
+        for (double lato : {-1.0, 1.0}) {
+            const double b = angolo + lato * 0.5235987755982988; // 30 degrees
+            canvas.Linea(v.X(x), v.Y(y), v.X(x - BarbaFreccia * std::cos(b)), v.Y(y - BarbaFreccia * std::sin(b)));
+        }
+    };
+    punta(f.X2, f.Y2);
+    // Cut at the edge: a second head behind the first, a double chevron, so
+    // that the arrow reads as going on beyond the picture.
+    if (f.Continua)
+        punta(f.X2 - DistanzaDoppiaPunta * std::cos(angolo), f.Y2 - DistanzaDoppiaPunta * std::sin(angolo));
 }
 
 void DisegnaSciaVista(TCanvasReale& canvas, const TVista& v, const TScia& scia, TColor colore,
@@ -358,6 +392,8 @@ void DisegnaPrimoPianoVista(TCanvasReale& canvas, const TVista& v, const TScenaV
             DisegnaFrecciaVista(canvas, v, scena.CmX, scena.CmY, scena.CmX + scena.CmVx, scena.CmY + scena.CmVy,
                                 ColoreCentroMassa, TTratto::Continuo);
         }
+        if (scena.Valori)
+            DisegnaValoriFrecce(canvas, v, scena);
     }
     DisegnaNote(canvas, v, scena);
 }

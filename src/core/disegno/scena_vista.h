@@ -1,5 +1,6 @@
 #pragma once
 
+#include "etichette.h"
 #include "platform/canvas_reale.h"
 
 namespace tarvelo {
@@ -8,6 +9,7 @@ class TScia;
 class TScie;
 class TSistema;
 class TVista;
+struct TOsservazione;
 
 // One body as the lesson view draws it, in world units.
 struct TCorpoVista {
@@ -33,6 +35,12 @@ struct TScenaVista {
     const TScie* Scie = nullptr; // null: no trails
     bool InPausa = false;
     double Velocita = 1.0;       // the speed of the real clock, shown when not 1
+    bool Valori = false;         // with the guides: each arrow's value beside it
+    double AccVerso1 = 0;        // the pulls between the bodies, px/s² (negative: a push)
+    double AccVerso2 = 0;
+    // The readout shown on the picture, whose place the values keep clear
+    // of; null when it is not shown.
+    const TOsservazione* Pannello = nullptr;
 };
 
 // The frame of the system as it is now: the bodies' current state, the
@@ -47,6 +55,7 @@ inline constexpr double SpessoreFreccia = 2.0;
 inline constexpr double SpessoreBordo = 2.0;
 inline constexpr double SpessoreScia = 2.0;
 inline constexpr double BarbaFreccia = 10.0;
+inline constexpr double DistanzaDoppiaPunta = 6.0; // between the two heads of an arrow cut at the edge
 inline constexpr double RaggioMarcatoreCm = 3.0;
 inline constexpr double AltezzaTesto = 11.0;
 inline constexpr double LunghezzaBarraScala = 100.0;
@@ -81,10 +90,16 @@ void DisegnaScieVista(TCanvasReale& canvas, const TVista& vista, const TScie* sc
 // of a pause or of a speed other than real time.
 void DisegnaPrimoPianoVista(TCanvasReale& canvas, const TVista& vista, const TScenaVista& scena);
 
+// Where the guides' legend and the scale bar lie, device px: the arrows'
+// values keep clear of them.
+TRiquadro RiquadroLegenda(const TVista& vista);
+TRiquadro RiquadroScala(const TVista& vista);
+
 // An arrow from (x1, y1) to (x2, y2), world units: the shaft in the given
 // line style, then two solid barbs of BarbaFreccia at 30 degrees either side.
 // An arrow shorter than half a world pixel has no direction to show and is
-// left out.
+// left out. One whose tip lies beyond the box is drawn to the edge, where a
+// second head DistanzaDoppiaPunta behind the first marks that it goes on.
 void DisegnaFrecciaVista(TCanvasReale& canvas, const TVista& vista, double x1, double y1, double x2, double y2,
                          TColor colore, TTratto tratto);
 

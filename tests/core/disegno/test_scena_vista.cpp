@@ -3,6 +3,7 @@
 #include "canvas_reale_registratore.h"
 
 #include "core/fisica/osservazione.h"
+#include "core/disegno/freccia_bordo.h"
 #include "core/disegno/scena.h"
 #include "core/disegno/scena_vista.h"
 #include "core/disegno/scie.h"
@@ -359,6 +360,62 @@ TEST(FrecciaVista, AnArrowWithoutLengthOrPlaceDrawsNothing)
         TCanvasRealeRegistratore canvas;
         DisegnaFrecciaVista(canvas, v, c.x1, c.y1, c.x2, c.y2, ColoreOggetto1, TTratto::Continuo);
         EXPECT_TRUE(canvas.Chiamate().empty()) << c.nome;
+    }
+}
+
+// An arrow longer than the box: the part inside, to the edge less the margin,
+// and the tip's place given up for a mark that it goes on.
+TEST(FrecciaVista, AnArrowBeyondTheBoxStopsAtTheEdgeWithADoubleHead)
+{
+    constexpr double mx = 250 - MargineBordoFreccia;
+    constexpr double my = 200 - MargineBordoFreccia;
+    const struct {
+        const char* nome;
+        double x1, y1, x2, y2;
+        bool visibile, continua;
+        double ex1, ey1, ex2, ey2; // the part drawn
+    } casi[] = {
+        {"inside_unchanged", -100, 20, 100, -20, true, false, -100, 20, 100, -20},
+        {"tip_beyond_the_right", 200, 0, 900, 0, true, true, 200, 0, mx, 0},
+        {"tip_beyond_the_bottom", 0, 100, 0, 1000, true, true, 0, 100, 0, my},
+        {"into_a_corner", 0, 0, 500, 400, true, true, 0, 0, my * 1.25, my},
+        {"along_the_top", -100, -150, 100, -300, true, true, -100, -150, -100 + 200 * (46.0 / 150), -my},
+        {"tail_beyond_tip_inside", -400, 0, 0, 0, true, false, -mx, 0, 0, 0},
+        {"wholly_outside", 300, 0, 400, 50, false, false, 0, 0, 0, 0},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.nome);
+        const TFrecciaNellaScatola f = FrecciaNellaScatola(c.x1, c.y1, c.x2, c.y2);
+        ASSERT_EQ(f.Visibile, c.visibile);
+        const TVista v(1000, 800, 1);
+        TCanvasRealeRegistratore canvas;
+        DisegnaFrecciaVista(canvas, v, c.x1, c.y1, c.x2, c.y2, ColoreOggetto1, TTratto::Continuo);
+        const auto linee = canvas.DiTipo(Tipo::Linea);
+        if (!c.visibile) {
+            EXPECT_TRUE(linee.empty());
+            continue;
+        }
+        EXPECT_EQ(f.Continua, c.continua);
+        EXPECT_NEAR(f.X1, c.ex1, 1e-9);
+        EXPECT_NEAR(f.Y1, c.ey1, 1e-9);
+        EXPECT_NEAR(f.X2, c.ex2, 1e-9);
+        EXPECT_NEAR(f.Y2, c.ey2, 1e-9);
+        // The shaft, one head, and a second head behind it when cut.
+        ASSERT_EQ(linee.size(), c.continua ? 5u : 3u);
+        EXPECT_NEAR(linee[0].c, v.X(c.ex2), 1e-9);
+        EXPECT_NEAR(linee[0].d, v.Y(c.ey2), 1e-9);
+        for (const ChiamataReale& k : linee) {
+            EXPECT_GE(k.a, v.ScatolaSinistra());
+            EXPECT_LE(k.a, v.ScatolaDestra());
+            EXPECT_GE(k.d, v.ScatolaAlto());
+            EXPECT_LE(k.d, v.ScatolaBasso());
+        }
+        if (c.continua) {
+            const double l = std::hypot(c.x2 - c.x1, c.y2 - c.y1);
+            EXPECT_NEAR(linee[3].a, linee[1].a - v.Lunghezza(DistanzaDoppiaPunta) * (c.x2 - c.x1) / l, 1e-9);
+            EXPECT_NEAR(linee[3].b, linee[1].b - v.Lunghezza(DistanzaDoppiaPunta) * (c.y2 - c.y1) / l, 1e-9);
+            EXPECT_NEAR(linee[4].c - linee[4].a, linee[2].c - linee[2].a, 1e-9);
+        }
     }
 }
 

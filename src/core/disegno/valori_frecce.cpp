@@ -1,0 +1,162 @@
+#include "valori_frecce.h"
+
+#include "freccia_bordo.h"
+#include "pannello_valori.h"
+#include "scena.h"
+#include "scena_vista.h"
+#include "vista.h"
+
+#include "platform/lingua.h"
+
+#include <QCoreApplication>
+#include <QLocale>
+
+#include <cmath>
+
+namespace tarvelo {
+
+namespace {
+
+// Share of the text's height: the light ground's margin around it.
+constexpr double MargineTesto = 0.25;
+
+std::string Tradotto(const char* testo)
+{
+    return QCoreApplication::translate("Vista", testo).toStdString();
+}
+
+struct TFrecciaValore {
+    double X1, Y1, X2, Y2; // world px, as drawn
+    std::string Testo;
+    TColor Colore;
+};
+
+// A magnitude: whole units from a hundred up, one decimal below.
+std::string Intensita(double valore)
+{
+    return TestoValore(valore, std::abs(valore) >= 100 ? 0 : 1);
+}
+
+std::string NomeTraOggetti(const TScenaVista& s)
+{
+    if (s.Molla)
+        return Tradotto(QT_TRANSLATE_NOOP("Vista", "molla"));
+    const bool attira = s.AccVerso1 > 0 || s.AccVerso2 > 0;
+    const bool respinge = s.AccVerso1 < 0 || s.AccVerso2 < 0;
+    if (attira && respinge)
+        return Tradotto(QT_TRANSLATE_NOOP("Vista", "interazione"));
+    if (attira)
+        return Tradotto(QT_TRANSLATE_NOOP("Vista", "attrazione"));
+    if (respinge)
+        return Tradotto(QT_TRANSLATE_NOOP("Vista", "repulsione"));
+    return {};
+}
+
+} // namespace
+
+std::string TestoValore(double valore, int decimali)
+{
+    if (std::isnan(valore))
+        return "Nan";
+    if (std::isinf(valore))
+        return valore > 0 ? "+Inf" : "-Inf";
+    const double passo = std::pow(10.0, decimali);
+    double arrotondato = std::round(valore * passo) / passo;
+    // So large that scaling overflows: it has no decimals to round anyway.
+    if (!std::isfinite(arrotondato))
+        arrotondato = valore;
+    // "-0,0" would say a direction that is not there.
+    if (arrotondato == 0)
+        arrotondato = 0.0;
+    return QLocale(LinguaAttiva()).toString(arrotondato, 'f', decimali).toStdString();
+}
+
+std::vector<TEtichettaFreccia> EtichetteFrecce(const TVista& v, const TScenaVista& s)
+{
+    std::vector<TEtichettaFreccia> etichette;
+    if (!(v.Scala() > 0))
+        return etichette;
+    const TCorpoVista& a = s.Corpo1;
+    const TCorpoVista& b = s.Corpo2;
+    const std::string px = " px";
+    const std::string pxs = " px/s";
+    const std::string pxs2 = " px/s²";
+
+    // The arrows DisegnaPrimoPianoVista draws, most wanted first.
+    std::vector<TFrecciaValore> frecce = {
+        {a.X, a.Y, a.X + a.Vx, a.Y + a.Vy, "v₁ = " + Intensita(std::hypot(a.Vx, a.Vy)) + pxs, ColoreOggetto1},
+        {b.X, b.Y, b.X + b.Vx, b.Y + b.Vy, "v₂ = " + Intensita(std::hypot(b.Vx, b.Vy)) + pxs, ColoreOggetto2},
+        {a.X, a.Y, a.X + a.Ax, a.Y + a.Ay, "a₁ = " + Intensita(std::hypot(a.Ax, a.Ay)) + pxs2, ColoreOggetto1},
+        {b.X, b.Y, b.X + b.Ax, b.Y + b.Ay, "a₂ = " + Intensita(std::hypot(b.Ax, b.Ay)) + pxs2, ColoreOggetto2},
+    };
+    const std::string nome = NomeTraOggetti(s);
+    const std::string distanza = Intensita(std::hypot(b.X - a.X, b.Y - a.Y)) + px;
+    frecce.push_back({a.X, a.Y, b.X, b.Y,
+                      nome.empty() ? Tradotto(QT_TRANSLATE_NOOP("Vista", "distanza")) + " d = " + distanza
+                                   : nome + ", d = " + distanza,
+                      ColoreTraOggetti});
+    if (std::isfinite(s.CmX) && std::isfinite(s.CmY))
+        frecce.push_back({s.CmX, s.CmY, s.CmX + s.CmVx, s.CmY + s.CmVy,
+                          "vcm = " + Intensita(std::hypot(s.CmVx, s.CmVy)) + pxs, ColoreCentroMassa});
+    frecce.push_back({0, 0, a.X, a.Y, "r₁ = " + Intensita(std::hypot(a.X, a.Y)) + px, ColoreOggetto1});
+    frecce.push_back({0, 0, b.X, b.Y, "r₂ = " + Intensita(std::hypot(b.X, b.Y)) + px, ColoreOggetto2});
+
+    // Each value's places beside the part of its arrow that is drawn.
+    const double altezza = v.Lunghezza(AltezzaValori);
+    const double alto = altezza * (1 + 2 * MargineTesto) + v.Lunghezza(1);
+    std::vector<std::vector<TRiquadro>> candidati;
+    std::vector<const TFrecciaValore*> disegnate;
+    std::vector<TSegmento> linee;
+    for (const TFrecciaValore& f : frecce) {
+        const TFrecciaNellaScatola n = FrecciaNellaScatola(f.X1, f.Y1, f.X2, f.Y2);
+        if (!(std::hypot(f.X2 - f.X1, f.Y2 - f.Y1) >= 0.5) || !n.Visibile)
+            continue;
+        const double largo = LarghezzaStimata(f.Testo, altezza) + 2 * MargineTesto * altezza;
+        // Close to the arrow first; further out where a body or a wall
+        // leaves no room close by.
+        std::vector<TRiquadro> posti;
+        for (double piu : {0.0, 1.5, 3.0, 5.0}) {
+            const auto anello = CandidatiFreccia(v.X(n.X1), v.Y(n.Y1), v.X(n.X2), v.Y(n.Y2), largo, alto,
+                                                 v.Lunghezza(BarbaFreccia / 2) + piu * alto);
+            posti.insert(posti.end(), anello.begin(), anello.end());
+        }
+        candidati.push_back(std::move(posti));
+        disegnate.push_back(&f);
+        linee.push_back({v.X(n.X1), v.Y(n.Y1), v.X(n.X2), v.Y(n.Y2)});
+    }
+
+    // Clear of the bodies' rings, the centre of mass's marker, every arrow's
+    // shaft, and what the box already holds.
+    const double bordo = v.Lunghezza(SpessoreBordo);
+    const TRiquadro dentro{v.ScatolaSinistra() + bordo, v.ScatolaAlto() + bordo, v.ScatolaDestra() - bordo,
+                           v.ScatolaBasso() - bordo};
+    std::vector<TCerchio> dischi = {{v.X(a.X), v.Y(a.Y), v.Lunghezza(a.Raggio + SpessoreCorpo)},
+                                    {v.X(b.X), v.Y(b.Y), v.Lunghezza(b.Raggio + SpessoreCorpo)}};
+    if (std::isfinite(s.CmX) && std::isfinite(s.CmY))
+        dischi.push_back({v.X(s.CmX), v.Y(s.CmY), v.Lunghezza(RaggioMarcatoreCm + SpessoreFreccia)});
+    std::vector<TRiquadro> occupati = {RiquadroLegenda(v), RiquadroScala(v)};
+    if (s.Pannello != nullptr)
+        occupati.push_back(RiquadroPannelloValori(v, RigheValori(*s.Pannello)));
+
+    const auto piazzate = PiazzaEtichette(candidati, dentro, dischi, linee, std::move(occupati));
+    for (std::size_t i = 0; i < piazzate.size(); ++i)
+        if (piazzate[i])
+            etichette.push_back({disegnate[i]->Testo, disegnate[i]->Colore, *piazzate[i]});
+    return etichette;
+}
+
+void DisegnaValoriFrecce(TCanvasReale& canvas, const TVista& v, const TScenaVista& scena)
+{
+    const double altezza = v.Lunghezza(AltezzaValori);
+    for (const TEtichettaFreccia& e : EtichetteFrecce(v, scena)) {
+        const TRiquadro& r = e.Riquadro;
+        canvas.Penna(e.Colore, 0);
+        canvas.Pennello(ColoreFondoNote, 0.85);
+        canvas.Rettangolo(r.Sinistra, r.Alto, r.Destra, r.Basso);
+        // Centred: the ground is as wide as the estimate, the text mostly less.
+        canvas.Testo((r.Sinistra + r.Destra) / 2, r.Basso - MargineTesto * altezza - 0.22 * altezza, e.Testo, altezza,
+                     TAllineamentoTesto::Centro);
+    }
+}
+
+} // namespace tarvelo

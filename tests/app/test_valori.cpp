@@ -1,0 +1,138 @@
+// The values on the picture, driven through the graphical window's menu:
+// each arrow's value, the readout of the display tick, and both remembered
+// between sessions. The display ticks are called directly.
+#include "finestre.h"
+
+#include "app/azioni_lezione.h"
+#include "core/disegno/pannello_valori.h"
+#include "core/disegno/scena_vista.h"
+#include "core/disegno/valori_frecce.h"
+#include "core/disegno/vista.h"
+
+#include <QAction>
+#include <QImage>
+#include <QPushButton>
+
+using namespace tarvelo;
+
+namespace {
+
+class Values : public FinestreAllaProva {
+protected:
+    void SetUp() override
+    {
+        FinestreAllaProva::SetUp();
+        TrovaAzioni();
+    }
+    void TrovaAzioni()
+    {
+        azioni = FormAnteprima->findChild<TAzioniLezione*>(QStringLiteral("AzioniLezione"));
+        ASSERT_NE(azioni, nullptr);
+    }
+    // The program ends and starts again, its settings kept.
+    void NuovaSessione()
+    {
+        Chiudi();
+        application_ = std::make_unique<TApplication>();
+        Crea();
+        TrovaAzioni();
+    }
+    // The picture at the window's first size.
+    static QImage Immagine()
+    {
+        return FormAnteprima->Image1->Immagine(QSize(500, 400), 1.0).convertToFormat(QImage::Format_RGB32);
+    }
+    static QImage Ritaglio(const QImage& immagine, const TRiquadro& r)
+    {
+        return immagine.copy(QRectF(QPointF(r.Sinistra, r.Alto), QPointF(r.Destra, r.Basso)).toAlignedRect());
+    }
+    // Light as the notes' ground, far from the window's grey.
+    static bool Chiaro(const QImage& immagine, double x, double y)
+    {
+        return qGray(immagine.pixel(static_cast<int>(x), static_cast<int>(y))) > 245;
+    }
+
+    TAzioniLezione* azioni = nullptr;
+};
+
+TEST_F(Values, ValuesGoBesideTheArrowsAndBringTheGuidesAlong)
+{
+    ASSERT_TRUE(azioni->Valori->isCheckable());
+    EXPECT_FALSE(azioni->Valori->isChecked());
+    EXPECT_FALSE(FormAnteprima->ValoriVisibili());
+    Scrivi("EditIntVel1", "150");
+    Scrivi("EditIntVel2", "80");
+    Scrivi("EditAngVel2", "90");
+    FormImposta->BtnAvvia->click();
+    Periodo();
+    const QImage senza = Immagine();
+
+    azioni->Valori->trigger();
+    EXPECT_TRUE(FormAnteprima->ValoriVisibili());
+    EXPECT_TRUE(GuideVisibili);
+    EXPECT_TRUE(azioni->Guide->isChecked());
+    EXPECT_EQ(FormAnteprima->Button4->text(), QStringLiteral("Togli guide sistema"));
+
+    // Each value the core places is on the picture, on its light ground.
+    TScenaVista scena = ScenaDelSistema(FormAnteprima->Sistema());
+    scena.Guide = true;
+    scena.Valori = true;
+    const TVista vista(500, 400, 1);
+    const auto etichette = EtichetteFrecce(vista, scena);
+    ASSERT_GE(etichette.size(), 4u);
+    EXPECT_EQ(etichette[0].Testo, "v₁ = 150 px/s");
+    const QImage con = Immagine();
+    for (const TEtichettaFreccia& e : etichette) {
+        SCOPED_TRACE(e.Testo);
+        EXPECT_TRUE(Chiaro(con, e.Riquadro.Sinistra + 1.5, e.Riquadro.Alto + 1.5));
+        EXPECT_NE(Ritaglio(con, e.Riquadro), Ritaglio(senza, e.Riquadro));
+    }
+
+    // Off again: the arrows stay, their values go.
+    azioni->Valori->trigger();
+    EXPECT_FALSE(FormAnteprima->ValoriVisibili());
+    EXPECT_TRUE(GuideVisibili);
+    EXPECT_FALSE(Chiaro(Immagine(), etichette[0].Riquadro.Sinistra + 1.5, etichette[0].Riquadro.Alto + 1.5));
+}
+
+TEST_F(Values, TheReadoutShowsTheDisplayTickAndFollowsIt)
+{
+    ASSERT_TRUE(azioni->PannelloValori->isCheckable());
+    EXPECT_FALSE(azioni->PannelloValori->isChecked());
+    Scrivi("EditIntVel1", "150");
+    FormImposta->BtnAvvia->click();
+    Periodo();
+    const TVista vista(500, 400, 1);
+    const TRiquadro posto = RiquadroPannelloValori(vista, RigheValori(FormAnteprima->Sistema().UltimaOsservazione()));
+    EXPECT_FALSE(Chiaro(Immagine(), posto.Sinistra + 3, posto.Alto + 3));
+
+    azioni->PannelloValori->trigger();
+    EXPECT_TRUE(FormAnteprima->PannelloValoriVisibile());
+    const QImage primo = Immagine();
+    EXPECT_TRUE(Chiaro(primo, posto.Sinistra + 3, posto.Alto + 3));
+    // The next display tick's time and energies replace the last ones, the
+    // kept background drawn again for them.
+    Periodo();
+    EXPECT_NE(Ritaglio(Immagine(), posto), Ritaglio(primo, posto));
+
+    azioni->PannelloValori->trigger();
+    EXPECT_FALSE(Chiaro(Immagine(), posto.Sinistra + 3, posto.Alto + 3));
+}
+
+TEST_F(Values, BothAreRememberedForTheNextSession)
+{
+    azioni->Valori->trigger();
+    azioni->PannelloValori->trigger();
+    NuovaSessione();
+    EXPECT_TRUE(FormAnteprima->ValoriVisibili());
+    EXPECT_TRUE(FormAnteprima->PannelloValoriVisibile());
+    EXPECT_TRUE(azioni->Valori->isChecked());
+    EXPECT_TRUE(azioni->PannelloValori->isChecked());
+
+    azioni->PannelloValori->trigger();
+    NuovaSessione();
+    EXPECT_TRUE(azioni->Valori->isChecked());
+    EXPECT_FALSE(azioni->PannelloValori->isChecked());
+}
+
+} // namespace
