@@ -5,6 +5,7 @@
 #include "app/form_anteprima.h"
 #include "app/form_dati.h"
 #include "app/form_imposta.h"
+#include "app/grafici.h"
 #include "app/programma.h"
 #include "platform/errori.h"
 #include "platform/gui/application.h"
@@ -12,6 +13,7 @@
 #include <QCoreApplication>
 #include <QStringList>
 #include <QMenuBar>
+#include <QPointer>
 #include <QScreen>
 
 #include <algorithm>
@@ -100,6 +102,18 @@ void InstallaMenu(TProgramma& programma)
     // The settings window is the lesson's document: its "File" menu comes first.
     auto* file = new TFileScenario(imposta);
     barraImposta->insertMenu(barraImposta->actions().value(0), file->CreaMenu(barraImposta));
+    // The graphs' series are kept in the lesson's file, and its title goes on
+    // a saved graph.
+    QPointer<TGrafici> grafici(&anteprima.Grafici());
+    file->SetGrafici([grafici] { return grafici ? grafici->Scelta() : TSceltaGrafici{}; },
+                     [grafici](const TSceltaGrafici& scelta) {
+                         if (grafici)
+                             grafici->SetScelta(scelta);
+                     });
+    QObject::connect(grafici, &TGrafici::SceltaCambiata, file, &TFileScenario::GraficiCambiati);
+    grafici->TitoloLezione = [file = QPointer<TFileScenario>(file)] {
+        return file ? QString::fromStdString(file->Titolo()) : QString();
+    };
     imposta.LayoutImposta->setMenuBar(barraImposta);
     // The menu bar sits above the client area, which keeps its size.
     QMenuBar* barra = azioni->CreaBarra(&anteprima);

@@ -4,20 +4,6 @@
 
 namespace tarvelo {
 
-namespace {
-
-// In the order of TSerie.
-constexpr std::array<std::string_view, NumeroSerie> Chiavi{
-    "ek1", "ek2", "ek", "ep_molla", "e_mecc",
-    "qx", "qy",
-    "vel1", "vel2",
-    "vx1", "vy1", "vx2", "vy2",
-    "qx1", "qy1", "qx2", "qy2",
-    "x1", "y1", "x2", "y2", "cm_x", "cm_y",
-};
-
-} // namespace
-
 TSceltaGrafici SceltaGraficiIniziale()
 {
     TSceltaGrafici scelta;
@@ -31,15 +17,10 @@ TSceltaGrafici SceltaGraficiIniziale()
     return scelta;
 }
 
-std::string_view ChiaveSerie(TSerie serie)
-{
-    return Chiavi[static_cast<std::size_t>(serie)];
-}
-
 std::optional<TSerie> SerieDaChiave(std::string_view chiave)
 {
     for (std::size_t i = 0; i < NumeroSerie; ++i)
-        if (Chiavi[i] == chiave)
+        if (ChiaviSerie[i] == chiave)
             return static_cast<TSerie>(i);
     return std::nullopt;
 }
@@ -57,7 +38,7 @@ std::string TestoScelta(const TSceltaGrafici& scelta)
             if (!primo)
                 testo.push_back(' ');
             primo = false;
-            testo.append(Chiavi[i]);
+            testo.append(ChiaviSerie[i]);
         }
     }
     return testo;

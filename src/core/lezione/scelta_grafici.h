@@ -42,8 +42,19 @@ TSceltaGrafici SceltaGraficiIniziale();
 
 // A series' name in files and settings, which no language changes: the batch
 // runner's column where it has one ("ek1", "cm_x"), else a name in the same
-// manner ("vx1", "qx2").
-std::string_view ChiaveSerie(TSerie serie);
+// manner ("vx1", "qx2"). In the order of TSerie.
+inline constexpr std::array<std::string_view, NumeroSerie> ChiaviSerie{
+    "ek1", "ek2", "ek", "ep_molla", "e_mecc",
+    "qx", "qy",
+    "vel1", "vel2",
+    "vx1", "vy1", "vx2", "vy2",
+    "qx1", "qy1", "qx2", "qy2",
+    "x1", "y1", "x2", "y2", "cm_x", "cm_y",
+};
+constexpr std::string_view ChiaveSerie(TSerie serie)
+{
+    return ChiaviSerie[static_cast<std::size_t>(serie)];
+}
 std::optional<TSerie> SerieDaChiave(std::string_view chiave);
 
 // The choice as one line, the charts' series names separated by blanks and
