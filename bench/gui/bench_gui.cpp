@@ -6,7 +6,9 @@
 //   tarvelo_bench_gui [RUNS]          prints the figures (median of RUNS, default 15)
 //   tarvelo_bench_gui --schermate DIR  writes the windows as PNG pictures: as they
 //                                      open, then after three seconds of a lesson
-//                                      (spring, guides, trails, graphs), then a
+//                                      (spring, guides, trails, graphs; the graphs
+//                                      again with other series, the cursor and
+//                                      as saved), then a
 //                                      lesson prepared (a recording armed)
 #include "app/avvio.h"
 #include "app/azioni_lezione.h"
@@ -136,6 +138,28 @@ int Schermate(int argc, char** argv, const QString& cartella)
     FormAnteprima->grab().save(cartella + "/lezione_anteprima.png");
     FormAnteprima->Grafici().Aggiorna();
     FormAnteprima->Grafici().Finestra()->Finestra()->grab().save(cartella + "/lezione_grafici.png");
+    // The same lesson read back in time: each body's momentum and velocity
+    // components, the cursor where the slider went back to, and the plots as
+    // "Salva immagine…" writes them, with the settings above.
+    {
+        tarvelo::TGrafici& grafici = FormAnteprima->Grafici();
+        tarvelo::TSceltaGrafici scelta = grafici.Scelta();
+        scelta.Grafici[1].reset();
+        scelta.Grafici[2].reset();
+        for (tarvelo::TSerie s : {tarvelo::TSerie::QuantitaMotoX1, tarvelo::TSerie::QuantitaMotoX2, tarvelo::TSerie::QuantitaMotoX})
+            scelta.Metti(1, s);
+        for (tarvelo::TSerie s : {tarvelo::TSerie::VelocitaX1, tarvelo::TSerie::VelocitaY1, tarvelo::TSerie::VelocitaX2,
+                                  tarvelo::TSerie::VelocitaY2})
+            scelta.Metti(2, s);
+        grafici.SetScelta(scelta);
+        FormAnteprima->SliderTempo->setValue(FormAnteprima->SliderTempo->maximum() / 2);
+        grafici.Aggiorna();
+        // The axes lay out their new ticks with the events.
+        QCoreApplication::processEvents();
+        grafici.Finestra()->Finestra()->grab().save(cartella + "/lezione_grafici_cursore.png");
+        grafici.Finestra()->SalvaImmagine(cartella + "/lezione_grafici_salvati.png");
+        FormAnteprima->SliderTempo->setValue(FormAnteprima->SliderTempo->maximum());
+    }
     FormDati->grab().save(cartella + "/lezione_dati.png");
     FormImposta->grab().save(cartella + "/lezione_imposta.png");
     azioni->GuidaRapida->trigger();

@@ -15,6 +15,7 @@
 #include <QGraphicsRectItem>
 #include <QGraphicsSimpleTextItem>
 #include <QHBoxLayout>
+#include <QLegend>
 #include <QLegendMarker>
 #include <QLineSeries>
 #include <QLocale>
@@ -69,8 +70,8 @@ const std::array<TDescrizioneSerie, NumeroSerie> Descrizioni{{
     {TSerie::VelocitaY1, QT_TRANSLATE_NOOP("FinestraGrafici", "vy Oggetto 1"), QColor(0, 128, 0), true},
     {TSerie::VelocitaX2, QT_TRANSLATE_NOOP("FinestraGrafici", "vx Oggetto 2"), QColor(0, 0, 255), false},
     {TSerie::VelocitaY2, QT_TRANSLATE_NOOP("FinestraGrafici", "vy Oggetto 2"), QColor(0, 0, 255), true},
-    {TSerie::Velocita1, QT_TRANSLATE_NOOP("FinestraGrafici", "|v| Oggetto 1"), QColor(90, 170, 60), false},
-    {TSerie::Velocita2, QT_TRANSLATE_NOOP("FinestraGrafici", "|v| Oggetto 2"), QColor(70, 140, 230), false},
+    {TSerie::Velocita1, QT_TRANSLATE_NOOP("FinestraGrafici", "|v| Oggetto 1"), QColor(0, 128, 0), false},
+    {TSerie::Velocita2, QT_TRANSLATE_NOOP("FinestraGrafici", "|v| Oggetto 2"), QColor(0, 0, 255), false},
     {TSerie::X1, QT_TRANSLATE_NOOP("FinestraGrafici", "x Oggetto 1"), QColor(0, 128, 0), false},
     {TSerie::Y1, QT_TRANSLATE_NOOP("FinestraGrafici", "y Oggetto 1"), QColor(0, 128, 0), true},
     {TSerie::X2, QT_TRANSLATE_NOOP("FinestraGrafici", "x Oggetto 2"), QColor(0, 0, 255), false},
@@ -158,6 +159,9 @@ public:
             chart->setDropShadowEnabled(false);
             chart->setBackgroundRoundness(0);
             chart->legend()->setAlignment(Qt::AlignRight);
+            // A short stretch of each line, dashes and all, so that a y
+            // component tells from its x in the legend too.
+            chart->legend()->setMarkerShape(QLegend::MarkerShapeFromSeries);
             auto* tempo = new QValueAxis;
             tempo->setTitleText(Tradotto(QT_TRANSLATE_NOOP("FinestraGrafici", "tempo (s)")));
             tempo->setLabelFormat(QStringLiteral("%.1f"));
@@ -445,6 +449,9 @@ private:
             QColor colore = DescrizioneDi(serie).colore;
             colore.setAlphaF(visibile ? 1.0f : 0.25f);
             marcatore->setBrush(colore);
+            QPen penna = s.pen();
+            penna.setColor(colore);
+            marcatore->setPen(penna);
         }
     }
 
