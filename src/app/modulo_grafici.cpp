@@ -265,7 +265,7 @@ public:
     void ImpostaScelta(const TSceltaGrafici& scelta) override
     {
         for (std::size_t g = 0; g < NumeroGrafici; ++g)
-            if (scelta.Grafici[g] != scelta_.Grafici[g] || serieCreate_[g] == false)
+            if (scelta.Grafici[g] != scelta_.Grafici[g] || !serieCreate_[g])
                 RifaiGrafico(g, scelta.Grafici[g]);
         scelta_ = scelta;
         for (std::size_t g = 0; g < NumeroGrafici; ++g)
@@ -479,6 +479,7 @@ private:
         cursori_[g].linea->hide();
         cursori_[g].fondo->hide();
         cursori_[g].testo->hide();
+        viste_[g]->setAccessibleDescription(QString());
     }
 
     // The time under a point of a chart's view, while it is over the plot.
@@ -538,6 +539,8 @@ private:
             c.linea->show();
             c.fondo->show();
             c.testo->show();
+            // A screen reader reads what the cursor reads.
+            viste_[g]->setAccessibleDescription(c.testo->text());
         }
     }
 

@@ -210,6 +210,7 @@ TEST_F(Graphs, TheCursorFollowsTheMouseAndTheSliderAndReadsThePlottedValues)
     // Before the collision body 1 goes, after it body 2.
     QTest::mouseMove(Vista(3)->viewport(), PuntoDelTempo(3, 0.2));
     EXPECT_EQ(finestra.TestoCursore(2), "t = 0,2 s\nvx Oggetto 1 = 100 px/s\nvx Oggetto 2 = 0 px/s");
+    EXPECT_EQ(Vista(3)->accessibleDescription(), finestra.TestoCursore(2));
     QTest::mouseMove(Vista(3)->viewport(), PuntoDelTempo(3, 2.51));
     EXPECT_EQ(finestra.TestoCursore(2), "t = 2,5 s\nvx Oggetto 1 = 0 px/s\nvx Oggetto 2 = 100 px/s");
     // Every chart reads the same moment: the energy of body 2 is ½ 50 100².
