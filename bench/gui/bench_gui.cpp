@@ -157,6 +157,14 @@ int Schermate(int argc, char** argv, const QString& cartella)
         // The axes lay out their new ticks with the events.
         QCoreApplication::processEvents();
         grafici.Finestra()->Finestra()->grab().save(cartella + "/lezione_grafici_cursore.png");
+        tarvelo::TFileScenario* documento = tarvelo::FileScenario(programma);
+        const auto chiedi = documento->ChiediTitoloEDescrizione;
+        documento->ChiediTitoloEDescrizione = [](QString& titolo, QString&) {
+            titolo = QStringLiteral("Due oggetti legati da una molla");
+            return true;
+        };
+        documento->ModificaTitoloEDescrizione();
+        documento->ChiediTitoloEDescrizione = chiedi;
         grafici.Finestra()->SalvaImmagine(cartella + "/lezione_grafici_salvati.png");
         FormAnteprima->SliderTempo->setValue(FormAnteprima->SliderTempo->maximum());
     }

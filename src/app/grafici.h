@@ -49,10 +49,8 @@ public:
     const TSceltaGrafici& Scelta() const { return scelta_; }
     void SetScelta(const TSceltaGrafici& scelta);
     // The lesson's title, for a saved picture; given by whoever keeps it.
+    // The picture also says the settings of the run the plots show.
     std::function<QString()> TitoloLezione;
-    // What a saved picture says: the lesson's title and the settings of the
-    // run the plots show (none before the first Avvia).
-    QStringList Impostazioni() const { return impostazioni_; }
 
     // Opens the window (loading its module the first time). Returns false,
     // with the reason in Errore(), when the module cannot be loaded.
@@ -94,7 +92,7 @@ private:
     TSistema& sistema_;
     TStoriaGrafici storia_;
     TSceltaGrafici scelta_;
-    QStringList impostazioni_;
+    QStringList impostazioni_; // as a saved picture says them; none before the first Avvia
     // Seconds of run the plots end at, when the run has gone back.
     std::optional<double> fine_;
     std::unique_ptr<TFinestraGrafici> finestra_;
