@@ -99,9 +99,10 @@ struct TDescrizioneGrandezza {
 // fit beside the plots; the charts' titles spell the mass unit out.
 constexpr std::array<TDescrizioneGrandezza, NumeroGrandezze> Grandezze{{
     {QT_TRANSLATE_NOOP("FinestraGrafici", "Energia (u.m. = unità di massa)"), QT_TRANSLATE_NOOP("FinestraGrafici", "Energia"),
-     "E (u.m.·px²/s²)", "u.m.·px²/s²"},
+     QT_TRANSLATE_NOOP("FinestraGrafici", "E (u.m.·px²/s²)"), QT_TRANSLATE_NOOP("FinestraGrafici", "u.m.·px²/s²")},
     {QT_TRANSLATE_NOOP("FinestraGrafici", "Quantità di moto (u.m. = unità di massa)"),
-     QT_TRANSLATE_NOOP("FinestraGrafici", "Quantità di moto"), "p (u.m.·px/s)", "u.m.·px/s"},
+     QT_TRANSLATE_NOOP("FinestraGrafici", "Quantità di moto"), QT_TRANSLATE_NOOP("FinestraGrafici", "p (u.m.·px/s)"),
+     QT_TRANSLATE_NOOP("FinestraGrafici", "u.m.·px/s")},
     {QT_TRANSLATE_NOOP("FinestraGrafici", "Velocità dei due oggetti"), QT_TRANSLATE_NOOP("FinestraGrafici", "Velocità"),
      "v (px/s)", "px/s"},
     {QT_TRANSLATE_NOOP("FinestraGrafici", "Posizione (dal centro della scatola)"),
@@ -426,7 +427,7 @@ private:
         for (std::size_t q = 0; q < NumeroGrandezze; ++q)
             if (grandezze.test(q)) {
                 titoli << Tradotto(grandezze.count() == 1 ? Grandezze[q].titolo : Grandezze[q].nome);
-                assi << QString::fromUtf8(Grandezze[q].asse);
+                assi << Tradotto(Grandezze[q].asse);
             }
         const QString titolo = titoli.isEmpty() ? Tradotto(QT_TRANSLATE_NOOP("FinestraGrafici", "Nessuna serie scelta"))
                                                 : titoli.join(QStringLiteral(", "));
@@ -523,7 +524,7 @@ private:
                 if (serie_[g][i] == nullptr || !SerieVisibile(d.serie))
                     continue;
                 righe << QStringLiteral("%1 = %2 %3")
-                             .arg(Tradotto(d.nome), Lettura(lettura->Valori[i]), QString::fromUtf8(GrandezzaDi(d.serie).unita));
+                             .arg(Tradotto(d.nome), Lettura(lettura->Valori[i]), Tradotto(GrandezzaDi(d.serie).unita));
             }
             c.testo->setText(righe.join(QLatin1Char('\n')));
             const QRectF misura = c.testo->boundingRect();
