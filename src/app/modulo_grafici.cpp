@@ -211,6 +211,15 @@ public:
         ImpostaScelta(TSceltaGrafici{});
     }
 
+    ~TFinestraGraficiCharts() override
+    {
+        // The charts go with the widget, after what the cursor reads with.
+        for (QChartView* vista : viste_) {
+            vista->chart()->disconnect(this);
+            vista->viewport()->removeEventFilter(this);
+        }
+    }
+
     QWidget* Finestra() override { return this; }
 
     void ImpostaSerie(TSerie serie, const QList<QPointF>& punti) override
