@@ -72,8 +72,8 @@ double TStoriaGrafici::Valore(TSerie serie, std::size_t i) const
     case TSerie::EnergiaMeccanica: return cinetica(m1, s.Vx1, s.Vy1) + cinetica(m2, s.Vx2, s.Vy2) + s.EnergiaMolla;
     case TSerie::QuantitaMotoX: return m1 * s.Vx1 + m2 * s.Vx2;
     case TSerie::QuantitaMotoY: return m1 * s.Vy1 + m2 * s.Vy2;
-    case TSerie::Velocita1: return std::hypot(s.Vx1, s.Vy1);
-    case TSerie::Velocita2: return std::hypot(s.Vx2, s.Vy2);
+    case TSerie::Velocita1: return std::sqrt(s.Vx1 * s.Vx1 + s.Vy1 * s.Vy1);
+    case TSerie::Velocita2: return std::sqrt(s.Vx2 * s.Vx2 + s.Vy2 * s.Vy2);
     case TSerie::VelocitaX1: return s.Vx1;
     case TSerie::VelocitaY1: return s.Vy1;
     case TSerie::VelocitaX2: return s.Vx2;

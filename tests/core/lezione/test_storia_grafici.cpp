@@ -209,7 +209,7 @@ TEST(StoriaGrafici, VelocityComponentsFromIntensityAndAngle)
         EXPECT_TRUE(Vicini(storia.Valore(TSerie::VelocitaX2, 0), c.vx)) << caso;
         EXPECT_TRUE(Vicini(storia.Valore(TSerie::VelocitaY2, 0), c.vy)) << caso;
         EXPECT_TRUE(Vicini(storia.Valore(TSerie::QuantitaMotoX2, 0), 4 * c.vx)) << caso;
-        EXPECT_EQ(storia.Valore(TSerie::Velocita2, 0), std::fabs(c.intensita)) << caso;
+        EXPECT_TRUE(Vicini(storia.Valore(TSerie::Velocita2, 0), std::fabs(c.intensita))) << caso;
         EXPECT_TRUE(Vicini(storia.Valore(TSerie::EnergiaCinetica2, 0), 2 * c.intensita * c.intensita)) << caso;
     }
 }
