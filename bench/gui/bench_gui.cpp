@@ -8,10 +8,12 @@
 //                                      open, then a lesson's start before Avvia
 //                                      (without and with the guides), then after
 //                                      three seconds of that lesson
-//                                      (spring, guides, trails, graphs), then a
-//                                      lesson prepared (a recording armed), then a
-//                                      head-on lesson with the values and the
-//                                      readout on, "Che cosa osservare" beside it
+//                                      (spring, guides, trails, graphs; the graphs
+//                                      again with other series, the cursor and
+//                                      as saved), then a lesson prepared (a
+//                                      recording armed), then a head-on lesson
+//                                      with the values and the readout on,
+//                                      "Che cosa osservare" beside it
 #include "app/avvio.h"
 #include "app/azioni_lezione.h"
 #include "app/file_scenario.h"
@@ -151,6 +153,36 @@ int Schermate(int argc, char** argv, const QString& cartella)
     FormAnteprima->grab().save(cartella + "/lezione_anteprima.png");
     FormAnteprima->Grafici().Aggiorna();
     FormAnteprima->Grafici().Finestra()->Finestra()->grab().save(cartella + "/lezione_grafici.png");
+    // The same lesson read back in time: each body's momentum and velocity
+    // components, the cursor where the slider went back to, and the plots as
+    // "Salva immagine…" writes them, with the settings above.
+    {
+        tarvelo::TGrafici& grafici = FormAnteprima->Grafici();
+        tarvelo::TSceltaGrafici scelta = grafici.Scelta();
+        scelta.Grafici[1].reset();
+        scelta.Grafici[2].reset();
+        for (tarvelo::TSerie s : {tarvelo::TSerie::QuantitaMotoX1, tarvelo::TSerie::QuantitaMotoX2, tarvelo::TSerie::QuantitaMotoX})
+            scelta.Metti(1, s);
+        for (tarvelo::TSerie s : {tarvelo::TSerie::VelocitaX1, tarvelo::TSerie::VelocitaY1, tarvelo::TSerie::VelocitaX2,
+                                  tarvelo::TSerie::VelocitaY2})
+            scelta.Metti(2, s);
+        grafici.SetScelta(scelta);
+        FormAnteprima->SliderTempo->setValue(FormAnteprima->SliderTempo->maximum() / 2);
+        grafici.Aggiorna();
+        // The axes lay out their new ticks with the events.
+        QCoreApplication::processEvents();
+        grafici.Finestra()->Finestra()->grab().save(cartella + "/lezione_grafici_cursore.png");
+        tarvelo::TFileScenario* documento = tarvelo::FileScenario(programma);
+        const auto chiedi = documento->ChiediTitoloEDescrizione;
+        documento->ChiediTitoloEDescrizione = [](QString& titolo, QString&) {
+            titolo = QStringLiteral("Due oggetti legati da una molla");
+            return true;
+        };
+        documento->ModificaTitoloEDescrizione();
+        documento->ChiediTitoloEDescrizione = chiedi;
+        grafici.Finestra()->SalvaImmagine(cartella + "/lezione_grafici_salvati.png");
+        FormAnteprima->SliderTempo->setValue(FormAnteprima->SliderTempo->maximum());
+    }
     FormDati->grab().save(cartella + "/lezione_dati.png");
     FormImposta->grab().save(cartella + "/lezione_imposta.png");
     azioni->GuidaRapida->trigger();

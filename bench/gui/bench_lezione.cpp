@@ -7,7 +7,7 @@
 //    and the readout on;
 //  - one update of the graphs with ten minutes of history (6000 points per
 //    series): the history thinned and handed to the charts, then the same
-//    followed by the window's repaint.
+//    followed by the window's repaint; the cursor moved over a chart.
 //
 //  - going back one display tick in the paused run with ten minutes of
 //    history, as Passo indietro does (the state put back, the trails rebuilt
@@ -38,7 +38,9 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QGraphicsView>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QWidget>
@@ -178,6 +180,17 @@ int main(int argc, char** argv)
         (void)finestra->grab();
     });
     std::printf("graphs update + repaint  %8.1f us median\n", conDisegno);
+    // The cursor over the middle of the top chart, moving a pixel at a time:
+    // every value read at the tick under it, and its line and labels drawn.
+    auto* vista = finestra->findChild<QGraphicsView*>(QStringLiteral("Grafico1"));
+    QWidget* piano = vista->viewport();
+    int passoMouse = 0;
+    const double cursore = MedianaUs(prove, [piano, &passoMouse] {
+        const QPointF dove(piano->width() / 3.0 + (passoMouse++ % 100), piano->height() / 2.0);
+        QMouseEvent mossa(QEvent::MouseMove, dove, piano->mapToGlobal(dove), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(piano, &mossa);
+    });
+    std::printf("graphs cursor move       %8.1f us median\n", cursore);
     grafici.Nascondi();
 
     // Back one display tick at a time from the newest, and the frame after.

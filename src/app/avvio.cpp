@@ -7,6 +7,7 @@
 #include "app/form_dati.h"
 #include "app/form_imposta.h"
 #include "app/pannello_osservare.h"
+#include "app/grafici.h"
 #include "app/programma.h"
 #include "app/storia_disposizione.h"
 #include "platform/errori.h"
@@ -15,6 +16,7 @@
 #include <QCoreApplication>
 #include <QStringList>
 #include <QMenuBar>
+#include <QPointer>
 #include <QScreen>
 
 #include <algorithm>
@@ -116,6 +118,18 @@ void InstallaMenu(TProgramma& programma)
         const auto [titolo, descrizione] = testi();
         anteprima.PannelloOsservare->Aggiorna(titolo, descrizione);
     });
+    // The graphs' series are kept in the lesson's file, and its title goes on
+    // a saved graph.
+    QPointer<TGrafici> grafici(&anteprima.Grafici());
+    file->SetGrafici([grafici] { return grafici ? grafici->Scelta() : TSceltaGrafici{}; },
+                     [grafici](const TSceltaGrafici& scelta) {
+                         if (grafici)
+                             grafici->SetScelta(scelta);
+                     });
+    QObject::connect(grafici, &TGrafici::SceltaCambiata, file, &TFileScenario::GraficiCambiati);
+    grafici->TitoloLezione = [file = QPointer<TFileScenario>(file)] {
+        return file ? QString::fromStdString(file->Titolo()) : QString();
+    };
     imposta.LayoutImposta->setMenuBar(barraImposta);
     // The menu bar sits above the client area, which keeps its size.
     QMenuBar* barra = azioni->CreaBarra(&anteprima);

@@ -195,6 +195,8 @@ bool TFileScenario::NuovoScenario()
     titoloSalvato_.clear();
     descrizioneSalvata_.clear();
     riferimento_ = StatoCampi(form_);
+    if (leggiGrafici_)
+        graficiSalvati_ = leggiGrafici_();
     AggiornaTitolo();
     emit LezioneAperta();
     return true;
@@ -244,6 +246,10 @@ void TFileScenario::Carica(const TScenario& scenario, const QString& percorso, c
     titolo_ = titoloSalvato_ = scenario.Titolo;
     descrizione_ = descrizioneSalvata_ = scenario.Descrizione;
     riferimento_ = StatoCampi(form_);
+    if (scenario.Grafici && scriviGrafici_)
+        scriviGrafici_(*scenario.Grafici);
+    if (leggiGrafici_)
+        graficiSalvati_ = leggiGrafici_();
     AggiornaTitolo();
     emit LezioneAperta();
 }
@@ -280,6 +286,8 @@ bool TFileScenario::SalvaIn(const QString& percorso)
     }
     scenario.Titolo = titolo_;
     scenario.Descrizione = descrizione_;
+    if (leggiGrafici_)
+        scenario.Grafici = leggiGrafici_();
     const QString assoluto = QFileInfo(percorso).absoluteFilePath();
     try {
         ::tarvelo::SalvaScenario(scenario, assoluto);
@@ -292,6 +300,7 @@ bool TFileScenario::SalvaIn(const QString& percorso)
     riferimento_ = StatoCampi(form_);
     titoloSalvato_ = titolo_;
     descrizioneSalvata_ = descrizione_;
+    graficiSalvati_ = scenario.Grafici;
     Ricorda(assoluto);
     AggiornaTitolo();
     return true;
@@ -299,7 +308,21 @@ bool TFileScenario::SalvaIn(const QString& percorso)
 
 bool TFileScenario::Modificato() const
 {
-    return StatoCampi(form_) != riferimento_ || titolo_ != titoloSalvato_ || descrizione_ != descrizioneSalvata_;
+    return StatoCampi(form_) != riferimento_ || titolo_ != titoloSalvato_ || descrizione_ != descrizioneSalvata_
+           || (leggiGrafici_ && graficiSalvati_ && leggiGrafici_() != *graficiSalvati_);
+}
+
+void TFileScenario::SetGrafici(std::function<TSceltaGrafici()> leggi, std::function<void(const TSceltaGrafici&)> scrivi)
+{
+    leggiGrafici_ = std::move(leggi);
+    scriviGrafici_ = std::move(scrivi);
+    graficiSalvati_ = leggiGrafici_ ? std::optional(leggiGrafici_()) : std::nullopt;
+    AggiornaTitolo();
+}
+
+void TFileScenario::GraficiCambiati()
+{
+    AggiornaTitolo();
 }
 
 bool TFileScenario::ModificaTitoloEDescrizione()

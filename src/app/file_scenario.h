@@ -1,12 +1,14 @@
 #pragma once
 
 #include "app/campi_imposta.h"
+#include "core/lezione/scelta_grafici.h"
 
 #include <QObject>
 #include <QString>
 #include <QStringList>
 
 #include <functional>
+#include <optional>
 #include <string>
 
 class QAction;
@@ -81,6 +83,14 @@ public:
     // with changes, asks whether to save them. True when they may go.
     bool PuoiProseguire();
 
+    // The graphs' series, a view setting that a scenario keeps beside the
+    // fields: leggi gives them when saving, scrivi takes a file's when it
+    // opens one that has them (a file without them leaves them as they are).
+    // Their changes count as changes of the file from now on.
+    void SetGrafici(std::function<TSceltaGrafici()> leggi, std::function<void(const TSceltaGrafici&)> scrivi);
+    // The series changed: the title says whether they still are the file's.
+    void GraficiCambiati();
+
     // How the questions are asked; the tests answer them instead.
     std::function<QString()> ChiediFileDaAprire;                   // "" cancels
     std::function<QString(const QString& proposto)> ChiediFileDaSalvare; // "" cancels
@@ -114,6 +124,9 @@ private:
     std::string titoloSalvato_; // as the file has them
     std::string descrizioneSalvata_;
     bool modificato_ = false;
+    std::function<TSceltaGrafici()> leggiGrafici_;
+    std::function<void(const TSceltaGrafici&)> scriviGrafici_;
+    std::optional<TSceltaGrafici> graficiSalvati_; // as the file has them, or had them when it opened
 };
 
 } // namespace tarvelo

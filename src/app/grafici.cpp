@@ -1,13 +1,16 @@
 #include "grafici.h"
 
 #include "app/corsa.h"
-#include "app/finestra_grafici.h"
+#include "core/fisica/vett_ani_ctrls.h"
+#include "core/lezione/didascalia_grafici.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QEvent>
 #include <QFileInfo>
 #include <QLibrary>
+#include <QLocale>
+#include <QSettings>
 #include <QWidget>
 
 #include <algorithm>
@@ -27,13 +30,19 @@ QStringList PercorsiModulo()
             QStringLiteral(TARVELO_MODULO_GRAFICI_COMPILATO)};
 }
 
+const QString ChiaveScelta = QStringLiteral("grafici/serie");
+
 } // namespace
 
-TGrafici::TGrafici(TCorsa& corsa) : sistema_(corsa.Sistema())
+TGrafici::TGrafici(TCorsa& corsa) : corsa_(corsa), sistema_(corsa.Sistema())
 {
+    scelta_ = SceltaDaTesto(QSettings().value(ChiaveScelta).toString().toStdString()).value_or(SceltaGraficiIniziale());
     sistema_.Iscrivi(this);
+    connect(&corsa, &TCorsa::Osservata, this, &TGrafici::Caricata);
     connect(&corsa, &TCorsa::Ripristinata, this, &TGrafici::FinoA);
     connect(&corsa, &TCorsa::Tagliata, this, &TGrafici::Taglia);
+    // Paused, the cursor stands at the moment shown; going on takes it away.
+    connect(&corsa, &TCorsa::StatoCambiato, this, &TGrafici::AggiornaAppena);
     disegnoRinviato_.setSingleShot(true);
     connect(&disegnoRinviato_, &QTimer::timeout, this, &TGrafici::Aggiorna);
 }
@@ -63,6 +72,12 @@ bool TGrafici::CaricaModulo()
         }
         finestra_.reset(crea());
         finestra_->Finestra()->installEventFilter(this);
+        finestra_->ImpostaScelta(scelta_);
+        finestra_->SceltaCambiata = [this](const TSceltaGrafici& scelta) { SetScelta(scelta); };
+        finestra_->Leggi = [this](double tempo) { return Leggi(tempo); };
+        finestra_->Didascalia = [this] {
+            return TDidascaliaGrafici{TitoloLezione ? TitoloLezione() : QString(), impostazioni_};
+        };
         return true;
     }
     errore_ = motivi.isEmpty() ? QStringLiteral("Il modulo dei grafici non è stato trovato.")
@@ -112,11 +127,12 @@ void TGrafici::Aggiorna()
         return;
     ultimoDisegno_.start();
     const std::size_t n = fine_ ? storia_.PuntiFinoA(*fine_) : storia_.Punti();
-    const std::span<const double> tempi(storia_.Tempi().data(), n);
+    // Only what the charts plot is worked out.
     for (std::size_t i = 0; i < NumeroSerie; ++i) {
         const auto serie = static_cast<TSerie>(i);
-        const std::span<const double> valori(storia_.Valori(serie).data(), n);
-        const std::vector<TPuntoGrafico> punti = Decima(tempi, valori, ColonneDisegno);
+        if (!scelta_.Usata(serie))
+            continue;
+        const std::vector<TPuntoGrafico> punti = storia_.Disegno(serie, n, ColonneDisegno);
         QList<QPointF> qpunti;
         qpunti.reserve(static_cast<qsizetype>(punti.size()));
         for (const TPuntoGrafico& p : punti)
@@ -125,8 +141,46 @@ void TGrafici::Aggiorna()
     }
     // The time axis runs from the start of the run to now, at least ten
     // seconds wide so that a new run does not start with a blown-up axis.
-    const double fine = tempi.empty() ? 0.0 : tempi.back();
+    const double fine = n == 0 ? 0.0 : storia_.Tempi()[n - 1];
     finestra_->ImpostaTempo(0.0, std::max(fine, 10.0));
+    finestra_->ImpostaCursore(corsa_.InPausa() ? std::optional(static_cast<double>(corsa_.TickMostrato()) / 10.0)
+                                               : std::nullopt);
+}
+
+void TGrafici::SetScelta(const TSceltaGrafici& scelta)
+{
+    if (scelta == scelta_)
+        return;
+    scelta_ = scelta;
+    QSettings().setValue(ChiaveScelta, QString::fromStdString(TestoScelta(scelta_)));
+    if (finestra_ && finestra_->Scelta() != scelta_)
+        finestra_->ImpostaScelta(scelta_);
+    Aggiorna();
+    emit SceltaCambiata();
+}
+
+std::optional<TLetturaGrafici> TGrafici::Leggi(double tempo) const
+{
+    const std::size_t n = fine_ ? storia_.PuntiFinoA(*fine_) : storia_.Punti();
+    const std::optional<std::size_t> punto = storia_.PuntoVicino(tempo, n);
+    if (!punto)
+        return std::nullopt;
+    TLetturaGrafici lettura;
+    lettura.Tempo = storia_.Tempi()[*punto];
+    for (std::size_t i = 0; i < NumeroSerie; ++i)
+        lettura.Valori[i] = storia_.Valore(static_cast<TSerie>(i), *punto);
+    return lettura;
+}
+
+void TGrafici::Caricata(const TOsservazione& osservazione)
+{
+    // Avvia shows the loaded state once; going back to it later finds the
+    // point there already.
+    if (osservazione.Tick != 0 || storia_.Punti() != 0)
+        return;
+    storia_.Osservazione(osservazione, sistema_.Corpo1().Massa(), sistema_.Corpo2().Massa());
+    impostazioni_ = DidascaliaImpostazioni(sistema_.Istantanea(), QLocale());
+    AggiornaAppena();
 }
 
 void TGrafici::AvvioCorsa()
@@ -151,7 +205,7 @@ void TGrafici::Taglia(unsigned long long tick)
 
 void TGrafici::Osservazione(const TOsservazione& osservazione)
 {
-    storia_.Osservazione(osservazione);
+    storia_.Osservazione(osservazione, sistema_.Corpo1().Massa(), sistema_.Corpo2().Massa());
     AggiornaAppena();
 }
 

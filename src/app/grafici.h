@@ -1,13 +1,17 @@
 #pragma once
 
+#include "app/finestra_grafici.h"
 #include "core/fisica/sistema.h"
+#include "core/lezione/scelta_grafici.h"
 #include "core/lezione/storia_grafici.h"
 
 #include <QElapsedTimer>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <QTimer>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -16,12 +20,13 @@ class QWidget;
 namespace tarvelo {
 
 class TCorsa;
-class TFinestraGrafici;
 
 // The graphs of a run: the whole history since the last start, kept from the
 // program's start whether or not the window is open, and the window that
 // plots it, loaded the first time it opens. When the run goes back, the plots
 // end at the moment shown; when it goes on from there, the later points go.
+// While the run is paused, the window's cursor stands at the moment shown.
+// Which series each chart plots is remembered between sessions.
 class TGrafici : public QObject, private TOsservatoreSistema {
     Q_OBJECT
 public:
@@ -37,6 +42,15 @@ public:
     ~TGrafici() override;
 
     const TStoriaGrafici& Storia() const { return storia_; }
+
+    // The series each chart plots: the choice of the last session at first.
+    // A new choice is shown, remembered and told (SceltaCambiata), whether it
+    // comes from the window or from a scenario.
+    const TSceltaGrafici& Scelta() const { return scelta_; }
+    void SetScelta(const TSceltaGrafici& scelta);
+    // The lesson's title, for a saved picture; given by whoever keeps it.
+    // The picture also says the settings of the run the plots show.
+    std::function<QString()> TitoloLezione;
 
     // Opens the window (loading its module the first time). Returns false,
     // with the reason in Errore(), when the module cannot be loaded.
@@ -56,6 +70,8 @@ public:
 signals:
     // The window was shown or hidden, by the program or by the user.
     void VisibilitaCambiata(bool visibile);
+    // Other series in the charts.
+    void SceltaCambiata();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -63,13 +79,20 @@ protected:
 private:
     void AvvioCorsa() override;
     void Osservazione(const TOsservazione& osservazione) override;
+    // The loaded state at Avvia: the plots' first point, at 0 s.
+    void Caricata(const TOsservazione& osservazione);
     bool CaricaModulo();
+    // What the cursor reads at a time, within the points shown.
+    std::optional<TLetturaGrafici> Leggi(double tempo) const;
     // The plots end at this display tick, an earlier one than the newest.
     void FinoA(unsigned long long tick);
     void Taglia(unsigned long long tick);
 
+    TCorsa& corsa_;
     TSistema& sistema_;
     TStoriaGrafici storia_;
+    TSceltaGrafici scelta_;
+    QStringList impostazioni_; // as a saved picture says them; none before the first Avvia
     // Seconds of run the plots end at, when the run has gone back.
     std::optional<double> fine_;
     std::unique_ptr<TFinestraGrafici> finestra_;

@@ -5,6 +5,7 @@
 
 #include "app/campi_imposta.h"
 #include "app/file_scenario.h"
+#include "app/grafici.h"
 #include "core/lezione/esempi.h"
 #include "core/lezione/scenario.h"
 #include "platform/errori.h"
@@ -229,7 +230,11 @@ TEST_F(Document, AnExampleSavedAgainKeepsItsTitleAndDescription)
     ASSERT_EQ(proposte.size(), 1u);
     EXPECT_TRUE(proposte[0].endsWith("/" + QString::fromStdString(nomi[0]) + ".tarvelo")) << proposte[0].toStdString();
     const TScenario esempio = LeggiEsempio(nomi[0]);
-    EXPECT_EQ(LeggiScenario(nomeDaSalvare), esempio);
+    TScenario copia = LeggiScenario(nomeDaSalvare);
+    // The program's file also keeps which series the graphs plot.
+    EXPECT_EQ(copia.Grafici, FormAnteprima->Grafici().Scelta());
+    copia.Grafici.reset();
+    EXPECT_EQ(copia, esempio);
 }
 
 TEST_F(Document, TheTitleAndDescriptionAreShownChangedAndSaved)

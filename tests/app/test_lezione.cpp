@@ -379,7 +379,8 @@ TEST_F(Lesson, TheGraphsGetOnePointPerDisplayTickSinceAvvia)
     FormImposta->BtnAvvia->click();
     for (int i = 0; i < 5; ++i)
         Periodo();
-    EXPECT_EQ(grafici.Storia().Punti(), 5u);
+    // The loaded state at 0 s, then one point a display tick.
+    EXPECT_EQ(grafici.Storia().Punti(), 6u);
     EXPECT_EQ(grafici.Finestra(), nullptr); // not loaded until asked for
 
     azioni->Grafici->trigger();
@@ -389,22 +390,26 @@ TEST_F(Lesson, TheGraphsGetOnePointPerDisplayTickSinceAvvia)
     for (int i = 0; i < 3; ++i)
         Periodo();
     grafici.Aggiorna();
-    for (std::size_t s = 0; s < NumeroSerie; ++s)
-        EXPECT_EQ(finestra.PuntiDisegnati(static_cast<TSerie>(s)), 8) << s;
+    // What the charts plot is drawn; the other series are not worked out.
+    for (std::size_t s = 0; s < NumeroSerie; ++s) {
+        const auto serie = static_cast<TSerie>(s);
+        EXPECT_EQ(finestra.PuntiDisegnati(serie), grafici.Scelta().Usata(serie) ? 9 : 0) << s;
+    }
     // A pause adds nothing; a step adds one.
     azioni->Pausa->trigger();
     azioni->Passo->trigger();
-    EXPECT_EQ(grafici.Storia().Punti(), 9u);
+    EXPECT_EQ(grafici.Storia().Punti(), 10u);
 
     // Avvia clears; the time counts from the run's start, as the batch
     // runner's, not from the program's.
     FormImposta->BtnAvvia->click();
     FormImposta->BtnAvvia->click();
-    EXPECT_EQ(grafici.Storia().Punti(), 0u);
-    EXPECT_EQ(finestra.PuntiDisegnati(TSerie::EnergiaCinetica), 0);
+    EXPECT_EQ(grafici.Storia().Punti(), 1u);
+    grafici.Aggiorna();
+    EXPECT_EQ(finestra.PuntiDisegnati(TSerie::EnergiaCinetica), 1);
     Periodo();
     Periodo();
-    EXPECT_EQ(grafici.Storia().Tempi(), (std::vector<double>{0.1, 0.2}));
+    EXPECT_EQ(grafici.Storia().Tempi(), (std::vector<double>{0, 0.1, 0.2}));
     EXPECT_DOUBLE_EQ(FormAnteprima->Sistema().TempoTrascorso(), 1.1);
 
     finestra.Finestra()->close();

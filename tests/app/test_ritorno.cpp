@@ -167,11 +167,12 @@ TEST_F(GoingBack, TheSliderShowsTheRunAtAnyMomentKept)
             EXPECT_GE(scia.size(), static_cast<std::size_t>(std::min(tick, 40)));
             EXPECT_GE(scia.front().Tempo, o.Tempo - TScie::DurataPredefinita - 1e-9);
         }
+        // The plots start with the loaded state, at 0 s.
         grafici.Aggiorna();
-        EXPECT_EQ(grafici.Finestra()->PuntiDisegnati(TSerie::EnergiaCinetica), tick);
+        EXPECT_EQ(grafici.Finestra()->PuntiDisegnati(TSerie::EnergiaCinetica), tick + 1);
     }
     // The history is still the whole run.
-    EXPECT_EQ(grafici.Storia().Punti(), 60u);
+    EXPECT_EQ(grafici.Storia().Punti(), 61u);
     EXPECT_EQ(Corsa().UltimoTick(), 60u);
 
     // The keys move it too, a tick or a second at a time.
@@ -201,7 +202,7 @@ TEST_F(GoingBack, TheRunGoesOnFromTheMomentShown)
             azioni->Pausa->trigger();
             EXPECT_EQ(Corsa().Stato(), TCorsa::TStato::InCorsa);
             EXPECT_EQ(Corsa().UltimoTick(), 8u);
-            EXPECT_EQ(FormAnteprima->Grafici().Storia().Punti(), 8u);
+            EXPECT_EQ(FormAnteprima->Grafici().Storia().Punti(), 9u);
             for (int i = 0; i < 5; ++i)
                 Periodo();
         } else {
@@ -214,8 +215,8 @@ TEST_F(GoingBack, TheRunGoesOnFromTheMomentShown)
         EXPECT_EQ(std::vector<std::string>(mostrate.end() - 5, mostrate.end()),
                   std::vector<std::string>(lotto.begin() + 8, lotto.end()));
         const std::vector<double>& tempi = FormAnteprima->Grafici().Storia().Tempi();
-        ASSERT_EQ(tempi.size(), 13u);
-        EXPECT_EQ(tempi[8], 0.9);
+        ASSERT_EQ(tempi.size(), 14u);
+        EXPECT_EQ(tempi[9], 0.9);
         EXPECT_EQ(tempi.back(), 1.3);
         // From the newest moment nothing is dropped.
         azioni->Pausa->trigger();

@@ -75,6 +75,22 @@ TEST_F(RunnerScenarios, ASavedScenarioRunsAsItsOptionsDid)
     EXPECT_EQ(daScenario.uscita, attesa.uscita);
 }
 
+// The program's view of a lesson (the graphs' series) is nothing to the
+// runner: it reads the file and writes the same rows.
+TEST_F(RunnerScenarios, AScenariosViewChangesNoRow)
+{
+    TScenario scenario = LeggiEsempio("urto-frontale");
+    SalvaScenario(scenario, cartella.filePath("senza.tarvelo"));
+    scenario.Grafici = SceltaGraficiIniziale();
+    scenario.Grafici->Metti(2, TSerie::VelocitaX1);
+    SalvaScenario(scenario, cartella.filePath("con.tarvelo"));
+    const Esito senza = Programma({"--scenario", Percorso("senza.tarvelo"), "--secondi", "2"});
+    const Esito con = Programma({"--scenario", Percorso("con.tarvelo"), "--secondi", "2"});
+    ASSERT_EQ(con.stato, 0) << con.errori;
+    EXPECT_FALSE(con.uscita.empty());
+    EXPECT_EQ(con.uscita, senza.uscita);
+}
+
 TEST_F(RunnerScenarios, OptionsAfterAScenarioChangeItsValues)
 {
     TScenario scenario = LeggiEsempio("oscillatore-a-molla");

@@ -34,6 +34,9 @@ constexpr std::string_view ChiaveFormato = "formato";
 constexpr std::string_view ChiaveVersione = "versione";
 constexpr std::string_view ChiaveTitolo = "titolo";
 constexpr std::string_view ChiaveDescrizione = "descrizione";
+// The view settings' section, and its one key.
+constexpr std::string_view ChiaveVista = "vista";
+constexpr std::string_view ChiaveGrafici = "grafici";
 
 QString Q(std::string_view testo)
 {
@@ -532,6 +535,41 @@ bool Sezione(std::string_view chiave)
     return false;
 }
 
+// "vista.grafici": one list per chart, top to bottom, of the series it plots,
+// by their names ("vx1", "cm_x"). rifiuta says what is wrong and does not
+// return.
+template <typename FRifiuta>
+TSceltaGrafici LeggiGrafici(const QJsonValue& valore, const FRifiuta& rifiuta)
+{
+    const auto forma = [&] {
+        rifiuta(Tradotto(QT_TRANSLATE_NOOP("Scenario", "serve un elenco [ ] che per ciascuno dei %1 grafici tenga "
+                                                       "l'elenco dei nomi delle sue serie"),
+                         std::to_string(NumeroGrafici)));
+    };
+    const QJsonArray grafici = valore.toArray();
+    if (!valore.isArray() || grafici.size() != static_cast<qsizetype>(NumeroGrafici))
+        forma();
+    TSceltaGrafici scelta;
+    for (std::size_t g = 0; g < NumeroGrafici; ++g) {
+        const QJsonValue elenco = grafici.at(static_cast<qsizetype>(g));
+        if (!elenco.isArray())
+            forma();
+        for (const QJsonValue& voce : elenco.toArray()) {
+            if (!voce.isString())
+                forma();
+            const std::string chiave = voce.toString().toStdString();
+            const auto serie = SerieDaChiave(chiave);
+            if (!serie)
+                rifiuta(Tradotto(QT_TRANSLATE_NOOP("Scenario", "la serie \"%1\" non esiste"), PerMessaggio(chiave)));
+            if (scelta.Ha(g, *serie))
+                rifiuta(Tradotto(QT_TRANSLATE_NOOP("Scenario", "la serie \"%1\" compare due volte nello stesso grafico"),
+                                 PerMessaggio(chiave)));
+            scelta.Metti(g, *serie);
+        }
+    }
+    return scelta;
+}
+
 } // namespace
 
 TScenario LeggiScenarioDaTesto(const QByteArray& testo, const QString& nome)
@@ -603,6 +641,7 @@ TScenario LeggiScenarioDaTesto(const QByteArray& testo, const QString& nome)
                                                              "Tarvelo, che legge fino alla %2: aggiorna Tarvelo per aprirlo"),
                                Numero(numeroVersione), std::to_string(VersioneScenario)));
 
+    TScenario scenario;
     // Every key, in the order of the file, so the first fault is the one named.
     for (const TChiaveLetta& c : chiavi) {
         const std::string percorso = c.Percorso();
@@ -615,12 +654,17 @@ TScenario LeggiScenarioDaTesto(const QByteArray& testo, const QString& nome)
                     tipoErrato(percorso, UnTesto, v);
                 if (auto problema = ControllaTesto(c.Chiave, v.toString().toStdString()))
                     Rifiuta(nome, dove(percorso) + ": " + *problema);
-            } else if (Sezione(c.Chiave)) {
+            } else if (Sezione(c.Chiave) || c.Chiave == ChiaveVista) {
                 if (!v.isObject())
                     tipoErrato(percorso, UnOggetto, v);
             } else {
                 Rifiuta(nome, dove(percorso) + ": " + Tradotto(QT_TRANSLATE_NOOP("Scenario", "chiave sconosciuta")));
             }
+            continue;
+        }
+        if (c.Sezione == ChiaveVista && c.Chiave == ChiaveGrafici) {
+            scenario.Grafici = LeggiGrafici(radice.value(Q(ChiaveVista)).toObject().value(Q(ChiaveGrafici)),
+                                            [&](const std::string& perche) { Rifiuta(nome, dove(percorso) + ": " + perche); });
             continue;
         }
         const TDescrizioneCampo* campo = CampoDellaChiave(percorso);
@@ -633,7 +677,6 @@ TScenario LeggiScenarioDaTesto(const QByteArray& testo, const QString& nome)
     }
 
     // Every field, from its key or its initial text.
-    TScenario scenario;
     scenario.Titolo = radice.value(Q(ChiaveTitolo)).toString().toStdString();
     scenario.Descrizione = radice.value(Q(ChiaveDescrizione)).toString().toStdString();
     for (const TDescrizioneCampo& d : CampiImpostazione()) {
@@ -694,6 +737,17 @@ QByteArray TestoScenario(const TScenario& scenario)
         QJsonObject oggetto = radice.value(Q(sezione)).toObject();
         oggetto.insert(Q(chiave), d.Casella ? QJsonValue(scenario.Valori.Molla()) : QJsonValue(scenario.Valori[d.Campo]));
         radice.insert(Q(sezione), oggetto);
+    }
+    if (scenario.Grafici) {
+        QJsonArray grafici;
+        for (std::size_t g = 0; g < NumeroGrafici; ++g) {
+            QJsonArray serie;
+            for (std::size_t i = 0; i < NumeroSerie; ++i)
+                if (scenario.Grafici->Ha(g, static_cast<TSerie>(i)))
+                    serie.append(Q(ChiaveSerie(static_cast<TSerie>(i))));
+            grafici.append(serie);
+        }
+        radice.insert(Q(ChiaveVista), QJsonObject{{Q(ChiaveGrafici), grafici}});
     }
     return QJsonDocument(radice).toJson(QJsonDocument::Indented);
 }

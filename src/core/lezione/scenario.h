@@ -1,8 +1,10 @@
 #pragma once
 
 #include "campi.h"
+#include "scelta_grafici.h"
 
 #include <cstdint>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -18,6 +20,10 @@ struct TScenario {
     std::string Titolo;      // UTF-8, one line; may be empty
     std::string Descrizione; // UTF-8, what to observe; lines end with '\n' between them; may be empty
     TValoriImpostazioni Valori;
+    // How the lesson is viewed, beside the fields (the key "vista"): the
+    // graphs' series. None when the file does not say; the batch runner
+    // reads it and leaves it.
+    std::optional<TSceltaGrafici> Grafici;
 
     bool operator==(const TScenario&) const = default;
 };

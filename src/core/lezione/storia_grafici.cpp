@@ -1,48 +1,52 @@
 #include "storia_grafici.h"
 
+#include "core/fisica/seno_coseno.h"
+
 #include <algorithm>
 #include <cmath>
 
 namespace tarvelo {
 
-double ValoreSerie(const TOsservazione& o, TSerie serie)
+namespace {
+
+struct TComponenti {
+    double X;
+    double Y;
+};
+
+// The components as the system's own vectors give them: the multiples of
+// 90° give exact zeros, so a head-on lesson's v_y is a flat 0.
+TComponenti Componenti(double intensita, double angolo)
 {
-    switch (serie) {
-    case TSerie::EnergiaCinetica1: return o.Corpo1.EnergiaCinetica;
-    case TSerie::EnergiaCinetica2: return o.Corpo2.EnergiaCinetica;
-    case TSerie::EnergiaCinetica: return o.EnergiaCinetica;
-    case TSerie::EnergiaMolla: return o.EnergiaMolla;
-    case TSerie::EnergiaMeccanica: return o.EnergiaMeccanica;
-    case TSerie::QuantitaMotoX: return o.QuantitaMotoX;
-    case TSerie::QuantitaMotoY: return o.QuantitaMotoY;
-    case TSerie::Velocita1: return std::fabs(o.Corpo1.Velocita);
-    case TSerie::Velocita2: return std::fabs(o.Corpo2.Velocita);
-    }
-    return 0;
+    const TCosenoSeno cs = CosenoSenoGradi(angolo);
+    return {static_cast<double>(intensita * cs.coseno), static_cast<double>(intensita * cs.seno)};
 }
+
+} // namespace
 
 void TStoriaGrafici::AvvioCorsa()
 {
     tempi_.clear();
-    for (auto& v : valori_)
-        v.clear();
+    stati_.clear();
 }
 
-void TStoriaGrafici::Osservazione(const TOsservazione& o)
+void TStoriaGrafici::Osservazione(const TOsservazione& o, double massa1, double massa2)
 {
     // The display tick's count, not the elapsed time: that one goes on from
     // the runs before.
     tempi_.push_back(static_cast<double>(o.Tick) / 10.0);
-    for (std::size_t i = 0; i < NumeroSerie; ++i)
-        valori_[i].push_back(ValoreSerie(o, static_cast<TSerie>(i)));
+    const TComponenti v1 = Componenti(o.Corpo1.Velocita, o.Corpo1.AngoloVelocita);
+    const TComponenti v2 = Componenti(o.Corpo2.Velocita, o.Corpo2.AngoloVelocita);
+    stati_.push_back({o.Corpo1.X, o.Corpo1.Y, o.Corpo2.X, o.Corpo2.Y, v1.X, v1.Y, v2.X, v2.Y, o.EnergiaMolla});
+    massa1_ = massa1;
+    massa2_ = massa2;
 }
 
 void TStoriaGrafici::TagliaDopo(double tempo)
 {
     const std::size_t n = PuntiFinoA(tempo);
     tempi_.resize(n);
-    for (auto& v : valori_)
-        v.resize(n);
+    stati_.resize(n);
 }
 
 std::size_t TStoriaGrafici::PuntiFinoA(double tempo) const
@@ -50,46 +54,70 @@ std::size_t TStoriaGrafici::PuntiFinoA(double tempo) const
     return static_cast<std::size_t>(std::upper_bound(tempi_.begin(), tempi_.end(), tempo) - tempi_.begin());
 }
 
+double TStoriaGrafici::Valore(TSerie serie, std::size_t i) const
+{
+    const TStato& s = stati_[i];
+    const double m1 = massa1_;
+    const double m2 = massa2_;
+    const auto cinetica = [](double m, double vx, double vy) { return 0.5 * m * (vx * vx + vy * vy); };
+    // Masses that add up to zero weigh alike, as the system's centre of mass.
+    const double totale = m1 + m2;
+    const double peso1 = totale == 0.0 ? 0.5 : m1 / totale;
+    const double peso2 = totale == 0.0 ? 0.5 : m2 / totale;
+    switch (serie) {
+    case TSerie::EnergiaCinetica1: return cinetica(m1, s.Vx1, s.Vy1);
+    case TSerie::EnergiaCinetica2: return cinetica(m2, s.Vx2, s.Vy2);
+    case TSerie::EnergiaCinetica: return cinetica(m1, s.Vx1, s.Vy1) + cinetica(m2, s.Vx2, s.Vy2);
+    case TSerie::EnergiaMolla: return s.EnergiaMolla;
+    case TSerie::EnergiaMeccanica: return cinetica(m1, s.Vx1, s.Vy1) + cinetica(m2, s.Vx2, s.Vy2) + s.EnergiaMolla;
+    case TSerie::QuantitaMotoX: return m1 * s.Vx1 + m2 * s.Vx2;
+    case TSerie::QuantitaMotoY: return m1 * s.Vy1 + m2 * s.Vy2;
+    case TSerie::Velocita1: return std::sqrt(s.Vx1 * s.Vx1 + s.Vy1 * s.Vy1);
+    case TSerie::Velocita2: return std::sqrt(s.Vx2 * s.Vx2 + s.Vy2 * s.Vy2);
+    case TSerie::VelocitaX1: return s.Vx1;
+    case TSerie::VelocitaY1: return s.Vy1;
+    case TSerie::VelocitaX2: return s.Vx2;
+    case TSerie::VelocitaY2: return s.Vy2;
+    case TSerie::QuantitaMotoX1: return m1 * s.Vx1;
+    case TSerie::QuantitaMotoY1: return m1 * s.Vy1;
+    case TSerie::QuantitaMotoX2: return m2 * s.Vx2;
+    case TSerie::QuantitaMotoY2: return m2 * s.Vy2;
+    case TSerie::X1: return s.X1;
+    case TSerie::Y1: return s.Y1;
+    case TSerie::X2: return s.X2;
+    case TSerie::Y2: return s.Y2;
+    case TSerie::CmX: return peso1 * s.X1 + peso2 * s.X2;
+    case TSerie::CmY: return peso1 * s.Y1 + peso2 * s.Y2;
+    }
+    return 0;
+}
+
+std::optional<std::size_t> TStoriaGrafici::PuntoVicino(double tempo, std::size_t n) const
+{
+    n = std::min(n, tempi_.size());
+    if (n == 0 || std::isnan(tempo))
+        return std::nullopt;
+    const auto fine = tempi_.begin() + static_cast<std::ptrdiff_t>(n);
+    const auto dopo = std::lower_bound(tempi_.begin(), fine, tempo);
+    if (dopo == tempi_.begin())
+        return 0;
+    if (dopo == fine)
+        return n - 1;
+    const auto prima = dopo - 1;
+    const auto i = (tempo - *prima <= *dopo - tempo) ? prima : dopo;
+    return static_cast<std::size_t>(i - tempi_.begin());
+}
+
+std::vector<TPuntoGrafico> TStoriaGrafici::Disegno(TSerie serie, std::size_t n, std::size_t colonne) const
+{
+    return Decima(tempi_, n, [this, serie](std::size_t i) { return Valore(serie, i); }, colonne);
+}
+
 std::vector<TPuntoGrafico> Decima(std::span<const double> tempi, std::span<const double> valori,
                                   std::size_t colonne)
 {
-    const std::size_t n = std::min(tempi.size(), valori.size());
-    std::vector<TPuntoGrafico> punti;
-    if (n <= 2 * colonne || colonne == 0) {
-        punti.reserve(n);
-        for (std::size_t i = 0; i < n; ++i)
-            punti.push_back({tempi[i], valori[i]});
-        return punti;
-    }
-    punti.reserve(2 * colonne + 2);
-    punti.push_back({tempi[0], valori[0]});
-    for (std::size_t c = 0; c < colonne; ++c) {
-        const std::size_t inizio = std::max<std::size_t>(1, c * n / colonne);
-        const std::size_t fine = std::min(n - 1, (c + 1) * n / colonne);
-        if (inizio >= fine)
-            continue;
-        // Extremes among the real values: NaN compares false both ways, so
-        // it must never be the one the others are compared with.
-        std::size_t basso = fine;
-        std::size_t alto = fine;
-        for (std::size_t i = inizio; i < fine; ++i) {
-            if (std::isnan(valori[i]))
-                continue;
-            if (basso == fine || valori[i] < valori[basso])
-                basso = i;
-            if (alto == fine || valori[i] > valori[alto])
-                alto = i;
-        }
-        if (basso == fine)
-            continue;
-        const std::size_t primo = std::min(basso, alto);
-        const std::size_t secondo = std::max(basso, alto);
-        punti.push_back({tempi[primo], valori[primo]});
-        if (secondo != primo)
-            punti.push_back({tempi[secondo], valori[secondo]});
-    }
-    punti.push_back({tempi[n - 1], valori[n - 1]});
-    return punti;
+    return Decima(tempi, std::min(tempi.size(), valori.size()), [valori](std::size_t i) { return valori[i]; },
+                  colonne);
 }
 
 } // namespace tarvelo

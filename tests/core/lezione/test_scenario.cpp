@@ -322,11 +322,53 @@ INSTANTIATE_TEST_SUITE_P(
         CasoRifiuto{"negative-friction", Inizio + "    \"oggetto1\": {\"attrito_viscoso\": -0.1}\n}", {"attrito", "non -0.1"}},
         CasoRifiuto{"spring-too-stiff", Inizio + "    \"molla\": {\"attiva\": true, \"costante\": 1e6}\n}",
                     {"chiave \"molla.costante\" (riga 4)", "troppo rigida"}},
+        CasoRifiuto{"view-not-an-object", Inizio + "    \"vista\": [1]\n}", {"chiave \"vista\" (riga 4): serve un oggetto { }"}},
+        CasoRifiuto{"unknown-view-key", Inizio + "    \"vista\": {\"scie\": true}\n}", {"chiave \"vista.scie\" (riga 4): chiave sconosciuta"}},
+        CasoRifiuto{"graphs-not-a-list", Inizio + "    \"vista\": {\"grafici\": \"vx1\"}\n}",
+                    {"chiave \"vista.grafici\" (riga 4)", "per ciascuno dei 3 grafici"}},
+        CasoRifiuto{"graphs-two-charts", Inizio + "    \"vista\": {\"grafici\": [[\"vx1\"], []]}\n}", {"per ciascuno dei 3 grafici"}},
+        CasoRifiuto{"graphs-a-name-for-a-chart", Inizio + "    \"vista\": {\"grafici\": [\"vx1\", [], []]}\n}", {"per ciascuno dei 3 grafici"}},
+        CasoRifiuto{"graphs-a-number-for-a-series", Inizio + "    \"vista\": {\"grafici\": [[1], [], []]}\n}", {"per ciascuno dei 3 grafici"}},
+        CasoRifiuto{"graphs-unknown-series", Inizio + "    \"vista\": {\"grafici\": [[\"vx3\"], [], []]}\n}",
+                    {"chiave \"vista.grafici\" (riga 4): la serie \"vx3\" non esiste"}},
+        CasoRifiuto{"graphs-series-twice-in-a-chart", Inizio + "    \"vista\": {\"grafici\": [[\"vx1\", \"vx1\"], [], []]}\n}",
+                    {"la serie \"vx1\" compare due volte nello stesso grafico"}},
         // The default constant, 100, is too stiff for masses this small: the
         // fault is the missing key's, and no line can be named.
         CasoRifiuto{"default-spring-too-stiff", Inizio + "    \"molla\": {\"attiva\": true},\n    \"oggetto1\": {\"massa\": 0.001},\n    \"oggetto2\": {\"massa\": 0.001}\n}",
                     {"chiave \"molla.costante\": la molla è troppo rigida"}}),
     [](const ::testing::TestParamInfo<CasoRifiuto>& info) { return prova::NomeCaso(info.param.nome); });
+
+// The graphs' series are a view setting: a file keeps them when it has
+// them, and one without them reads as before and is written as before.
+TEST(Scenario, TheGraphsSeriesAreKeptOnlyWhenGiven)
+{
+    TScenario senza = Lezione();
+    const QByteArray testoSenza = TestoScenario(senza);
+    EXPECT_FALSE(testoSenza.contains("vista"));
+    EXPECT_FALSE(LeggiScenarioDaTesto(testoSenza, QStringLiteral("x")).Grafici.has_value());
+
+    TScenario con = Lezione();
+    TSceltaGrafici scelta;
+    scelta.Metti(0, TSerie::VelocitaX1);
+    scelta.Metti(0, TSerie::VelocitaX2);
+    scelta.Metti(2, TSerie::CmX);
+    scelta.Metti(2, TSerie::VelocitaX1); // a series may be in two charts; the middle one stays empty
+    con.Grafici = scelta;
+    const QByteArray testo = TestoScenario(con);
+    EXPECT_TRUE(testo.contains("\"grafici\": [")) << testo.toStdString();
+    const TScenario letto = LeggiScenarioDaTesto(testo, QStringLiteral("x"));
+    ASSERT_TRUE(letto.Grafici.has_value());
+    EXPECT_EQ(*letto.Grafici, scelta);
+    EXPECT_EQ(letto, con);
+    // Only the view differs: the fields are the same.
+    EXPECT_TRUE(StessiValori(letto.Valori, senza.Valori));
+
+    const TScenario scritto = LeggiScenarioDaTesto(
+        Inizio + "    \"vista\": {\"grafici\": [[\"ek\", \"e_mecc\"], [\"qx1\", \"qx2\", \"qx\"], []]}\n}", QStringLiteral("x"));
+    ASSERT_TRUE(scritto.Grafici.has_value());
+    EXPECT_EQ(TestoScelta(*scritto.Grafici), "ek e_mecc | qx qx1 qx2 |");
+}
 
 // The file side of reading: its name is in every message, and only the first
 // megabyte past the limit is ever read.
