@@ -5,6 +5,7 @@
 #include "app/form_anteprima.h"
 #include "app/form_dati.h"
 #include "app/form_imposta.h"
+#include "app/lingua_programma.h"
 #include "app/programma.h"
 #include "platform/errori.h"
 #include "platform/gui/application.h"
@@ -86,8 +87,9 @@ TProgramma& CreaFinestre(TApplication& application)
 TProgramma& PreparaProgramma(TApplication& application)
 {
     application.InstallaGestoreErroriGrafico();
-    // The program speaks Italian, and so do the toolkit's dialogs.
-    application.CaricaTraduzioniToolkit(QStringLiteral("it"));
+    // The language chosen in "Aiuto ▸ Lingua", else the desktop's, before
+    // the first window: the toolkit's dialogs speak it too.
+    CambiaLingua(LinguaDelProgramma());
     return CreaFinestre(application);
 }
 

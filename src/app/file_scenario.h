@@ -3,13 +3,17 @@
 #include "app/campi_imposta.h"
 
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 
 #include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 class QAction;
+class QEvent;
 class QMenu;
 class QWidget;
 
@@ -88,7 +92,12 @@ public:
     // Shows both texts to be changed in place; false cancels.
     std::function<bool(QString& titolo, QString& descrizione)> ChiediTitoloEDescrizione;
 
+protected:
+    bool event(QEvent* event) override;
+
 private:
+    // How the title calls an example: "urto-frontale (esempio)".
+    static QString NomeEsempio(const std::string& nome);
     void Carica(const TScenario& scenario, const QString& percorso, const QString& nome);
     void AggiornaTitolo();
     void Ricorda(const QString& percorso);
@@ -107,6 +116,13 @@ private:
     std::string titoloSalvato_; // as the file has them
     std::string descrizioneSalvata_;
     bool modificato_ = false;
+    std::string esempio_; // the example the fields came from, if any
+    // The captions that follow the language: the actions with their Italian
+    // sources, and the menus.
+    std::vector<std::pair<QAction*, const char*>> testi_;
+    QPointer<QMenu> menu_;
+    QPointer<QMenu> recenti_;
+    QPointer<QMenu> esempi_;
 };
 
 } // namespace tarvelo

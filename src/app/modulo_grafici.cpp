@@ -5,6 +5,8 @@
 
 #include <QChart>
 #include <QChartView>
+#include <QCoreApplication>
+#include <QEvent>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -35,15 +37,15 @@ struct TDescrizioneSerie {
 };
 
 const std::array<TDescrizioneSerie, NumeroSerie> Descrizioni{{
-    {TSerie::EnergiaCinetica1, 0, "Ek Oggetto 1", QColor(0, 128, 0)},
-    {TSerie::EnergiaCinetica2, 0, "Ek Oggetto 2", QColor(0, 0, 255)},
-    {TSerie::EnergiaCinetica, 0, "Ek totale", QColor(30, 30, 30)},
-    {TSerie::EnergiaMolla, 0, "energia della molla", QColor(200, 120, 0)},
-    {TSerie::EnergiaMeccanica, 0, "energia meccanica", QColor(150, 0, 150)},
-    {TSerie::QuantitaMotoX, 1, "componente x", QColor(128, 0, 0)},
-    {TSerie::QuantitaMotoY, 1, "componente y", QColor(0, 128, 128)},
-    {TSerie::Velocita1, 2, "Oggetto 1", QColor(0, 128, 0)},
-    {TSerie::Velocita2, 2, "Oggetto 2", QColor(0, 0, 255)},
+    {TSerie::EnergiaCinetica1, 0, QT_TRANSLATE_NOOP("Grafici", "Ek Oggetto 1"), QColor(0, 128, 0)},
+    {TSerie::EnergiaCinetica2, 0, QT_TRANSLATE_NOOP("Grafici", "Ek Oggetto 2"), QColor(0, 0, 255)},
+    {TSerie::EnergiaCinetica, 0, QT_TRANSLATE_NOOP("Grafici", "Ek totale"), QColor(30, 30, 30)},
+    {TSerie::EnergiaMolla, 0, QT_TRANSLATE_NOOP("Grafici", "energia della molla"), QColor(200, 120, 0)},
+    {TSerie::EnergiaMeccanica, 0, QT_TRANSLATE_NOOP("Grafici", "energia meccanica"), QColor(150, 0, 150)},
+    {TSerie::QuantitaMotoX, 1, QT_TRANSLATE_NOOP("Grafici", "componente x"), QColor(128, 0, 0)},
+    {TSerie::QuantitaMotoY, 1, QT_TRANSLATE_NOOP("Grafici", "componente y"), QColor(0, 128, 128)},
+    {TSerie::Velocita1, 2, QT_TRANSLATE_NOOP("Grafici", "Oggetto 1"), QColor(0, 128, 0)},
+    {TSerie::Velocita2, 2, QT_TRANSLATE_NOOP("Grafici", "Oggetto 2"), QColor(0, 0, 255)},
 }};
 
 struct TDescrizioneGrafico {
@@ -51,27 +53,32 @@ struct TDescrizioneGrafico {
     const char* asse;
 };
 
+// A text of the tables above, in the language in force.
+QString Tr(const char* testo)
+{
+    return QCoreApplication::translate("Grafici", testo);
+}
+
 // The axes' titles stay short, so that the units fit beside the plots; the
 // charts' titles spell the mass unit out.
 constexpr std::array<TDescrizioneGrafico, 3> Grafici{{
-    {"Energia (u.m. = unità di massa)", "E (u.m.·px²/s²)"},
-    {"Quantità di moto totale", "p (u.m.·px/s)"},
-    {"Velocità dei due oggetti", "v (px/s)"},
+    {QT_TRANSLATE_NOOP("Grafici", "Energia (u.m. = unità di massa)"), QT_TRANSLATE_NOOP("Grafici", "E (u.m.·px²/s²)")},
+    {QT_TRANSLATE_NOOP("Grafici", "Quantità di moto totale"), QT_TRANSLATE_NOOP("Grafici", "p (u.m.·px/s)")},
+    {QT_TRANSLATE_NOOP("Grafici", "Velocità dei due oggetti"), "v (px/s)"},
 }};
 
 class TFinestraGraficiCharts : public QWidget, public TFinestraGrafici {
 public:
     TFinestraGraficiCharts()
     {
-        setWindowTitle(QStringLiteral("Grafici"));
         setObjectName(QStringLiteral("FormGrafici"));
         resize(680, 760);
 
         auto* layout = new QVBoxLayout(this);
         auto* comandi = new QHBoxLayout;
-        auto* salva = new QPushButton(QStringLiteral("Salva &immagine…"), this);
+        auto* salva = new QPushButton(this);
         salva->setObjectName(QStringLiteral("BtnSalvaImmagine"));
-        salva->setToolTip(QStringLiteral("Salva i tre grafici come immagine PNG o SVG"));
+        salva_ = salva;
         comandi->addWidget(salva);
         comandi->addStretch();
         layout->addLayout(comandi);
@@ -79,7 +86,6 @@ public:
 
         for (std::size_t g = 0; g < Grafici.size(); ++g) {
             auto* chart = new QChart;
-            chart->setTitle(QString::fromUtf8(Grafici[g].titolo));
             // A plain card: the default shadow and rounded corners cost more
             // to paint than the plot itself, four times a second.
             chart->setAnimationOptions(QChart::NoAnimation);
@@ -87,10 +93,8 @@ public:
             chart->setBackgroundRoundness(0);
             chart->legend()->setAlignment(Qt::AlignRight);
             auto* tempo = new QValueAxis;
-            tempo->setTitleText(QStringLiteral("tempo (s)"));
             tempo->setLabelFormat(QStringLiteral("%.1f"));
             auto* valore = new QValueAxis;
-            valore->setTitleText(QString::fromUtf8(Grafici[g].asse));
             // Small titles, so that the units fit beside a plot of any height.
             QFont carattere = valore->titleFont();
             carattere.setPixelSize(11);
@@ -106,14 +110,12 @@ public:
             vista->setObjectName(QStringLiteral("Grafico%1").arg(g + 1));
             vista->setRenderHint(QPainter::Antialiasing);
             vista->setMinimumHeight(180);
-            vista->setAccessibleName(QString::fromUtf8(Grafici[g].titolo));
             layout->addWidget(vista, 1);
             viste_[g] = vista;
         }
 
         for (const TDescrizioneSerie& d : Descrizioni) {
             auto* serie = new QLineSeries;
-            serie->setName(QString::fromUtf8(d.nome));
             serie->setObjectName(QString::fromUtf8(d.nome));
             // One pixel wide: wider lines go through the painter's general
             // stroker, which costs twice as much at every redraw.
@@ -134,6 +136,7 @@ public:
                         if (serie_[i] == serie)
                             SetSerieVisibile(static_cast<TSerie>(i), !serie->isVisible());
                 });
+        Traduci();
     }
 
     QWidget* Finestra() override { return this; }
@@ -195,7 +198,7 @@ public:
             svg.setFileName(percorso);
             svg.setSize(contenuto->size());
             svg.setViewBox(QRect(QPoint(0, 0), contenuto->size()));
-            svg.setTitle(QStringLiteral("Grafici"));
+            svg.setTitle(QCoreApplication::translate("Grafici", "Grafici"));
             QPainter painter;
             if (!painter.begin(&svg))
                 return false;
@@ -212,7 +215,31 @@ public:
         return immagine.save(percorso, "PNG");
     }
 
+protected:
+    void changeEvent(QEvent* event) override
+    {
+        QWidget::changeEvent(event);
+        if (event->type() == QEvent::LanguageChange)
+            Traduci();
+    }
+
 private:
+    // Every caption in the language in force; the series keep their data.
+    void Traduci()
+    {
+        setWindowTitle(QCoreApplication::translate("Grafici", "Grafici"));
+        salva_->setText(QCoreApplication::translate("Grafici", "Salva &immagine…"));
+        salva_->setToolTip(QCoreApplication::translate("Grafici", "Salva i tre grafici come immagine PNG o SVG"));
+        for (std::size_t g = 0; g < Grafici.size(); ++g) {
+            viste_[g]->chart()->setTitle(Tr(Grafici[g].titolo));
+            viste_[g]->setAccessibleName(Tr(Grafici[g].titolo));
+            assiTempo_[g]->setTitleText(QCoreApplication::translate("Grafici", "tempo (s)"));
+            assiValore_[g]->setTitleText(Tr(Grafici[g].asse));
+        }
+        for (const TDescrizioneSerie& d : Descrizioni)
+            serie_[static_cast<std::size_t>(d.serie)]->setName(Tr(d.nome));
+    }
+
     // The three plots where they stand in the window, as vector drawing.
     void DisegnaGrafici(QPainter& painter)
     {
@@ -227,8 +254,9 @@ private:
     {
         QString filtro;
         const QString percorso = QFileDialog::getSaveFileName(
-            this, QStringLiteral("Salva immagine"), QStringLiteral("grafici.png"),
-            QStringLiteral("Immagine PNG (*.png);;Disegno SVG (*.svg)"), &filtro);
+            this, QCoreApplication::translate("Grafici", "Salva immagine"),
+            QCoreApplication::translate("Grafici", "grafici") + QStringLiteral(".png"),
+            QCoreApplication::translate("Grafici", "Immagine PNG (*.png);;Disegno SVG (*.svg)"), &filtro);
         if (percorso.isEmpty())
             return;
         QString nome = percorso;
@@ -294,6 +322,7 @@ private:
         asse->setLabelFormat(QStringLiteral("%.") + QString::number(decimali) + QStringLiteral("f"));
     }
 
+    QPushButton* salva_ = nullptr;
     double inizioTempo_ = std::numeric_limits<double>::quiet_NaN();
     double larghezzaTempo_ = 0;
     std::array<QChartView*, 3> viste_{};
