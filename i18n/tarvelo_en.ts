@@ -144,6 +144,21 @@
     </message>
 </context>
 <context>
+    <name>CampiImposta</name>
+    <message>
+        <source>%1: il campo è vuoto.</source>
+        <translation>%1: the field is empty.</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; non è un numero valido; usa la virgola come separatore decimale.</source>
+        <translation>%1: &quot;%2&quot; is not a valid number; use a comma as the decimal separator.</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; non è un numero valido; usa il punto come separatore decimale.</source>
+        <translation>%1: &quot;%2&quot; is not a valid number; use a point as the decimal separator.</translation>
+    </message>
+</context>
+<context>
     <name>ColonneCsv</name>
     <message>
         <source>tempo simulato dall&apos;avvio del programma</source>

@@ -7,6 +7,7 @@
 #include "app/lingua_programma.h"
 #include "app/registrazione.h"
 #include "app/unita.h"
+#include "core/fisica/vett_ani_ctrls.h"
 #include "platform/lingua.h"
 
 #include <QAbstractButton>
@@ -57,11 +58,14 @@ std::ostream& operator<<(std::ostream& os, const TTesto& t)
 // The windows of the lesson (the three, the graphs, the quick guide, the
 // "about" box) as the tests look at them, each in the same state: a run
 // recorded into cartella, paused after one display tick, with the guides on.
-class Lingue : public Finestre {
+class Lingue : public FinestreAllaProva {
 protected:
+    // An English-speaking teacher's numbers.
+    QLocale Locale() const override { return QLocale(QLocale::English, QLocale::UnitedKingdom); }
+
     void TearDown() override
     {
-        Finestre::TearDown();
+        FinestreAllaProva::TearDown();
         TogliLingua();
     }
 
@@ -314,6 +318,28 @@ TEST_F(Lingue, TheMenuChangesEveryOpenWindowAtOnceAndIsRemembered)
     EXPECT_TRUE(Corsa().InPausa());
     EXPECT_TRUE(GuideVisibili);
     EXPECT_TRUE(FormAnteprima->Registrazione().Attiva());
+}
+
+// Numbers are typed as the locale writes them, and a wrong one is told in
+// the language in force, naming the field as the window does.
+TEST_F(Lingue, ANumberIsTypedWithThePointAndAWrongOneIsToldInEnglish)
+{
+    TestiDiUnProgrammaIn(QStringLiteral("en"));
+    FormImposta->BtnAvvia->click(); // stopped
+    Scrivi("EditMassa1", "1.5");
+    FormImposta->BtnAvvia->click();
+    EXPECT_TRUE(errori.empty());
+    EXPECT_EQ(FormAnteprima->Sistema().Corpo1().Massa(), 1.5);
+    FormImposta->BtnAvvia->click();
+    Scrivi("EditMassa1", "1,5");
+    Scrivi("EditRaggio2", " ");
+    FormImposta->BtnAvvia->click();
+    ASSERT_EQ(errori.size(), 1u);
+    EXPECT_EQ(errori[0], "Mass (Object 1): \"1,5\" is not a valid number; use a point as the decimal separator.");
+    Scrivi("EditMassa1", "1.5");
+    FormImposta->BtnAvvia->click();
+    ASSERT_EQ(errori.size(), 2u);
+    EXPECT_EQ(errori[1], "Radius (Object 2): the field is empty.");
 }
 
 // A remembered choice wins over the desktop's languages; a choice the program
