@@ -1538,7 +1538,7 @@ CSV columns (m is the unit of mass you chose):
     </message>
     <message>
         <source>fra gli oggetti</source>
-        <translation>between the objects</translation>
+        <translation>between objects</translation>
     </message>
     <message>
         <source>centro di massa</source>
