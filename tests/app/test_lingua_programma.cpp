@@ -2,6 +2,7 @@
 
 #include "app/azioni_lezione.h"
 #include "app/cstm_stat_bar_dg_clock.h"
+#include "app/file_scenario.h"
 #include "app/finestra_grafici.h"
 #include "app/grafici.h"
 #include "app/lingua_programma.h"
@@ -56,8 +57,9 @@ std::ostream& operator<<(std::ostream& os, const TTesto& t)
 }
 
 // The windows of the lesson (the three, the graphs, the quick guide, the
-// "about" box) as the tests look at them, each in the same state: a run
-// recorded into cartella, paused after one display tick, with the guides on.
+// "about" box) as the tests look at them, each in the same state: an example
+// opened and changed since, a run recorded into cartella, paused after one
+// display tick, with the guides on.
 class Lingue : public FinestreAllaProva {
 protected:
     // An English-speaking teacher's numbers.
@@ -73,6 +75,8 @@ protected:
 
     void Prepara()
     {
+        ASSERT_TRUE(FileScenario(*Programma)->ApriEsempio("oscillatore-a-molla"));
+        Scrivi("EditMassa1", "3");
         FormAnteprima->Registrazione().Arma(cartella_.filePath(QStringLiteral("corsa.csv")));
         FormImposta->BtnAvvia->click();
         Periodo();
@@ -211,6 +215,7 @@ TEST_F(Lingue, InEnglishNoItalianTextIsLeft)
     }
     // The few that must stay as they are, and a sample of the rest.
     EXPECT_EQ(FormImposta->BtnAvvia->text(), "Stop");
+    EXPECT_EQ(FormImposta->windowTitle(), "oscillatore-a-molla (example)* — System settings");
     EXPECT_EQ(Azioni().Pausa->text(), "&Resume");
     EXPECT_EQ(FormImposta->CstmStatBarDgClock1->Panels()[1]->Text(), "Elapsed time (s):    0.10");
     EXPECT_EQ(FormImposta->CstmStatBarDgClock1->Panels()[3]->Text(), "● Rec.: 1 row");
