@@ -2,6 +2,15 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="it_IT">
 <context>
+    <name>Avvio</name>
+    <message>
+        <source>tarvelo: nessuno schermo disponibile: imposta DISPLAY o WAYLAND_DISPLAY (oppure QT_QPA_PLATFORM=offscreen) per aprire le finestre.
+</source>
+        <translation>tarvelo: no screen available: set DISPLAY or WAYLAND_DISPLAY (or QT_QPA_PLATFORM=offscreen) to open the windows.
+</translation>
+    </message>
+</context>
+<context>
     <name>Campi</name>
     <message>
         <source>Raggio:</source>
@@ -73,13 +82,84 @@
         <extracomment>The field, the text the user gave it, and what it needs: &quot;Massa (Oggetto 2): &quot;-3&quot; non è accettabile: serve una massa maggiore di 0.&quot;</extracomment>
         <translation>%1: &quot;%2&quot; is not acceptable: %3.</translation>
     </message>
+    <message>
+        <source>Raggio del disco</source>
+        <translation>Radius of the disc</translation>
+    </message>
+    <message>
+        <source>Massa del disco</source>
+        <translation>Mass of the disc</translation>
+    </message>
+    <message>
+        <source>Distanza iniziale del centro dal centro della scatola</source>
+        <translation>Initial distance of the centre from the centre of the box</translation>
+    </message>
+    <message>
+        <source>Direzione della posizione iniziale, in senso orario da +x</source>
+        <translation>Direction of the initial position, clockwise from +x</translation>
+    </message>
+    <message>
+        <source>Intensità della velocità iniziale</source>
+        <translation>Magnitude of the initial velocity</translation>
+    </message>
+    <message>
+        <source>Direzione della velocità iniziale, in senso orario da +x</source>
+        <translation>Direction of the initial velocity, clockwise from +x</translation>
+    </message>
+    <message>
+        <source>Intensità dell&apos;accelerazione costante propria</source>
+        <translation>Magnitude of the body&apos;s own constant acceleration</translation>
+    </message>
+    <message>
+        <source>Direzione dell&apos;accelerazione propria, in senso orario da +x</source>
+        <translation>Direction of the body&apos;s own acceleration, clockwise from +x</translation>
+    </message>
+    <message>
+        <source>Negli urti fra i dischi vale la media dei due coefficienti: 1 urto elastico, 0 urto perfettamente anelastico</source>
+        <translation>In collisions between the discs the mean of the two coefficients applies: 1 elastic collision, 0 perfectly inelastic collision</translation>
+    </message>
+    <message>
+        <source>Attrito viscoso c: ogni passo di 0,01 s toglie la frazione c/10 della velocità</source>
+        <translation>Viscous friction c: every 0.01 s step takes away the fraction c/10 of the velocity</translation>
+    </message>
+    <message>
+        <source>Accelerazione costante dell&apos;Oggetto 1 verso l&apos;Oggetto 2</source>
+        <translation>Constant acceleration of Object 1 toward Object 2</translation>
+    </message>
+    <message>
+        <source>Accelerazione costante dell&apos;Oggetto 2 verso l&apos;Oggetto 1</source>
+        <translation>Constant acceleration of Object 2 toward Object 1</translation>
+    </message>
+    <message>
+        <source>Unisce i due dischi con una molla fra i centri</source>
+        <translation>Joins the two discs with a spring between their centres</translation>
+    </message>
+    <message>
+        <source>Lunghezza a riposo della molla</source>
+        <translation>Rest length of the spring</translation>
+    </message>
+    <message>
+        <source>Costante k della molla: su ciascun disco agisce k × (distanza − lunghezza a riposo), divisa per la sua massa</source>
+        <translation>Spring constant k: each disc is acted on by k × (distance − rest length), divided by its mass</translation>
+    </message>
+</context>
+<context>
+    <name>CampiImposta</name>
+    <message>
+        <source>%1: il campo è vuoto.</source>
+        <translation>%1: the field is empty.</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; non è un numero valido; usa la virgola come separatore decimale.</source>
+        <translation>%1: &quot;%2&quot; is not a valid number; use a comma as the decimal separator.</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; non è un numero valido; usa il punto come separatore decimale.</source>
+        <translation>%1: &quot;%2&quot; is not a valid number; use a point as the decimal separator.</translation>
+    </message>
 </context>
 <context>
     <name>ColonneCsv</name>
-    <message>
-        <source>tempo simulato dall&apos;avvio del programma</source>
-        <translation>simulated time since the program started</translation>
-    </message>
     <message>
         <source>posizione dell&apos;oggetto 1, x (verso destra, dal centro della scatola)</source>
         <translation>position of object 1, x (rightward, from the centre of the box)</translation>
@@ -188,6 +268,10 @@
         <source>quantità di moto dell&apos;oggetto 2, angolo</source>
         <translation>momentum of object 2, angle</translation>
     </message>
+    <message>
+        <source>tempo simulato dall&apos;Avvia della corsa</source>
+        <translation>simulated time since the run&apos;s Start</translation>
+    </message>
 </context>
 <context>
     <name>Controlli</name>
@@ -241,6 +325,61 @@
     <message>
         <source>&quot;%1&quot; non è un numero valido</source>
         <translation>&quot;%1&quot; is not a valid number</translation>
+    </message>
+</context>
+<context>
+    <name>DidascaliaGrafici</name>
+    <message>
+        <source>Oggetto %1: massa %2, velocità %3 px/s a %4°, coefficiente elastico %5</source>
+        <extracomment>The settings of a body on a saved graph: &quot;Oggetto 1: massa 50, velocità 150 px/s a 0°, coefficiente elastico 1&quot;</extracomment>
+        <translation>Object %1: mass %2, velocity %3 px/s at %4°, elastic coefficient %5</translation>
+    </message>
+    <message>
+        <source>, accelerazione %1 px/s² a %2°</source>
+        <translation>, acceleration %1 px/s² at %2°</translation>
+    </message>
+    <message>
+        <source>, attrito viscoso %1</source>
+        <translation>, viscous friction %1</translation>
+    </message>
+    <message>
+        <source>Urto: restituzione e = %1</source>
+        <translation>Collision: restitution e = %1</translation>
+    </message>
+    <message>
+        <source>; accelerazione verso l&apos;altro: Oggetto 1 %1 px/s², Oggetto 2 %2 px/s²</source>
+        <translation>; acceleration toward the other: Object 1 %1 px/s², Object 2 %2 px/s²</translation>
+    </message>
+    <message>
+        <source>; molla: costante %1, lunghezza a riposo %2 px</source>
+        <translation>; spring: constant %1, rest length %2 px</translation>
+    </message>
+</context>
+<context>
+    <name>Disposizione</name>
+    <message>
+        <source>Oggetto %1, posizione: %2 px, %3°</source>
+        <translation>Object %1, position: %2 px, %3°</translation>
+    </message>
+    <message>
+        <source>Oggetto %1, velocità: %2 px/s, %3°</source>
+        <translation>Object %1, velocity: %2 px/s, %3°</translation>
+    </message>
+    <message>
+        <source>Oggetto %1, accelerazione: %2 px/s², %3°</source>
+        <translation>Object %1, acceleration: %2 px/s², %3°</translation>
+    </message>
+    <message>
+        <source>Trascina per spostare la posizione iniziale dell&apos;oggetto %1 (Maiusc: passi di 10 px e 15°; Esc annulla)</source>
+        <translation>Drag to move the start position of object %1 (Shift: steps of 10 px and 15°; Esc cancels)</translation>
+    </message>
+    <message>
+        <source>Trascina la punta per cambiare intensità e angolo della velocità dell&apos;oggetto %1 (Maiusc: passi di 10 px/s e 15°; Esc annulla)</source>
+        <translation>Drag the tip to change the magnitude and angle of object %1&apos;s velocity (Shift: steps of 10 px/s and 15°; Esc cancels)</translation>
+    </message>
+    <message>
+        <source>Trascina la punta per cambiare intensità e angolo dell&apos;accelerazione dell&apos;oggetto %1 (Maiusc: passi di 10 px/s² e 15°; Esc annulla)</source>
+        <translation>Drag the tip to change the magnitude and angle of object %1&apos;s acceleration (Shift: steps of 10 px/s² and 15°; Esc cancels)</translation>
     </message>
 </context>
 <context>
@@ -434,6 +573,251 @@ After the collision the two move apart at right angles: look at the angles of th
     <message>
         <source>esempio %1</source>
         <translation>example %1</translation>
+    </message>
+</context>
+<context>
+    <name>FinestraGrafici</name>
+    <message>
+        <source>Ek Oggetto 1</source>
+        <translation>Ek Object 1</translation>
+    </message>
+    <message>
+        <source>Ek Oggetto 2</source>
+        <translation>Ek Object 2</translation>
+    </message>
+    <message>
+        <source>Ek totale</source>
+        <translation>Total Ek</translation>
+    </message>
+    <message>
+        <source>energia della molla</source>
+        <translation>spring energy</translation>
+    </message>
+    <message>
+        <source>energia meccanica</source>
+        <translation>mechanical energy</translation>
+    </message>
+    <message>
+        <source>px Oggetto 1</source>
+        <translation>px Object 1</translation>
+    </message>
+    <message>
+        <source>py Oggetto 1</source>
+        <translation>py Object 1</translation>
+    </message>
+    <message>
+        <source>px Oggetto 2</source>
+        <translation>px Object 2</translation>
+    </message>
+    <message>
+        <source>py Oggetto 2</source>
+        <translation>py Object 2</translation>
+    </message>
+    <message>
+        <source>px totale</source>
+        <translation>Total px</translation>
+    </message>
+    <message>
+        <source>py totale</source>
+        <translation>Total py</translation>
+    </message>
+    <message>
+        <source>vx Oggetto 1</source>
+        <translation>vx Object 1</translation>
+    </message>
+    <message>
+        <source>vy Oggetto 1</source>
+        <translation>vy Object 1</translation>
+    </message>
+    <message>
+        <source>vx Oggetto 2</source>
+        <translation>vx Object 2</translation>
+    </message>
+    <message>
+        <source>vy Oggetto 2</source>
+        <translation>vy Object 2</translation>
+    </message>
+    <message>
+        <source>|v| Oggetto 1</source>
+        <translation>|v| Object 1</translation>
+    </message>
+    <message>
+        <source>|v| Oggetto 2</source>
+        <translation>|v| Object 2</translation>
+    </message>
+    <message>
+        <source>x Oggetto 1</source>
+        <translation>x Object 1</translation>
+    </message>
+    <message>
+        <source>y Oggetto 1</source>
+        <translation>y Object 1</translation>
+    </message>
+    <message>
+        <source>x Oggetto 2</source>
+        <translation>x Object 2</translation>
+    </message>
+    <message>
+        <source>y Oggetto 2</source>
+        <translation>y Object 2</translation>
+    </message>
+    <message>
+        <source>x centro di massa</source>
+        <translation>x centre of mass</translation>
+    </message>
+    <message>
+        <source>y centro di massa</source>
+        <translation>y centre of mass</translation>
+    </message>
+    <message>
+        <source>Energia (u.m. = unità di massa)</source>
+        <translation>Energy (m.u. = mass unit)</translation>
+    </message>
+    <message>
+        <source>Energia</source>
+        <translation>Energy</translation>
+    </message>
+    <message>
+        <source>E (u.m.·px²/s²)</source>
+        <translation>E (m.u.·px²/s²)</translation>
+    </message>
+    <message>
+        <source>u.m.·px²/s²</source>
+        <translation>m.u.·px²/s²</translation>
+    </message>
+    <message>
+        <source>Quantità di moto (u.m. = unità di massa)</source>
+        <translation>Momentum (m.u. = mass unit)</translation>
+    </message>
+    <message>
+        <source>Quantità di moto</source>
+        <translation>Momentum</translation>
+    </message>
+    <message>
+        <source>p (u.m.·px/s)</source>
+        <translation>p (m.u.·px/s)</translation>
+    </message>
+    <message>
+        <source>u.m.·px/s</source>
+        <translation>m.u.·px/s</translation>
+    </message>
+    <message>
+        <source>Velocità dei due oggetti</source>
+        <translation>Velocity of the two objects</translation>
+    </message>
+    <message>
+        <source>Velocità</source>
+        <translation>Velocity</translation>
+    </message>
+    <message>
+        <source>Posizione (dal centro della scatola)</source>
+        <translation>Position (from the centre of the box)</translation>
+    </message>
+    <message>
+        <source>Posizione</source>
+        <translation>Position</translation>
+    </message>
+    <message>
+        <source>Grafici</source>
+        <translation>Graphs</translation>
+    </message>
+    <message>
+        <source>Salva &amp;immagine…</source>
+        <translation>Save &amp;image…</translation>
+    </message>
+    <message>
+        <source>Salva i tre grafici come immagine PNG o SVG, con il titolo della lezione e le impostazioni</source>
+        <translation>Saves the three charts as a PNG or SVG picture, with the lesson&apos;s title and the settings</translation>
+    </message>
+    <message>
+        <source>tempo (s)</source>
+        <translation>time (s)</translation>
+    </message>
+    <message>
+        <source>Serie</source>
+        <translation>Series</translation>
+    </message>
+    <message>
+        <source>Sceglie le grandezze di questo grafico</source>
+        <translation>Chooses the quantities this chart plots</translation>
+    </message>
+    <message>
+        <source>Nessuna serie scelta</source>
+        <translation>No series chosen</translation>
+    </message>
+    <message>
+        <source>t = %1 s</source>
+        <translation>t = %1 s</translation>
+    </message>
+    <message>
+        <source>Salva immagine</source>
+        <translation>Save image</translation>
+    </message>
+    <message>
+        <source>Immagine PNG (*.png);;Disegno SVG (*.svg)</source>
+        <translation>PNG image (*.png);;SVG drawing (*.svg)</translation>
+    </message>
+</context>
+<context>
+    <name>GuidaRapida</name>
+    <message>
+        <source>Guida rapida</source>
+        <translation>Quick guide</translation>
+    </message>
+    <message>
+        <source>Chiudi</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Informazioni su Tarvelo</source>
+        <translation>About Tarvelo</translation>
+    </message>
+    <message>
+        <source>Simulazione in tempo reale di due dischi in una scatola: pareti, urti, attrito viscoso, attrazione reciproca e molla, con le guide, le scie e i grafici delle energie e della quantità di moto. Per studenti e insegnanti di fisica.</source>
+        <translation>Real-time simulation of two discs in a box: walls, collisions, viscous friction, mutual attraction and a spring, with guides, trails and graphs of the energies and the momentum. For physics students and teachers.</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Il riferimento&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;Le lunghezze sono in &lt;b&gt;px&lt;/b&gt; (pixel della scatola, 500 × 400 px); i tempi in secondi.&lt;/li&gt;&lt;li&gt;L&apos;origine è nel &lt;b&gt;centro della scatola&lt;/b&gt;; x cresce verso destra, &lt;b&gt;y cresce verso il basso&lt;/b&gt;.&lt;/li&gt;&lt;li&gt;Gli angoli sono in &lt;b&gt;gradi&lt;/b&gt;, misurati da +x in &lt;b&gt;senso orario&lt;/b&gt; sullo schermo: 0° verso destra, 90° verso il basso.&lt;/li&gt;&lt;li&gt;Ogni vettore si imposta con intensità e angolo.&lt;/li&gt;&lt;/ul&gt;</source>
+        <translation>&lt;h3&gt;The frame&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;Lengths are in &lt;b&gt;px&lt;/b&gt; (pixels of the box, 500 × 400 px); times in seconds.&lt;/li&gt;&lt;li&gt;The origin is at the &lt;b&gt;centre of the box&lt;/b&gt;; x grows to the right, &lt;b&gt;y grows downward&lt;/b&gt;.&lt;/li&gt;&lt;li&gt;Angles are in &lt;b&gt;degrees&lt;/b&gt;, measured from +x &lt;b&gt;clockwise&lt;/b&gt; on the screen: 0° to the right, 90° downward.&lt;/li&gt;&lt;li&gt;Every vector is set by its magnitude and angle.&lt;/li&gt;&lt;/ul&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Il modello&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;Ogni corpo avanza a passi di 0,01 s (Eulero semi-implicito): prima la velocità cresce di accelerazione × 0,01 s, poi la posizione cresce di velocità × 0,01 s.&lt;/li&gt;&lt;li&gt;L&apos;attrito viscoso di coefficiente c toglie a ogni passo la frazione c/10 della velocità.&lt;/li&gt;&lt;li&gt;Le pareti sono elastiche.&lt;/li&gt;&lt;li&gt;I dischi si toccano quando la distanza fra i centri è minore della somma dei raggi; nell&apos;urto il coefficiente di restituzione è la media dei due coefficienti elastici (1 elastico, 0 perfettamente anelastico).&lt;/li&gt;&lt;li&gt;Attrazione: ciascun corpo ha un&apos;accelerazione costante verso l&apos;altro.&lt;/li&gt;&lt;li&gt;Molla: su ciascun corpo agisce k × (distanza − lunghezza a riposo), divisa per la sua massa.&lt;/li&gt;&lt;/ul&gt;</source>
+        <translation>&lt;h3&gt;The model&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;Each body advances in steps of 0.01 s (semi-implicit Euler): first the velocity grows by acceleration × 0.01 s, then the position grows by velocity × 0.01 s.&lt;/li&gt;&lt;li&gt;Viscous friction with coefficient c takes away the fraction c/10 of the velocity at every step.&lt;/li&gt;&lt;li&gt;The walls are elastic.&lt;/li&gt;&lt;li&gt;The discs touch when the distance between their centres is less than the sum of their radii; in a collision the coefficient of restitution is the mean of the two elastic coefficients (1 elastic, 0 perfectly inelastic).&lt;/li&gt;&lt;li&gt;Attraction: each body has a constant acceleration toward the other.&lt;/li&gt;&lt;li&gt;Spring: each body is acted on by k × (distance − rest length), divided by its mass.&lt;/li&gt;&lt;/ul&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;I campi&lt;/h3&gt;&lt;table cellpadding=&apos;3&apos;&gt;&lt;tr&gt;&lt;th align=&apos;left&apos;&gt;Campo&lt;/th&gt;&lt;th align=&apos;left&apos;&gt;Significato&lt;/th&gt;&lt;th align=&apos;left&apos;&gt;Unità&lt;/th&gt;&lt;/tr&gt;</source>
+        <translation>&lt;h3&gt;The fields&lt;/h3&gt;&lt;table cellpadding=&apos;3&apos;&gt;&lt;tr&gt;&lt;th align=&apos;left&apos;&gt;Field&lt;/th&gt;&lt;th align=&apos;left&apos;&gt;Meaning&lt;/th&gt;&lt;th align=&apos;left&apos;&gt;Unit&lt;/th&gt;&lt;/tr&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;I campi dell&apos;Oggetto 2 hanno lo stesso significato per il secondo disco.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;The fields of Object 2 mean the same for the second disc.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Durante la lezione&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Avvia/Arresta&lt;/b&gt; (F5): parte dai valori dei campi / ferma la corsa.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Pausa/Riprendi&lt;/b&gt; (F6): ferma il tempo e lo riprende da dove era.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Passo avanti&lt;/b&gt; (F7, in pausa): avanza di 0,1 s esatti.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Passo indietro&lt;/b&gt; (Maiusc+F7, in pausa): torna indietro di 0,1 s. In pausa il cursore del tempo, sotto il disegno, mostra la corsa in qualunque momento; &lt;b&gt;Riprendi&lt;/b&gt; o &lt;b&gt;Passo avanti&lt;/b&gt; proseguono da lì, e ciò che veniva dopo si perde.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Velocità&lt;/b&gt;: da 0,25× a 4×; il passo della fisica resta 0,01 s.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Guide&lt;/b&gt;: frecce di posizione (punteggiata), velocità (continua) e accelerazione (tratteggiata) di ogni corpo, in verde e in blu; in rosso il centro di massa. La velocità è disegnata lunga quanto lo spazio percorso in 1 s.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Scie&lt;/b&gt;: il percorso degli ultimi secondi. &lt;b&gt;Grafici&lt;/b&gt;: energie, quantità di moto e velocità nel tempo.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Schermo intero&lt;/b&gt; (F11): per il proiettore.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Registra dati…&lt;/b&gt; (Ctrl+R): scrive una riga CSV ogni 0,1 s, con le colonne e il tempo di tarvelo-sim, fino ad Arresta; scelto prima di una corsa, parte con l&apos;Avvia. La barra di stato conta le righe.&lt;/li&gt;&lt;/ul&gt;</source>
+        <translation>&lt;h3&gt;During the lesson&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Start/Stop&lt;/b&gt; (F5): starts from the values of the fields / stops the run.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Pause/Resume&lt;/b&gt; (F6): stops time and resumes it from where it was.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Step forward&lt;/b&gt; (F7, while paused): advances exactly 0.1 s.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Step back&lt;/b&gt; (Shift+F7, while paused): goes back 0.1 s. While paused, the time slider below the drawing shows the run at any moment; &lt;b&gt;Resume&lt;/b&gt; or &lt;b&gt;Step forward&lt;/b&gt; go on from there, and what came after is lost.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Speed&lt;/b&gt;: from 0.25× to 4×; the physics step stays 0.01 s.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Guides&lt;/b&gt;: arrows of position (dotted), velocity (solid) and acceleration (dashed) of each body, in green and in blue; the centre of mass in red. The velocity is drawn as long as the distance covered in 1 s.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Trails&lt;/b&gt;: the path of the last seconds. &lt;b&gt;Graphs&lt;/b&gt;: energies, momentum and speed over time.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Full screen&lt;/b&gt; (F11): for the projector.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Record data…&lt;/b&gt; (Ctrl+R): writes a CSV row every 0.1 s, with the columns and the time of tarvelo-sim, until Stop; chosen before a run, it starts with Start. The status bar counts the rows.&lt;/li&gt;&lt;/ul&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Preparare una lezione&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;File ▸ Salva&lt;/b&gt; (Ctrl+S) conserva tutti i campi in uno scenario (&lt;tt&gt;.tarvelo&lt;/tt&gt;); &lt;b&gt;Apri…&lt;/b&gt; (Ctrl+O) e &lt;b&gt;Apri recenti&lt;/b&gt; li riempiono di nuovo, senza far partire la corsa.&lt;/li&gt;&lt;li&gt;&lt;b&gt;File ▸ Titolo e descrizione…&lt;/b&gt;: il nome della lezione e che cosa osservare, salvati con lo scenario.&lt;/li&gt;&lt;li&gt;&lt;b&gt;File ▸ Esempi&lt;/b&gt;: dieci lezioni pronte, dagli urti alla molla.&lt;/li&gt;&lt;li&gt;Un asterisco nel titolo della finestra dice che i campi sono cambiati dall&apos;ultimo salvataggio; chiudendo, il programma chiede se salvarli.&lt;/li&gt;&lt;/ul&gt;</source>
+        <translation>&lt;h3&gt;Preparing a lesson&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;File ▸ Save&lt;/b&gt; (Ctrl+S) keeps all the fields in a scenario (&lt;tt&gt;.tarvelo&lt;/tt&gt;); &lt;b&gt;Open…&lt;/b&gt; (Ctrl+O) and &lt;b&gt;Open recent&lt;/b&gt; fill them in again, without starting the run.&lt;/li&gt;&lt;li&gt;&lt;b&gt;File ▸ Title and description…&lt;/b&gt;: the name of the lesson and what to observe, saved with the scenario.&lt;/li&gt;&lt;li&gt;&lt;b&gt;File ▸ Examples&lt;/b&gt;: ten ready lessons, from collisions to the spring.&lt;/li&gt;&lt;li&gt;An asterisk in the window&apos;s title says that the fields have changed since they were last saved; on closing, the program asks whether to save them.&lt;/li&gt;&lt;/ul&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Sul disegno&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;Prima dell&apos;Avvia il disegno mostra la &lt;b&gt;disposizione iniziale&lt;/b&gt;: trascina un disco per spostarlo, la punta di una freccia per cambiare la velocità o l&apos;accelerazione (Maiusc: passi di 10 px e 15°; Esc annulla). Con il disegno attivo, Tab sceglie un disco o una punta e i tasti freccia la spostano.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Modifica ▸ Annulla&lt;/b&gt; (Ctrl+Z) e &lt;b&gt;Ripeti&lt;/b&gt; (Ctrl+Maiusc+Z): i cambiamenti della disposizione, fatti nei campi o sul disegno.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Valori&lt;/b&gt;: accanto a ogni freccia delle guide, il suo valore con l&apos;unità. &lt;b&gt;Pannello dei valori&lt;/b&gt;: tempo, velocità, quantità di moto ed energie in grande, leggibili dal fondo dell&apos;aula.&lt;/li&gt;&lt;li&gt;Una freccia più lunga della scatola si ferma al bordo con una doppia punta.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Che cosa osservare&lt;/b&gt;: la descrizione della lezione aperta, accanto al disegno; si chiude con ✕ e torna con la lezione seguente.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Grafici&lt;/b&gt;: il pulsante &lt;b&gt;Serie&lt;/b&gt; di ogni grafico sceglie che cosa disegna (componenti della velocità e della quantità di moto, posizioni, energie); il cursore segue il mouse e legge ogni valore; &lt;b&gt;Salva immagine…&lt;/b&gt; scrive anche il titolo della lezione e le impostazioni.&lt;/li&gt;&lt;/ul&gt;</source>
+        <translation>&lt;h3&gt;On the picture&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;Before Start the picture shows the &lt;b&gt;initial set-up&lt;/b&gt;: drag a disc to move it, or the tip of an arrow to change the velocity or the acceleration (Shift: steps of 10 px and 15°; Esc cancels). With the picture focused, Tab chooses a disc or a tip and the arrow keys move it.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Edit ▸ Undo&lt;/b&gt; (Ctrl+Z) and &lt;b&gt;Redo&lt;/b&gt; (Ctrl+Shift+Z): the changes of the set-up, made in the fields or on the picture.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Values&lt;/b&gt;: beside each guide arrow, its value with its unit. &lt;b&gt;Values panel&lt;/b&gt;: time, velocities, momentum and energies in large type, readable from the back of the room.&lt;/li&gt;&lt;li&gt;An arrow longer than the box stops at the edge with a double head.&lt;/li&gt;&lt;li&gt;&lt;b&gt;What to observe&lt;/b&gt;: the description of the lesson opened, beside the picture; ✕ closes it and it comes back with the next lesson.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Graphs&lt;/b&gt;: each chart&apos;s &lt;b&gt;Series&lt;/b&gt; button chooses what it plots (velocity and momentum components, positions, energies); the cursor follows the mouse and reads every value; &lt;b&gt;Save image…&lt;/b&gt; also writes the lesson&apos;s title and the settings.&lt;/li&gt;&lt;/ul&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>Registratore</name>
+    <message>
+        <source>La registrazione in &quot;%1&quot; non può cominciare: %2</source>
+        <translation>Recording into &quot;%1&quot; cannot start: %2</translation>
+    </message>
+    <message>
+        <source>La registrazione in &quot;%1&quot; si è interrotta dopo %2 riga: %3</source>
+        <translation>Recording into &quot;%1&quot; stopped after %2 row: %3</translation>
+    </message>
+    <message>
+        <source>La registrazione in &quot;%1&quot; si è interrotta dopo %2 righe: %3</source>
+        <translation>Recording into &quot;%1&quot; stopped after %2 rows: %3</translation>
     </message>
 </context>
 <context>
@@ -679,6 +1063,18 @@ After the collision the two move apart at right angles: look at the angles of th
     <message>
         <source>il file vecchio non si è potuto sostituire: %1</source>
         <translation>the old file could not be replaced: %1</translation>
+    </message>
+    <message>
+        <source>serve un elenco [ ] che per ciascuno dei %1 grafici tenga l&apos;elenco dei nomi delle sue serie</source>
+        <translation>needs a list [ ] that holds, for each of the %1 charts, the list of its series&apos; names</translation>
+    </message>
+    <message>
+        <source>la serie &quot;%1&quot; non esiste</source>
+        <translation>the series &quot;%1&quot; does not exist</translation>
+    </message>
+    <message>
+        <source>la serie &quot;%1&quot; compare due volte nello stesso grafico</source>
+        <translation>the series &quot;%1&quot; appears twice in the same chart</translation>
     </message>
 </context>
 <context>
@@ -941,10 +1337,348 @@ CSV columns (m is the unit of mass you chose):
     </message>
 </context>
 <context>
+    <name>TFormAnteprima</name>
+    <message>
+        <source>Evoluzione Grafica</source>
+        <translation>Graphical view</translation>
+    </message>
+    <message>
+        <source>Area di disegno</source>
+        <translation>Drawing area</translation>
+    </message>
+    <message>
+        <source>Tempo della corsa</source>
+        <translation>Time of the run</translation>
+    </message>
+    <message>
+        <source>In pausa, trascina per rivedere la corsa fino a quel momento; Riprendi o Passo avanti proseguono da lì.</source>
+        <translation>While paused, drag to review the run up to that moment; Resume or Step forward go on from there.</translation>
+    </message>
+    <message>
+        <source>Tempo della corsa mostrato, in s dall&apos;avvio</source>
+        <translation>Time of the run shown, in s from the start</translation>
+    </message>
+    <message>
+        <source>Vedi guide sistema</source>
+        <translation>Show guides</translation>
+    </message>
+    <message>
+        <source> Dati evoluzione</source>
+        <translation>Data view</translation>
+    </message>
+    <message>
+        <source>Imposta</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>Chiudi</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Barra di stato</source>
+        <translation>Status bar</translation>
+    </message>
+</context>
+<context>
+    <name>TFormDati</name>
+    <message>
+        <source>Dati Evoluzione</source>
+        <translation>Data view</translation>
+    </message>
+    <message>
+        <source>Oggetto 1</source>
+        <translation>Object 1</translation>
+    </message>
+    <message>
+        <source>Posizione X:</source>
+        <translation>Position x:</translation>
+    </message>
+    <message>
+        <source>Posizione Y:</source>
+        <translation>Position y:</translation>
+    </message>
+    <message>
+        <source>Intensità Velocità:</source>
+        <translation>Speed:</translation>
+    </message>
+    <message>
+        <source>Angolo Velocità:</source>
+        <translation>Velocity angle:</translation>
+    </message>
+    <message>
+        <source>Intensità acc.:</source>
+        <translation>Acceleration:</translation>
+    </message>
+    <message>
+        <source>Angolo acc.:</source>
+        <translation>Acc. angle:</translation>
+    </message>
+    <message>
+        <source>Massa:</source>
+        <translation>Mass:</translation>
+    </message>
+    <message>
+        <source>Raggio:</source>
+        <translation>Radius:</translation>
+    </message>
+    <message>
+        <source>Attrito viscoso:</source>
+        <translation>Friction:</translation>
+    </message>
+    <message>
+        <source>Coeff. elastico:</source>
+        <translation>Elastic coeff.:</translation>
+    </message>
+    <message>
+        <source>Oggetto 2</source>
+        <translation>Object 2</translation>
+    </message>
+    <message>
+        <source>Centro di Massa del sistema</source>
+        <translation>Centre of mass of the system</translation>
+    </message>
+    <message>
+        <source>Evoluzione Grafica</source>
+        <translation>Graphical view</translation>
+    </message>
+    <message>
+        <source>Imposta</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>Chiudi</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Barra di stato</source>
+        <translation>Status bar</translation>
+    </message>
+</context>
+<context>
+    <name>TFormImposta</name>
+    <message>
+        <source>Inserimento dati del sistema</source>
+        <translation>System settings</translation>
+    </message>
+    <message>
+        <source>Oggetto 1</source>
+        <translation>Object 1</translation>
+    </message>
+    <message>
+        <source>Massa:</source>
+        <translation>Mass:</translation>
+    </message>
+    <message>
+        <source>Raggio:</source>
+        <translation>Radius:</translation>
+    </message>
+    <message>
+        <source>Attrito viscoso:</source>
+        <translation>Viscous friction:</translation>
+    </message>
+    <message>
+        <source>Coefficente elastico:</source>
+        <translation>Elastic coefficient:</translation>
+    </message>
+    <message>
+        <source>Vettore posizione</source>
+        <translation>Position vector</translation>
+    </message>
+    <message>
+        <source>Intensità posizione:</source>
+        <translation>Position magnitude:</translation>
+    </message>
+    <message>
+        <source>Angolo posizione:</source>
+        <translation>Position angle:</translation>
+    </message>
+    <message>
+        <source>Vettore velocità</source>
+        <translation>Velocity vector</translation>
+    </message>
+    <message>
+        <source>Intensità Velocità:</source>
+        <translation>Velocity magnitude:</translation>
+    </message>
+    <message>
+        <source>Angolo Velocità:</source>
+        <translation>Velocity angle:</translation>
+    </message>
+    <message>
+        <source>Vettore accelerazione</source>
+        <translation>Acceleration vector</translation>
+    </message>
+    <message>
+        <source>Intensità accelerazione:</source>
+        <translation>Accel. magnitude:</translation>
+    </message>
+    <message>
+        <source>Angolo accelerazione:</source>
+        <translation>Acceleration angle:</translation>
+    </message>
+    <message>
+        <source>Costanti di Interazione</source>
+        <translation>Interaction constants</translation>
+    </message>
+    <message>
+        <source>Intensità accelerazione verso oggetto 2:</source>
+        <translation>Acceleration toward Object 2:</translation>
+    </message>
+    <message>
+        <source>Interazione a molla</source>
+        <translation>Spring interaction</translation>
+    </message>
+    <message>
+        <source>Costante della molla:</source>
+        <translation>Spring constant:</translation>
+    </message>
+    <message>
+        <source>Lunghezza molla scarica:</source>
+        <translation>Spring rest length:</translation>
+    </message>
+    <message>
+        <source>Oggetto 2</source>
+        <translation>Object 2</translation>
+    </message>
+    <message>
+        <source>Intensità accelerazione verso oggetto 1:</source>
+        <translation>Acceleration toward Object 1:</translation>
+    </message>
+    <message>
+        <source>Avvia</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Evoluzione Dati</source>
+        <translation>Data view</translation>
+    </message>
+    <message>
+        <source>Evoluzione Grafica</source>
+        <translation>Graphical view</translation>
+    </message>
+    <message>
+        <source>Barra di stato</source>
+        <translation>Status bar</translation>
+    </message>
+</context>
+<context>
     <name>Unita</name>
     <message>
         <source>gradi</source>
         <translation>degrees</translation>
+    </message>
+    <message>
+        <source>Posizione X dell&apos;Oggetto 1</source>
+        <translation>Position x of Object 1</translation>
+    </message>
+    <message>
+        <source>Posizione Y dell&apos;Oggetto 1</source>
+        <translation>Position y of Object 1</translation>
+    </message>
+    <message>
+        <source>Intensità della velocità dell&apos;Oggetto 1</source>
+        <translation>Speed of Object 1</translation>
+    </message>
+    <message>
+        <source>Angolo della velocità dell&apos;Oggetto 1</source>
+        <translation>Angle of the velocity of Object 1</translation>
+    </message>
+    <message>
+        <source>Intensità dell&apos;accelerazione dell&apos;Oggetto 1, interazione compresa</source>
+        <translation>Magnitude of the acceleration of Object 1, interaction included</translation>
+    </message>
+    <message>
+        <source>Angolo dell&apos;accelerazione dell&apos;Oggetto 1</source>
+        <translation>Angle of the acceleration of Object 1</translation>
+    </message>
+    <message>
+        <source>Massa dell&apos;Oggetto 1</source>
+        <translation>Mass of Object 1</translation>
+    </message>
+    <message>
+        <source>unità di massa</source>
+        <translation>mass units</translation>
+    </message>
+    <message>
+        <source>Raggio dell&apos;Oggetto 1</source>
+        <translation>Radius of Object 1</translation>
+    </message>
+    <message>
+        <source>Coefficiente di attrito viscoso dell&apos;Oggetto 1</source>
+        <translation>Viscous friction coefficient of Object 1</translation>
+    </message>
+    <message>
+        <source>numero puro</source>
+        <translation>pure number</translation>
+    </message>
+    <message>
+        <source>Coefficiente elastico dell&apos;Oggetto 1</source>
+        <translation>Elastic coefficient of Object 1</translation>
+    </message>
+    <message>
+        <source>Posizione X dell&apos;Oggetto 2</source>
+        <translation>Position x of Object 2</translation>
+    </message>
+    <message>
+        <source>Posizione Y dell&apos;Oggetto 2</source>
+        <translation>Position y of Object 2</translation>
+    </message>
+    <message>
+        <source>Intensità della velocità dell&apos;Oggetto 2</source>
+        <translation>Speed of Object 2</translation>
+    </message>
+    <message>
+        <source>Angolo della velocità dell&apos;Oggetto 2</source>
+        <translation>Angle of the velocity of Object 2</translation>
+    </message>
+    <message>
+        <source>Intensità dell&apos;accelerazione dell&apos;Oggetto 2, interazione compresa</source>
+        <translation>Magnitude of the acceleration of Object 2, interaction included</translation>
+    </message>
+    <message>
+        <source>Angolo dell&apos;accelerazione dell&apos;Oggetto 2</source>
+        <translation>Angle of the acceleration of Object 2</translation>
+    </message>
+    <message>
+        <source>Massa dell&apos;Oggetto 2</source>
+        <translation>Mass of Object 2</translation>
+    </message>
+    <message>
+        <source>Raggio dell&apos;Oggetto 2</source>
+        <translation>Radius of Object 2</translation>
+    </message>
+    <message>
+        <source>Coefficiente di attrito viscoso dell&apos;Oggetto 2</source>
+        <translation>Viscous friction coefficient of Object 2</translation>
+    </message>
+    <message>
+        <source>Coefficiente elastico dell&apos;Oggetto 2</source>
+        <translation>Elastic coefficient of Object 2</translation>
+    </message>
+    <message>
+        <source>Posizione X del centro di massa</source>
+        <translation>Position x of the centre of mass</translation>
+    </message>
+    <message>
+        <source>Posizione Y del centro di massa</source>
+        <translation>Position y of the centre of mass</translation>
+    </message>
+    <message>
+        <source>Intensità della velocità del centro di massa</source>
+        <translation>Speed of the centre of mass</translation>
+    </message>
+    <message>
+        <source>Angolo della velocità del centro di massa</source>
+        <translation>Angle of the velocity of the centre of mass</translation>
+    </message>
+    <message>
+        <source>unità di massa/s²</source>
+        <translation>mass units/s²</translation>
+    </message>
+    <message>
+        <source>%1, in %2</source>
+        <extracomment>What a field or a value is, and its unit: &quot;Raggio del disco (Oggetto 1), in px&quot;.</extracomment>
+        <translation>%1, in %2</translation>
     </message>
 </context>
 <context>
@@ -971,7 +1705,7 @@ CSV columns (m is the unit of mass you chose):
     </message>
     <message>
         <source>fra gli oggetti</source>
-        <translation>between the objects</translation>
+        <translation>between objects</translation>
     </message>
     <message>
         <source>centro di massa</source>
@@ -984,6 +1718,409 @@ CSV columns (m is the unit of mass you chose):
     <message>
         <source>Velocità %1</source>
         <translation>Speed %1</translation>
+    </message>
+    <message>
+        <source>Disposizione iniziale</source>
+        <translation>Initial set-up</translation>
+    </message>
+    <message>
+        <source>Ec</source>
+        <translation>KE</translation>
+    </message>
+    <message>
+        <source>Em</source>
+        <translation>ME</translation>
+    </message>
+    <message>
+        <source>molla</source>
+        <translation>spring</translation>
+    </message>
+    <message>
+        <source>interazione</source>
+        <translation>interaction</translation>
+    </message>
+    <message>
+        <source>attrazione</source>
+        <translation>attraction</translation>
+    </message>
+    <message>
+        <source>repulsione</source>
+        <translation>repulsion</translation>
+    </message>
+    <message>
+        <source>distanza</source>
+        <translation>distance</translation>
+    </message>
+</context>
+<context>
+    <name>tarvelo::TAzioniLezione</name>
+    <message>
+        <source>0,2&amp;5×</source>
+        <translation>0.2&amp;5×</translation>
+    </message>
+    <message>
+        <source>0,&amp;5×</source>
+        <translation>0.&amp;5×</translation>
+    </message>
+    <message>
+        <source>&amp;1×</source>
+        <translation>&amp;1×</translation>
+    </message>
+    <message>
+        <source>&amp;2×</source>
+        <translation>&amp;2×</translation>
+    </message>
+    <message>
+        <source>&amp;4×</source>
+        <translation>&amp;4×</translation>
+    </message>
+    <message>
+        <source>&amp;Avvia</source>
+        <translation>&amp;Start</translation>
+    </message>
+    <message>
+        <source>&amp;Pausa</source>
+        <translation>&amp;Pause</translation>
+    </message>
+    <message>
+        <source>Passo a&amp;vanti</source>
+        <translation>Step &amp;forward</translation>
+    </message>
+    <message>
+        <source>Passo &amp;indietro</source>
+        <translation>Step &amp;back</translation>
+    </message>
+    <message>
+        <source>&amp;Imposta</source>
+        <translation>&amp;Settings</translation>
+    </message>
+    <message>
+        <source>Evoluzione &amp;grafica</source>
+        <translation>&amp;Graphical view</translation>
+    </message>
+    <message>
+        <source>Evoluzione &amp;dati</source>
+        <translation>&amp;Data view</translation>
+    </message>
+    <message>
+        <source>G&amp;rafici</source>
+        <translation>G&amp;raphs</translation>
+    </message>
+    <message>
+        <source>G&amp;uide</source>
+        <translation>G&amp;uides</translation>
+    </message>
+    <message>
+        <source>&amp;Scie</source>
+        <translation>&amp;Trails</translation>
+    </message>
+    <message>
+        <source>Schermo i&amp;ntero</source>
+        <translation>&amp;Full screen</translation>
+    </message>
+    <message>
+        <source>&amp;Guida rapida</source>
+        <translation>&amp;Quick guide</translation>
+    </message>
+    <message>
+        <source>&amp;Informazioni</source>
+        <translation>&amp;About</translation>
+    </message>
+    <message>
+        <source>Barra dei menu</source>
+        <translation>Menu bar</translation>
+    </message>
+    <message>
+        <source>&amp;Simulazione</source>
+        <translation>&amp;Simulation</translation>
+    </message>
+    <message>
+        <source>V&amp;elocità</source>
+        <translation>Sp&amp;eed</translation>
+    </message>
+    <message>
+        <source>&amp;Visualizza</source>
+        <translation>&amp;View</translation>
+    </message>
+    <message>
+        <source>&amp;Aiuto</source>
+        <translation>&amp;Help</translation>
+    </message>
+    <message>
+        <source>&amp;Lingua</source>
+        <translation>&amp;Language</translation>
+    </message>
+    <message>
+        <source>A&amp;rresta</source>
+        <translation>S&amp;top</translation>
+    </message>
+    <message>
+        <source>&amp;Riprendi</source>
+        <translation>&amp;Resume</translation>
+    </message>
+    <message>
+        <source>&amp;Valori</source>
+        <translation>&amp;Values</translation>
+    </message>
+    <message>
+        <source>Scrive accanto a ogni freccia delle guide il suo valore con l&apos;unità</source>
+        <translation>Writes each guide arrow&apos;s value, with its unit, beside it</translation>
+    </message>
+    <message>
+        <source>&amp;Pannello dei valori</source>
+        <translation>Values &amp;panel</translation>
+    </message>
+    <message>
+        <source>Mostra sul disegno il tempo, le velocità, la quantità di moto e le energie, in grande</source>
+        <translation>Shows the time, the velocities, the momentum and the energies on the picture, in large type</translation>
+    </message>
+</context>
+<context>
+    <name>tarvelo::TCstmStatBarDgClock</name>
+    <message>
+        <source>Tempo trascorso (sec): </source>
+        <translation>Elapsed time (s): </translation>
+    </message>
+    <message>
+        <source>Ek Sistema: </source>
+        <translation>Total Ek: </translation>
+    </message>
+    <message>
+        <source>Tempo trascorso (sec): 0</source>
+        <translation>Elapsed time (s): 0</translation>
+    </message>
+    <message>
+        <source>Ek : 0</source>
+        <translation>Total Ek: 0</translation>
+    </message>
+    <message>
+        <source>Tempo simulato trascorso, in s</source>
+        <translation>Simulated time elapsed, in s</translation>
+    </message>
+    <message>
+        <source>Energia cinetica totale dei due oggetti, in unità di massa · px²/s²</source>
+        <translation>Total kinetic energy of the two objects, in mass units · px²/s²</translation>
+    </message>
+</context>
+<context>
+    <name>tarvelo::TFileScenario</name>
+    <message>
+        <source>Scenari di Tarvelo (*.tarvelo);;Tutti i file (*)</source>
+        <translation>Tarvelo scenarios (*.tarvelo);;All files (*)</translation>
+    </message>
+    <message>
+        <source>&amp;Nuovo</source>
+        <translation>&amp;New</translation>
+    </message>
+    <message>
+        <source>&amp;Apri…</source>
+        <translation>&amp;Open…</translation>
+    </message>
+    <message>
+        <source>&amp;Salva</source>
+        <translation>&amp;Save</translation>
+    </message>
+    <message>
+        <source>Salva &amp;con nome…</source>
+        <translation>Save &amp;as…</translation>
+    </message>
+    <message>
+        <source>&amp;Titolo e descrizione…</source>
+        <translation>&amp;Title and description…</translation>
+    </message>
+    <message>
+        <source>&amp;Esci</source>
+        <translation>&amp;Quit</translation>
+    </message>
+    <message>
+        <source>Apri scenario</source>
+        <translation>Open scenario</translation>
+    </message>
+    <message>
+        <source>Salva scenario</source>
+        <translation>Save scenario</translation>
+    </message>
+    <message>
+        <source>Titolo e descrizione dello scenario</source>
+        <translation>Title and description of the scenario</translation>
+    </message>
+    <message>
+        <source>Titolo</source>
+        <translation>Title</translation>
+    </message>
+    <message>
+        <source>Che cosa osservare</source>
+        <translation>What to observe</translation>
+    </message>
+    <message>
+        <source>&amp;Titolo:</source>
+        <translation>&amp;Title:</translation>
+    </message>
+    <message>
+        <source>&amp;Che cosa osservare:</source>
+        <translation>&amp;What to observe:</translation>
+    </message>
+    <message>
+        <source>Annulla</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Salvare le modifiche a &quot;%1&quot; prima di continuare?</source>
+        <translation>Save the changes to &quot;%1&quot; before going on?</translation>
+    </message>
+    <message>
+        <source>Se non le salvi, le modifiche andranno perse.</source>
+        <translation>If you do not save them, the changes will be lost.</translation>
+    </message>
+    <message>
+        <source>&amp;Non salvare</source>
+        <translation>Do&amp;n&apos;t save</translation>
+    </message>
+    <message>
+        <source>&amp;Annulla</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+    <message>
+        <source>%1 (esempio)</source>
+        <translation>%1 (example)</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;File</translation>
+    </message>
+    <message>
+        <source>Apri &amp;recenti</source>
+        <translation>Open &amp;recent</translation>
+    </message>
+    <message>
+        <source>Ese&amp;mpi</source>
+        <translation>Exa&amp;mples</translation>
+    </message>
+    <message>
+        <source>Senza nome</source>
+        <translation>Untitled</translation>
+    </message>
+    <message>
+        <source>Nessun file recente</source>
+        <translation>No recent files</translation>
+    </message>
+    <message>
+        <source>&amp;Svuota elenco</source>
+        <translation>&amp;Clear list</translation>
+    </message>
+</context>
+<context>
+    <name>tarvelo::TFormAnteprima</name>
+    <message>
+        <source>Vedi guide sistema</source>
+        <translation>Show guides</translation>
+    </message>
+    <message>
+        <source>Togli guide sistema</source>
+        <translation>Hide guides</translation>
+    </message>
+</context>
+<context>
+    <name>tarvelo::TFormImposta</name>
+    <message>
+        <source>Arresta</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>Avvia</source>
+        <translation>Start</translation>
+    </message>
+</context>
+<context>
+    <name>tarvelo::TGrafici</name>
+    <message>
+        <source>Il modulo dei grafici non è stato trovato.</source>
+        <translation>The graphs module was not found.</translation>
+    </message>
+    <message>
+        <source>Il modulo dei grafici non si carica: %1</source>
+        <translation>The graphs module does not load: %1</translation>
+    </message>
+</context>
+<context>
+    <name>tarvelo::TPannelloOsservare</name>
+    <message>
+        <source>Che cosa osservare</source>
+        <translation>What to observe</translation>
+    </message>
+    <message>
+        <source>Chiudi il pannello; torna con la prossima lezione aperta</source>
+        <translation>Close the panel; it comes back with the next lesson opened</translation>
+    </message>
+    <message>
+        <source>Chiudi «Che cosa osservare»</source>
+        <translation>Close “What to observe”</translation>
+    </message>
+</context>
+<context>
+    <name>tarvelo::TRegistrazione</name>
+    <message>
+        <source>Re&amp;gistra dati…</source>
+        <translation>Re&amp;cord data…</translation>
+    </message>
+    <message>
+        <source>Registra dati</source>
+        <translation>Record data</translation>
+    </message>
+    <message>
+        <source>corsa</source>
+        <translation>run</translation>
+    </message>
+    <message>
+        <source>Dati CSV (*.csv);;Tutti i file (*)</source>
+        <translation>CSV data (*.csv);;All files (*)</translation>
+    </message>
+    <message>
+        <source>Ferma re&amp;gistrazione</source>
+        <translation>Stop re&amp;cording</translation>
+    </message>
+    <message>
+        <source>Annulla re&amp;gistrazione</source>
+        <translation>Cancel re&amp;cording</translation>
+    </message>
+    <message>
+        <source>○ Reg. all&apos;Avvia</source>
+        <translation>○ Rec. at Start</translation>
+    </message>
+    <message>
+        <source>Registrazione dei dati in %1: comincia al prossimo Avvia</source>
+        <translation>Recording the data into %1: it begins at the next Start</translation>
+    </message>
+    <message>
+        <source>● Reg.: %1 riga</source>
+        <translation>● Rec.: %1 row</translation>
+    </message>
+    <message>
+        <source>● Reg.: %1 righe</source>
+        <translation>● Rec.: %1 rows</translation>
+    </message>
+    <message>
+        <source>Registrazione dei dati in %1: %2 riga finora</source>
+        <translation>Recording the data into %1: %2 row so far</translation>
+    </message>
+    <message>
+        <source>Registrazione dei dati in %1: %2 righe finora</source>
+        <translation>Recording the data into %1: %2 rows so far</translation>
+    </message>
+</context>
+<context>
+    <name>tarvelo::TStoriaDisposizione</name>
+    <message>
+        <source>&amp;Annulla</source>
+        <translation>&amp;Undo</translation>
+    </message>
+    <message>
+        <source>&amp;Ripeti</source>
+        <translation>&amp;Redo</translation>
+    </message>
+    <message>
+        <source>&amp;Modifica</source>
+        <translation>&amp;Edit</translation>
     </message>
 </context>
 </TS>

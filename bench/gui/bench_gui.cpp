@@ -4,7 +4,11 @@
 // Each run is a fresh process, so the figures include loading Qt and the fonts.
 //
 //   tarvelo_bench_gui [RUNS]          prints the figures (median of RUNS, default 15)
-//   tarvelo_bench_gui --schermate DIR  writes the windows as PNG pictures: as they
+//                                      in the language the program takes from the
+//                                      desktop (LANGUAGE=en: English)
+//   tarvelo_bench_gui --schermate DIR [LINGUA]
+//                                      writes the windows as PNG pictures, in
+//                                      Italian or in LINGUA ("en"): as they
 //                                      open, then a lesson's start before Avvia
 //                                      (without and with the guides), then after
 //                                      three seconds of that lesson
@@ -23,8 +27,10 @@
 #include "app/form_imposta.h"
 #include "app/pannello_osservare.h"
 #include "app/programma.h"
+#include "app/lingua_programma.h"
 #include "app/registrazione.h"
 #include "platform/gui/application.h"
+#include "platform/lingua.h"
 
 #include "app/grafici.h"
 
@@ -91,15 +97,16 @@ int Figlio(int argc, char** argv)
     tarvelo::TProgramma& programma = tarvelo::PreparaProgramma(application);
     AttendiEsposta(programma.Imposta());
     const long long mostrata = OraNs();
-    std::printf("%lld %ld\n", mostrata, RssKb());
+    std::printf("%lld %ld %s\n", mostrata, RssKb(), tarvelo::LinguaAttiva().toLatin1().constData());
     return 0;
 }
 
-int Schermate(int argc, char** argv, const QString& cartella)
+int Schermate(int argc, char** argv, const QString& cartella, const QString& lingua)
 {
     QApplication app(argc, argv);
     QTemporaryDir impostazioni;
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, impostazioni.path());
+    tarvelo::CambiaLingua(lingua);
     tarvelo::TApplication application;
     tarvelo::TProgramma& programma = tarvelo::CreaFinestre(application);
     tarvelo::TFormImposta* FormImposta = &programma.Imposta();
@@ -252,6 +259,7 @@ int Schermate(int argc, char** argv, const QString& cartella)
 struct Misura {
     double millisecondi;
     long rssKb;
+    std::string lingua;
 };
 
 bool Esegui(const char* programma, Misura& misura)
@@ -284,10 +292,11 @@ bool Esegui(const char* programma, Misura& misura)
     waitpid(pid, &stato, 0);
     long long mostrata = 0;
     long rss = 0;
+    char lingua[16] = {};
     if (!WIFEXITED(stato) || WEXITSTATUS(stato) != 0
-        || std::sscanf(uscita.c_str(), "%lld %ld", &mostrata, &rss) != 2)
+        || std::sscanf(uscita.c_str(), "%lld %ld %15s", &mostrata, &rss, lingua) != 3)
         return false;
-    misura = {static_cast<double>(mostrata - inizio) / 1e6, rss};
+    misura = {static_cast<double>(mostrata - inizio) / 1e6, rss, lingua};
     return true;
 }
 
@@ -298,7 +307,8 @@ int main(int argc, char** argv)
     if (argc >= 2 && std::strcmp(argv[1], "--figlio") == 0)
         return Figlio(argc, argv);
     if (argc >= 3 && std::strcmp(argv[1], "--schermate") == 0)
-        return Schermate(argc, argv, QString::fromLocal8Bit(argv[2]));
+        return Schermate(argc, argv, QString::fromLocal8Bit(argv[2]),
+                         argc >= 4 ? QString::fromLocal8Bit(argv[3]) : tarvelo::LinguaOriginale);
 
     if (std::getenv("QT_QPA_PLATFORM") == nullptr)
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
@@ -318,7 +328,7 @@ int main(int argc, char** argv)
         rss.push_back(m.rssKb);
     std::sort(rss.begin(), rss.end());
     const std::size_t mezzo = misure.size() / 2;
-    std::printf("runs: %d\n", prove);
+    std::printf("runs: %d, language: %s\n", prove, misure.front().lingua.c_str());
     std::printf("start-up to settings window shown: median %.1f ms (min %.1f, max %.1f); goal < 150 ms\n",
                 misure[mezzo].millisecondi, misure.front().millisecondi, misure.back().millisecondi);
     std::printf("resident memory, three windows created: median %.1f MB (max %.1f); goal < 45 MB\n",

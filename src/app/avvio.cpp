@@ -8,6 +8,7 @@
 #include "app/form_imposta.h"
 #include "app/pannello_osservare.h"
 #include "app/grafici.h"
+#include "app/lingua_programma.h"
 #include "app/programma.h"
 #include "app/storia_disposizione.h"
 #include "platform/errori.h"
@@ -92,8 +93,9 @@ TProgramma& CreaFinestre(TApplication& application)
 TProgramma& PreparaProgramma(TApplication& application)
 {
     application.InstallaGestoreErroriGrafico();
-    // The program speaks Italian, and so do the toolkit's dialogs.
-    application.CaricaTraduzioniToolkit(QStringLiteral("it"));
+    // The language chosen in "Aiuto ▸ Lingua", else the desktop's, before
+    // the first window: the toolkit's dialogs speak it too.
+    CambiaLingua(LinguaDelProgramma());
     return CreaFinestre(application);
 }
 

@@ -31,7 +31,8 @@ bool SchermoDisponibile(const std::function<std::string(const char* name)>& gete
 TProgramma& CreaFinestre(TApplication& application);
 
 // The program's start, as main runs it: errors shown in message boxes, the
-// toolkit's dialogs in Italian, then CreaFinestre.
+// program's language (LinguaDelProgramma) for its texts and the toolkit's
+// dialogs, then CreaFinestre.
 TProgramma& PreparaProgramma(TApplication& application);
 
 // The lesson's menus on the settings and the graphical windows; the last

@@ -6,13 +6,17 @@
 #include "app/form_imposta.h"
 #include "app/grafici.h"
 #include "app/guida_rapida.h"
+#include "app/lingua_programma.h"
 #include "app/programma.h"
 #include "app/registrazione.h"
 #include "platform/errori.h"
+#include "platform/lingua.h"
 
 #include <QAction>
 #include <QActionGroup>
 #include <QDialog>
+#include <QEvent>
+#include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -20,7 +24,23 @@
 namespace tarvelo {
 
 namespace {
-const char* const TestiVelocita[] = {"0,2&5×", "0,&5×", "&1×", "&2×", "&4×"};
+// Each language by its own name, the one its reader looks for.
+QString NomeLingua(const QString& codice)
+{
+    if (codice == QStringLiteral("it"))
+        return QStringLiteral("&Italiano");
+    if (codice == QStringLiteral("en"))
+        return QStringLiteral("&English");
+    QString nome = QLocale(codice).nativeLanguageName();
+    if (!nome.isEmpty())
+        nome[0] = nome[0].toUpper();
+    return QStringLiteral("&") + nome;
+}
+
+const char* const TestiVelocita[] = {
+    QT_TRANSLATE_NOOP("tarvelo::TAzioniLezione", "0,2&5×"), QT_TRANSLATE_NOOP("tarvelo::TAzioniLezione", "0,&5×"),
+    QT_TRANSLATE_NOOP("tarvelo::TAzioniLezione", "&1×"), QT_TRANSLATE_NOOP("tarvelo::TAzioniLezione", "&2×"),
+    QT_TRANSLATE_NOOP("tarvelo::TAzioniLezione", "&4×")};
 } // namespace
 
 TAzioniLezione::TAzioniLezione(TProgramma& programma, QObject* parent)
@@ -28,19 +48,19 @@ TAzioniLezione::TAzioniLezione(TProgramma& programma, QObject* parent)
 {
     setObjectName(QStringLiteral("AzioniLezione"));
 
-    Avvia = Nuova(QStringLiteral("&Avvia"), QStringLiteral("AzioneAvvia"));
+    Avvia = Nuova(QT_TR_NOOP("&Avvia"), QStringLiteral("AzioneAvvia"));
     Avvia->setShortcut(Qt::Key_F5);
     connect(Avvia, &QAction::triggered, this, [this] { imposta_.BtnAvvia->click(); });
     connect(&anteprima_.Corsa(), &TCorsa::StatoCambiato, this, &TAzioniLezione::Aggiorna);
 
-    Pausa = Nuova(QStringLiteral("&Pausa"), QStringLiteral("AzionePausa"));
+    Pausa = Nuova(QT_TR_NOOP("&Pausa"), QStringLiteral("AzionePausa"));
     Pausa->setShortcut(Qt::Key_F6);
     connect(Pausa, &QAction::triggered, this, &TAzioniLezione::PausaTriggered);
 
-    Passo = Nuova(QStringLiteral("Passo a&vanti"), QStringLiteral("AzionePasso"));
+    Passo = Nuova(QT_TR_NOOP("Passo a&vanti"), QStringLiteral("AzionePasso"));
     Passo->setShortcut(Qt::Key_F7);
     connect(Passo, &QAction::triggered, this, [this] { EseguiGestore([this] { anteprima_.Corsa().PassoAvanti(); }); });
-    PassoIndietro = Nuova(QStringLiteral("Passo &indietro"), QStringLiteral("AzionePassoIndietro"));
+    PassoIndietro = Nuova(QT_TR_NOOP("Passo &indietro"), QStringLiteral("AzionePassoIndietro"));
     PassoIndietro->setShortcut(Qt::SHIFT | Qt::Key_F7);
     connect(PassoIndietro, &QAction::triggered, this,
             [this] { EseguiGestore([this] { anteprima_.Corsa().PassoIndietro(); }); });
@@ -51,7 +71,7 @@ TAzioniLezione::TAzioniLezione(TProgramma& programma, QObject* parent)
     gruppoVelocita_ = new QActionGroup(this);
     gruppoVelocita_->setExclusive(true);
     for (std::size_t i = 0; i < Velocita.size(); ++i) {
-        QAction* a = Nuova(QString::fromUtf8(TestiVelocita[i]), QStringLiteral("AzioneVelocita%1").arg(i));
+        QAction* a = Nuova(TestiVelocita[i], QStringLiteral("AzioneVelocita%1").arg(i));
         a->setCheckable(true);
         a->setChecked(TCorsa::Velocita[i] == 1.0);
         gruppoVelocita_->addAction(a);
@@ -60,85 +80,145 @@ TAzioniLezione::TAzioniLezione(TProgramma& programma, QObject* parent)
         Velocita[i] = a;
     }
 
-    Imposta = Nuova(QStringLiteral("&Imposta"), QStringLiteral("AzioneImposta"));
+    Imposta = Nuova(QT_TR_NOOP("&Imposta"), QStringLiteral("AzioneImposta"));
     connect(Imposta, &QAction::triggered, this, [this] { Porta(imposta_); });
-    Anteprima = Nuova(QStringLiteral("Evoluzione &grafica"), QStringLiteral("AzioneAnteprima"));
+    Anteprima = Nuova(QT_TR_NOOP("Evoluzione &grafica"), QStringLiteral("AzioneAnteprima"));
     connect(Anteprima, &QAction::triggered, this, [this] { Porta(anteprima_); });
-    Dati = Nuova(QStringLiteral("Evoluzione &dati"), QStringLiteral("AzioneDati"));
+    Dati = Nuova(QT_TR_NOOP("Evoluzione &dati"), QStringLiteral("AzioneDati"));
     connect(Dati, &QAction::triggered, this, [this] { Porta(dati_); });
 
-    Grafici = Nuova(QStringLiteral("G&rafici"), QStringLiteral("AzioneGrafici"));
+    Grafici = Nuova(QT_TR_NOOP("G&rafici"), QStringLiteral("AzioneGrafici"));
     Grafici->setCheckable(true);
     connect(Grafici, &QAction::toggled, this, &TAzioniLezione::GraficiToggled);
     connect(&anteprima_.Grafici(), &TGrafici::VisibilitaCambiata, this, &TAzioniLezione::Aggiorna);
 
-    Guide = Nuova(QStringLiteral("G&uide"), QStringLiteral("AzioneGuide"));
+    Guide = Nuova(QT_TR_NOOP("G&uide"), QStringLiteral("AzioneGuide"));
     Guide->setCheckable(true);
     // The button's own handler keeps its caption and the switch together.
     connect(Guide, &QAction::triggered, this, [this] { anteprima_.Button4->click(); });
     connect(anteprima_.Button4, &QPushButton::clicked, this, &TAzioniLezione::Aggiorna);
 
-    Scie = Nuova(QStringLiteral("&Scie"), QStringLiteral("AzioneScie"));
+    Scie = Nuova(QT_TR_NOOP("&Scie"), QStringLiteral("AzioneScie"));
     Scie->setCheckable(true);
     connect(Scie, &QAction::toggled, this, [this](bool on) { anteprima_.SetScieVisibili(on); });
 
-    Valori = Nuova(tr("&Valori"), QStringLiteral("AzioneValori"));
+    Valori = Nuova(QT_TR_NOOP("&Valori"), QStringLiteral("AzioneValori"));
     Valori->setCheckable(true);
-    Valori->setStatusTip(tr("Scrive accanto a ogni freccia delle guide il suo valore con l'unità"));
+    Suggerisci(Valori, QT_TR_NOOP("Scrive accanto a ogni freccia delle guide il suo valore con l'unità"));
     connect(Valori, &QAction::toggled, this, [this](bool on) {
         anteprima_.SetValoriVisibili(on);
         // The values belong to the guides' arrows: asking for them shows the arrows.
         if (on && !GuideVisibili)
             anteprima_.Button4->click();
     });
-    PannelloValori = Nuova(tr("&Pannello dei valori"), QStringLiteral("AzionePannelloValori"));
+    PannelloValori = Nuova(QT_TR_NOOP("&Pannello dei valori"), QStringLiteral("AzionePannelloValori"));
     PannelloValori->setCheckable(true);
-    PannelloValori->setStatusTip(
-        tr("Mostra sul disegno il tempo, le velocità, la quantità di moto e le energie, in grande"));
+    Suggerisci(PannelloValori,
+               QT_TR_NOOP("Mostra sul disegno il tempo, le velocità, la quantità di moto e le energie, in grande"));
     connect(PannelloValori, &QAction::toggled, this,
             [this](bool on) { anteprima_.SetPannelloValoriVisibile(on); });
 
-    SchermoIntero = Nuova(QStringLiteral("Schermo i&ntero"), QStringLiteral("AzioneSchermoIntero"));
+    SchermoIntero = Nuova(QT_TR_NOOP("Schermo i&ntero"), QStringLiteral("AzioneSchermoIntero"));
     SchermoIntero->setCheckable(true);
     SchermoIntero->setShortcut(Qt::Key_F11);
     connect(SchermoIntero, &QAction::toggled, this, &TAzioniLezione::SchermoInteroToggled);
     connect(&anteprima_, &TFormAnteprima::SchermoInteroCambiato, this, &TAzioniLezione::Aggiorna);
 
-    GuidaRapida = Nuova(QStringLiteral("&Guida rapida"), QStringLiteral("AzioneGuidaRapida"));
+    GuidaRapida = Nuova(QT_TR_NOOP("&Guida rapida"), QStringLiteral("AzioneGuidaRapida"));
     GuidaRapida->setShortcut(Qt::Key_F1);
     connect(GuidaRapida, &QAction::triggered, this, [this] {
         if (!guida_)
             guida_ = CreaGuidaRapida();
         Porta(*guida_);
     });
-    Informazioni = Nuova(QStringLiteral("&Informazioni"), QStringLiteral("AzioneInformazioni"));
+    Informazioni = Nuova(QT_TR_NOOP("&Informazioni"), QStringLiteral("AzioneInformazioni"));
     connect(Informazioni, &QAction::triggered, this, [this] {
         if (!informazioni_)
             informazioni_ = CreaInformazioni();
         Porta(*informazioni_);
     });
 
+    // "Aiuto ▸ Lingua": the choice shows at once in every window and is
+    // remembered for the next start.
+    auto* gruppoLingue = new QActionGroup(this);
+    gruppoLingue->setExclusive(true);
+    for (const QString& codice : LingueDisponibili()) {
+        auto* a = new QAction(NomeLingua(codice), this);
+        a->setObjectName(QStringLiteral("AzioneLingua-%1").arg(codice));
+        a->setData(codice);
+        a->setCheckable(true);
+        gruppoLingue->addAction(a);
+        connect(a, &QAction::triggered, this, [codice] {
+            CambiaLingua(codice);
+            RicordaLingua(codice);
+        });
+        Lingue.push_back(a);
+    }
+
     Aggiorna();
 }
 
 TAzioniLezione::~TAzioniLezione() = default;
 
-QAction* TAzioniLezione::Nuova(const QString& testo, const QString& nome)
+QAction* TAzioniLezione::Nuova(const char* testo, const QString& nome)
 {
-    auto* azione = new QAction(testo, this);
+    auto* azione = new QAction(tr(testo), this);
+    testi_.emplace_back(azione, testo);
     azione->setObjectName(nome);
     // Shown beside the caption in the menus, whatever the desktop's habit.
     azione->setShortcutVisibleInContextMenu(true);
     return azione;
 }
 
+void TAzioniLezione::Suggerisci(QAction* azione, const char* testo)
+{
+    azione->setStatusTip(tr(testo));
+    suggerimenti_.emplace_back(azione, testo);
+}
+
+QMenu* TAzioniLezione::NuovoMenu(QWidget& dove, const char* titolo)
+{
+    auto* menu = new QMenu(tr(titolo), &dove);
+    if (auto* barra = qobject_cast<QMenuBar*>(&dove))
+        barra->addMenu(menu);
+    else if (auto* sopra = qobject_cast<QMenu*>(&dove))
+        sopra->addMenu(menu);
+    menu_.emplace_back(menu, titolo);
+    return menu;
+}
+
+void TAzioniLezione::Traduci()
+{
+    for (const auto& [azione, testo] : testi_)
+        azione->setText(tr(testo));
+    for (const auto& [azione, testo] : suggerimenti_)
+        azione->setStatusTip(tr(testo));
+    for (const auto& [menu, titolo] : menu_)
+        if (menu)
+            menu->setTitle(tr(titolo));
+    for (const QPointer<QMenuBar>& barra : barre_)
+        if (barra)
+            barra->setAccessibleName(tr("Barra dei menu"));
+    // The captions that show the run's state.
+    Aggiorna();
+}
+
+bool TAzioniLezione::event(QEvent* event)
+{
+    // The graphical window, their parent, passes the change of language on.
+    if (event->type() == QEvent::LanguageChange)
+        Traduci();
+    return QObject::event(event);
+}
+
 QMenuBar* TAzioniLezione::CreaBarra(QWidget* finestra)
 {
     auto* barra = new QMenuBar(finestra);
     barra->setObjectName(QStringLiteral("BarraMenu"));
-    barra->setAccessibleName(QStringLiteral("Barra dei menu"));
+    barra->setAccessibleName(tr("Barra dei menu"));
+    barre_.emplace_back(barra);
 
-    QMenu* simulazione = barra->addMenu(QStringLiteral("&Simulazione"));
+    QMenu* simulazione = NuovoMenu(*barra, QT_TR_NOOP("&Simulazione"));
     simulazione->addAction(Avvia);
     simulazione->addAction(Pausa);
     simulazione->addAction(Passo);
@@ -146,11 +226,11 @@ QMenuBar* TAzioniLezione::CreaBarra(QWidget* finestra)
     simulazione->addSeparator();
     simulazione->addAction(Registra);
     simulazione->addSeparator();
-    QMenu* velocita = simulazione->addMenu(QStringLiteral("V&elocità"));
+    QMenu* velocita = NuovoMenu(*simulazione, QT_TR_NOOP("V&elocità"));
     for (QAction* a : Velocita)
         velocita->addAction(a);
 
-    QMenu* visualizza = barra->addMenu(QStringLiteral("&Visualizza"));
+    QMenu* visualizza = NuovoMenu(*barra, QT_TR_NOOP("&Visualizza"));
     visualizza->addAction(Imposta);
     visualizza->addAction(Anteprima);
     visualizza->addAction(Dati);
@@ -163,8 +243,12 @@ QMenuBar* TAzioniLezione::CreaBarra(QWidget* finestra)
     visualizza->addSeparator();
     visualizza->addAction(SchermoIntero);
 
-    QMenu* aiuto = barra->addMenu(QStringLiteral("&Aiuto"));
+    QMenu* aiuto = NuovoMenu(*barra, QT_TR_NOOP("&Aiuto"));
     aiuto->addAction(GuidaRapida);
+    // Each language by its own name, whatever the language in force.
+    QMenu* lingua = NuovoMenu(*aiuto, QT_TR_NOOP("&Lingua"));
+    for (QAction* a : Lingue)
+        lingua->addAction(a);
     aiuto->addAction(Informazioni);
     return barra;
 }
@@ -172,8 +256,8 @@ QMenuBar* TAzioniLezione::CreaBarra(QWidget* finestra)
 void TAzioniLezione::Aggiorna()
 {
     const TCorsa& corsa = anteprima_.Corsa();
-    Avvia->setText(corsa.Attiva() ? QStringLiteral("A&rresta") : QStringLiteral("&Avvia"));
-    Pausa->setText(corsa.InPausa() ? QStringLiteral("&Riprendi") : QStringLiteral("&Pausa"));
+    Avvia->setText(corsa.Attiva() ? tr("A&rresta") : tr("&Avvia"));
+    Pausa->setText(corsa.InPausa() ? tr("&Riprendi") : tr("&Pausa"));
     Pausa->setEnabled(corsa.Attiva());
     AggiornaPassi();
     for (std::size_t i = 0; i < Velocita.size(); ++i)
@@ -190,6 +274,9 @@ void TAzioniLezione::Aggiorna()
     PannelloValori->setChecked(anteprima_.PannelloValoriVisibile());
     const QSignalBlocker bloccoSchermo(SchermoIntero);
     SchermoIntero->setChecked(anteprima_.isFullScreen());
+    for (QAction* a : Lingue)
+        if (a->data().toString() == LinguaAttiva())
+            a->setChecked(true);
 }
 
 void TAzioniLezione::AggiornaPassi()

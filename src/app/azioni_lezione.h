@@ -1,13 +1,18 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
 
 #include <array>
 #include <memory>
+#include <utility>
+#include <vector>
 
 class QAction;
 class QActionGroup;
 class QDialog;
+class QEvent;
+class QMenu;
 class QMenuBar;
 class QMessageBox;
 class QWidget;
@@ -54,13 +59,26 @@ public:
     QAction* SchermoIntero = nullptr; // F11, the graphical window
     QAction* GuidaRapida = nullptr;   // F1
     QAction* Informazioni = nullptr;
+    // "Aiuto ▸ Lingua": one check item per language (its code in data()),
+    // Italian first, named in its own language.
+    std::vector<QAction*> Lingue;
 
     // Null until first asked for.
     QDialog* FinestraGuida() const { return guida_.get(); }
     QMessageBox* FinestraInformazioni() const { return informazioni_.get(); }
 
+protected:
+    bool event(QEvent* event) override;
+
 private:
-    QAction* Nuova(const QString& testo, const QString& nome);
+    // testo and titolo are Italian sources, marked with QT_TR_NOOP: the
+    // captions follow the language.
+    QAction* Nuova(const char* testo, const QString& nome);
+    // The status-bar tip of an action, kept in the language in force.
+    void Suggerisci(QAction* azione, const char* testo);
+    QMenu* NuovoMenu(QWidget& dove, const char* titolo);
+    // Every caption in the language in force.
+    void Traduci();
     // The steps' enabled states, which the moment shown changes.
     void AggiornaPassi();
     void PausaTriggered();
@@ -72,6 +90,10 @@ private:
     TFormAnteprima& anteprima_;
     TFormDati& dati_;
     QActionGroup* gruppoVelocita_ = nullptr;
+    std::vector<std::pair<QAction*, const char*>> testi_;
+    std::vector<std::pair<QAction*, const char*>> suggerimenti_;
+    std::vector<std::pair<QPointer<QMenu>, const char*>> menu_;
+    std::vector<QPointer<QMenuBar>> barre_;
     std::unique_ptr<QDialog> guida_;
     std::unique_ptr<QMessageBox> informazioni_;
 };

@@ -7,6 +7,7 @@
 #include "platform/errori.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QLineEdit>
 
 #include <stdexcept>
@@ -37,15 +38,22 @@ double TCampiImposta::Numero(const TDescrizioneCampo& campo)
     const QString testo = Trova<const QLineEdit>(form_, campo).text();
     // Nothing to quote: say so rather than call "" a wrong number.
     if (testo.trimmed().isEmpty())
-        throw EImpostazioneNonValida(campo.Campo, NomeLeggibile(campo.Campo) + ": il campo è vuoto.");
+        throw EImpostazioneNonValida(campo.Campo, QCoreApplication::translate("CampiImposta", "%1: il campo è vuoto.")
+                                                      .arg(QString::fromStdString(NomeLeggibile(campo.Campo)))
+                                                      .toStdString());
     try {
         return StrToFloat(testo);
     } catch (const EConvertError&) {
         // Say which field, and how this locale writes a decimal number.
         const bool virgola = QLocale().decimalPoint() == QStringLiteral(",");
         throw EImpostazioneNonValida(
-            campo.Campo, NomeLeggibile(campo.Campo) + ": \"" + testo.toStdString() + "\" non è un numero valido; "
-                             + (virgola ? "usa la virgola come separatore decimale." : "usa il punto come separatore decimale."));
+            campo.Campo,
+            (virgola ? QCoreApplication::translate(
+                           "CampiImposta", "%1: \"%2\" non è un numero valido; usa la virgola come separatore decimale.")
+                     : QCoreApplication::translate(
+                           "CampiImposta", "%1: \"%2\" non è un numero valido; usa il punto come separatore decimale."))
+                .arg(QString::fromStdString(NomeLeggibile(campo.Campo)), testo)
+                .toStdString());
     }
 }
 

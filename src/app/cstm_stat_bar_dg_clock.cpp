@@ -4,6 +4,7 @@
 #include "core/fisica/testo_fisso.h"
 #include "platform/timer.h"
 
+#include <QEvent>
 #include <QTextDocument>
 
 #include <cmath>
@@ -56,27 +57,61 @@ void ImpostaTrePannelli(TCstmStatBarDgClock& bar, int larghezzaClient)
     TStatusPanel* tempo = panels.Add();
     tempo->SetWidth(static_cast<int>(std::trunc((larghezzaClient - panels[0]->Width()) / 2.0)));
     tempo->SetAlignment(TAlignment::taCenter);
-    tempo->SetText(QStringLiteral("Tempo trascorso (sec): 0"));
 
     TStatusPanel* energia = panels.Add();
     energia->SetWidth(static_cast<int>(std::trunc((larghezzaClient - panels[0]->Width()) / 2.0)));
     energia->SetAlignment(TAlignment::taCenter);
-    energia->SetText(QStringLiteral("Ek : 0"));
 
-    // The figures' units, which the texts themselves leave out.
-    const QString unitaTempo = QStringLiteral("Tempo simulato trascorso, in s");
-    tempo->setToolTip(unitaTempo);
-    tempo->setAccessibleDescription(unitaTempo);
-    const QString unitaEnergia = QStringLiteral("Energia cinetica totale dei due oggetti, in unità di massa · px²/s²");
-    energia->setToolTip(unitaEnergia);
-    energia->setAccessibleDescription(unitaEnergia);
+    bar.trePannelli_ = true;
+    bar.tempoEEnergia_.reset();
+    bar.ScriviTempoEEnergia();
+    bar.DescriviTempoEEnergia();
 }
 
 void MostraTempoEEnergia(TCstmStatBarDgClock& bar, const TOsservazione& o)
 {
-    TStatusPanels& panels = bar.Panels();
-    panels[1]->SetText(QStringLiteral("Tempo trascorso (sec): ") + QString::fromStdString(TestoFisso(o.Tempo, 7, 2)));
-    panels[2]->SetText(QStringLiteral("Ek Sistema: ") + QString::fromStdString(TestoFisso(o.EnergiaCinetica, 10, 2)));
+    bar.tempoEEnergia_.emplace(o.Tempo, o.EnergiaCinetica);
+    bar.ScriviTempoEEnergia();
+}
+
+void TCstmStatBarDgClock::ScriviTempoEEnergia()
+{
+    if (!trePannelli_ || Panels().Count() < 3)
+        return;
+    TStatusPanel* tempo = Panels()[1];
+    TStatusPanel* energia = Panels()[2];
+    // The figures keep their fixed-point form in every language.
+    if (tempoEEnergia_) {
+        tempo->SetText(tr("Tempo trascorso (sec): ") + QString::fromStdString(TestoFisso(tempoEEnergia_->first, 7, 2)));
+        energia->SetText(tr("Ek Sistema: ") + QString::fromStdString(TestoFisso(tempoEEnergia_->second, 10, 2)));
+    } else {
+        tempo->SetText(tr("Tempo trascorso (sec): 0"));
+        energia->SetText(tr("Ek : 0"));
+    }
+}
+
+void TCstmStatBarDgClock::DescriviTempoEEnergia()
+{
+    if (!trePannelli_ || Panels().Count() < 3)
+        return;
+    TStatusPanel* tempo = Panels()[1];
+    TStatusPanel* energia = Panels()[2];
+    // The figures' units, which the texts themselves leave out.
+    const QString unitaTempo = tr("Tempo simulato trascorso, in s");
+    tempo->setToolTip(unitaTempo);
+    tempo->setAccessibleDescription(unitaTempo);
+    const QString unitaEnergia = tr("Energia cinetica totale dei due oggetti, in unità di massa · px²/s²");
+    energia->setToolTip(unitaEnergia);
+    energia->setAccessibleDescription(unitaEnergia);
+}
+
+void TCstmStatBarDgClock::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        ScriviTempoEEnergia();
+        DescriviTempoEEnergia();
+    }
+    TCustomStatusBar::changeEvent(event);
 }
 
 void MostraPannelloRegistrazione(TCstmStatBarDgClock& bar, const QString& testo, const QString& descrizione)

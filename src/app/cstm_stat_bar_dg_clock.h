@@ -6,6 +6,9 @@
 #include <QString>
 #include <QTime>
 
+#include <optional>
+#include <utility>
+
 namespace tarvelo {
 
 class TTimer;
@@ -25,10 +28,24 @@ public:
     // time as the locale's long time format writes it, without the time zone.
     static QString TestoOra(const QTime& time, const QLocale& locale);
 
+protected:
+    // The elapsed time and the energy are written again in the new language.
+    void changeEvent(QEvent* event) override;
+
 private:
+    friend void ImpostaTrePannelli(TCstmStatBarDgClock& bar, int larghezzaClient);
+    friend void MostraTempoEEnergia(TCstmStatBarDgClock& bar, const TOsservazione& osservazione);
+    // The texts of the elapsed time and the energy panels, from what they show.
+    void ScriviTempoEEnergia();
+    // Their tooltips and accessible descriptions, with the figures' units.
+    void DescriviTempoEEnergia();
     void ClockTimerTimer(TComponent* sender);
 
     TTimer* clockTimer_ = nullptr;
+    // Whether ImpostaTrePannelli made the panels, and the figures of the last
+    // display tick shown, if any.
+    bool trePannelli_ = false;
+    std::optional<std::pair<double, double>> tempoEEnergia_;
 };
 
 // The bar of every window: the clock 50 pixels wide, then the elapsed time and

@@ -8,7 +8,9 @@
 #include <QAction>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QCoreApplication>
 #include <QDir>
+#include <QEvent>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFormLayout>
@@ -34,7 +36,10 @@ namespace {
 
 const QString ChiaveRecenti = QStringLiteral("scenari/recenti");
 const QString ChiaveCartella = QStringLiteral("scenari/cartella");
-const QString FiltroScenari = QStringLiteral("Scenari di Tarvelo (*.tarvelo);;Tutti i file (*)");
+QString FiltroScenari()
+{
+    return QCoreApplication::translate("tarvelo::TFileScenario", "Scenari di Tarvelo (*.tarvelo);;Tutti i file (*)");
+}
 
 // A name from outside shown as a menu caption: an ampersand is a character,
 // not an access key.
@@ -56,16 +61,17 @@ TFileScenario::TFileScenario(TFormImposta& form) : QObject(&form), form_(form)
     titoloFinestra_ = form_.windowTitle();
     riferimento_ = StatoIniziale();
 
-    const auto nuova = [this](const QString& testo, const QString& nome, const QKeySequence& tasti) {
-        auto* azione = new QAction(testo, this);
+    const auto nuova = [this](const char* testo, const QString& nome, const QKeySequence& tasti) {
+        auto* azione = new QAction(tr(testo), this);
+        testi_.emplace_back(azione, testo);
         azione->setObjectName(nome);
         azione->setShortcut(tasti);
         azione->setShortcutVisibleInContextMenu(true);
         return azione;
     };
-    Nuovo = nuova(QStringLiteral("&Nuovo"), QStringLiteral("AzioneNuovo"), QKeySequence(Qt::CTRL | Qt::Key_N));
+    Nuovo = nuova(QT_TR_NOOP("&Nuovo"), QStringLiteral("AzioneNuovo"), QKeySequence(Qt::CTRL | Qt::Key_N));
     connect(Nuovo, &QAction::triggered, this, [this] { EseguiGestore([this] { NuovoScenario(); }); });
-    Apri = nuova(QStringLiteral("&Apri…"), QStringLiteral("AzioneApri"), QKeySequence(Qt::CTRL | Qt::Key_O));
+    Apri = nuova(QT_TR_NOOP("&Apri…"), QStringLiteral("AzioneApri"), QKeySequence(Qt::CTRL | Qt::Key_O));
     connect(Apri, &QAction::triggered, this, [this] {
         EseguiGestore([this] {
             const QString percorso = ChiediFileDaAprire();
@@ -73,24 +79,24 @@ TFileScenario::TFileScenario(TFormImposta& form) : QObject(&form), form_(form)
                 ApriFile(percorso);
         });
     });
-    Salva = nuova(QStringLiteral("&Salva"), QStringLiteral("AzioneSalva"), QKeySequence(Qt::CTRL | Qt::Key_S));
+    Salva = nuova(QT_TR_NOOP("&Salva"), QStringLiteral("AzioneSalva"), QKeySequence(Qt::CTRL | Qt::Key_S));
     connect(Salva, &QAction::triggered, this, [this] { EseguiGestore([this] { SalvaScenario(); }); });
-    SalvaConNome = nuova(QStringLiteral("Salva &con nome…"), QStringLiteral("AzioneSalvaConNome"),
+    SalvaConNome = nuova(QT_TR_NOOP("Salva &con nome…"), QStringLiteral("AzioneSalvaConNome"),
                          QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
     connect(SalvaConNome, &QAction::triggered, this, [this] { EseguiGestore([this] { SalvaConNomeScenario(); }); });
-    TitoloEDescrizione = nuova(QStringLiteral("&Titolo e descrizione…"), QStringLiteral("AzioneTitoloEDescrizione"),
+    TitoloEDescrizione = nuova(QT_TR_NOOP("&Titolo e descrizione…"), QStringLiteral("AzioneTitoloEDescrizione"),
                                QKeySequence());
     connect(TitoloEDescrizione, &QAction::triggered, this,
             [this] { EseguiGestore([this] { ModificaTitoloEDescrizione(); }); });
-    Esci = nuova(QStringLiteral("&Esci"), QStringLiteral("AzioneEsci"), QKeySequence(Qt::CTRL | Qt::Key_Q));
+    Esci = nuova(QT_TR_NOOP("&Esci"), QStringLiteral("AzioneEsci"), QKeySequence(Qt::CTRL | Qt::Key_Q));
     // The window's own close, with its question when the fields changed.
     connect(Esci, &QAction::triggered, &form_, &QWidget::close);
 
     ChiediFileDaAprire = [this] {
-        return QFileDialog::getOpenFileName(&form_, QStringLiteral("Apri scenario"), Cartella(), FiltroScenari);
+        return QFileDialog::getOpenFileName(&form_, tr("Apri scenario"), Cartella(), FiltroScenari());
     };
     ChiediFileDaSalvare = [this](const QString& proposto) {
-        QFileDialog dialogo(&form_, QStringLiteral("Salva scenario"), proposto, FiltroScenari);
+        QFileDialog dialogo(&form_, tr("Salva scenario"), proposto, FiltroScenari());
         dialogo.setAcceptMode(QFileDialog::AcceptSave);
         dialogo.setDefaultSuffix(QStringLiteral("tarvelo"));
         dialogo.selectFile(proposto);
@@ -100,17 +106,17 @@ TFileScenario::TFileScenario(TFormImposta& form) : QObject(&form), form_(form)
     };
     ChiediTitoloEDescrizione = [this](QString& titolo, QString& descrizione) {
         QDialog dialogo(&form_);
-        dialogo.setWindowTitle(QStringLiteral("Titolo e descrizione dello scenario"));
+        dialogo.setWindowTitle(tr("Titolo e descrizione dello scenario"));
         auto* campi = new QFormLayout;
         auto* riga = new QLineEdit(titolo);
-        riga->setAccessibleName(QStringLiteral("Titolo"));
+        riga->setAccessibleName(tr("Titolo"));
         auto* testo = new QPlainTextEdit(descrizione);
-        testo->setAccessibleName(QStringLiteral("Che cosa osservare"));
+        testo->setAccessibleName(tr("Che cosa osservare"));
         testo->setTabChangesFocus(true);
-        campi->addRow(QStringLiteral("&Titolo:"), riga);
-        campi->addRow(QStringLiteral("&Che cosa osservare:"), testo);
+        campi->addRow(tr("&Titolo:"), riga);
+        campi->addRow(tr("&Che cosa osservare:"), testo);
         auto* pulsanti = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
-        pulsanti->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Annulla"));
+        pulsanti->button(QDialogButtonBox::Cancel)->setText(tr("Annulla"));
         connect(pulsanti, &QDialogButtonBox::accepted, &dialogo, &QDialog::accept);
         connect(pulsanti, &QDialogButtonBox::rejected, &dialogo, &QDialog::reject);
         auto* layout = new QVBoxLayout(&dialogo);
@@ -126,11 +132,11 @@ TFileScenario::TFileScenario(TFormImposta& form) : QObject(&form), form_(form)
     ChiediSeSalvare = [this](const QString& nome) {
         QMessageBox box(QMessageBox::Warning, titoloFinestra_, QString(), QMessageBox::NoButton, &form_);
         box.setTextFormat(Qt::PlainText);
-        box.setText(QStringLiteral("Salvare le modifiche a \"%1\" prima di continuare?").arg(nome));
-        box.setInformativeText(QStringLiteral("Se non le salvi, le modifiche andranno perse."));
-        QPushButton* salva = box.addButton(QStringLiteral("&Salva"), QMessageBox::AcceptRole);
-        QPushButton* scarta = box.addButton(QStringLiteral("&Non salvare"), QMessageBox::DestructiveRole);
-        QPushButton* annulla = box.addButton(QStringLiteral("&Annulla"), QMessageBox::RejectRole);
+        box.setText(tr("Salvare le modifiche a \"%1\" prima di continuare?").arg(nome));
+        box.setInformativeText(tr("Se non le salvi, le modifiche andranno perse."));
+        QPushButton* salva = box.addButton(tr("&Salva"), QMessageBox::AcceptRole);
+        QPushButton* scarta = box.addButton(tr("&Non salvare"), QMessageBox::DestructiveRole);
+        QPushButton* annulla = box.addButton(tr("&Annulla"), QMessageBox::RejectRole);
         box.setDefaultButton(salva);
         box.setEscapeButton(annulla);
         box.exec();
@@ -155,14 +161,60 @@ TFileScenario::TFileScenario(TFormImposta& form) : QObject(&form), form_(form)
 
 TFileScenario::~TFileScenario() = default;
 
+QString TFileScenario::NomeEsempio(const std::string& nome)
+{
+    return tr("%1 (esempio)").arg(Da(nome));
+}
+
+bool TFileScenario::event(QEvent* event)
+{
+    // The settings window, the parent, has given itself its caption in the
+    // new language; then it passes the change on.
+    if (event->type() == QEvent::LanguageChange) {
+        for (const auto& [azione, testo] : testi_)
+            azione->setText(tr(testo));
+        if (menu_)
+            menu_->setTitle(tr("&File"));
+        if (recenti_) {
+            recenti_->setTitle(tr("Apri &recenti"));
+            RiempiRecenti(*recenti_);
+        }
+        // The examples' titles come in the new language when next shown.
+        if (esempi_) {
+            esempi_->setTitle(tr("Ese&mpi"));
+            esempi_->clear();
+        }
+        if (!esempio_.empty()) {
+            nome_ = NomeEsempio(esempio_);
+            // An example's own words, unless the teacher has changed them,
+            // come in the new language too.
+            if (titolo_ == titoloSalvato_ && descrizione_ == descrizioneSalvata_) {
+                try {
+                    const TScenario esempio = LeggiEsempio(esempio_);
+                    titolo_ = titoloSalvato_ = esempio.Titolo;
+                    descrizione_ = descrizioneSalvata_ = esempio.Descrizione;
+                    emit DescrizioneCambiata();
+                } catch (const EScenarioNonValido&) {
+                    // The shipped examples are read at every start; keep the words shown.
+                }
+            }
+        }
+        titoloFinestra_ = form_.windowTitle();
+        AggiornaTitolo();
+    }
+    return QObject::event(event);
+}
+
 QMenu* TFileScenario::CreaMenu(QWidget* parent)
 {
-    auto* menu = new QMenu(QStringLiteral("&File"), parent);
+    auto* menu = new QMenu(tr("&File"), parent);
     menu->setObjectName(QStringLiteral("MenuFile"));
+    menu_ = menu;
     menu->addAction(Nuovo);
     menu->addAction(Apri);
-    QMenu* recenti = menu->addMenu(QStringLiteral("Apri &recenti"));
+    QMenu* recenti = menu->addMenu(tr("Apri &recenti"));
     recenti->setObjectName(QStringLiteral("MenuRecenti"));
+    recenti_ = recenti;
     recenti->setToolTipsVisible(true);
     connect(recenti, &QMenu::aboutToShow, this, [this, recenti] { RiempiRecenti(*recenti); });
     RiempiRecenti(*recenti);
@@ -170,8 +222,9 @@ QMenu* TFileScenario::CreaMenu(QWidget* parent)
     menu->addAction(SalvaConNome);
     menu->addAction(TitoloEDescrizione);
     menu->addSeparator();
-    QMenu* esempi = menu->addMenu(QStringLiteral("Ese&mpi"));
+    QMenu* esempi = menu->addMenu(tr("Ese&mpi"));
     esempi->setObjectName(QStringLiteral("MenuEsempi"));
+    esempi_ = esempi;
     esempi->setToolTipsVisible(true);
     // Read when first shown: the start-up does not pay for them.
     connect(esempi, &QMenu::aboutToShow, this, [this, esempi] {
@@ -190,6 +243,7 @@ bool TFileScenario::NuovoScenario()
     ScriviCampi(form_, StatoIniziale());
     percorso_.clear();
     nome_.clear();
+    esempio_.clear();
     titolo_.clear();
     descrizione_.clear();
     titoloSalvato_.clear();
@@ -234,7 +288,8 @@ bool TFileScenario::ApriEsempio(const std::string& nome)
     }
     if (!PuoiProseguire())
         return false;
-    Carica(scenario, QString(), QStringLiteral("%1 (esempio)").arg(Da(nome)));
+    Carica(scenario, QString(), NomeEsempio(nome));
+    esempio_ = nome;
     return true;
 }
 
@@ -243,6 +298,7 @@ void TFileScenario::Carica(const TScenario& scenario, const QString& percorso, c
     ScriviCampi(form_, StatoDaValori(scenario.Valori, QLocale()));
     percorso_ = percorso;
     nome_ = nome;
+    esempio_.clear();
     titolo_ = titoloSalvato_ = scenario.Titolo;
     descrizione_ = descrizioneSalvata_ = scenario.Descrizione;
     riferimento_ = StatoCampi(form_);
@@ -297,6 +353,7 @@ bool TFileScenario::SalvaIn(const QString& percorso)
     }
     percorso_ = assoluto;
     nome_ = QFileInfo(assoluto).fileName();
+    esempio_.clear();
     riferimento_ = StatoCampi(form_);
     titoloSalvato_ = titolo_;
     descrizioneSalvata_ = descrizione_;
@@ -356,7 +413,7 @@ bool TFileScenario::PuoiProseguire()
 {
     if (!Modificato())
         return true;
-    switch (ChiediSeSalvare(nome_.isEmpty() ? QStringLiteral("Senza nome") : nome_)) {
+    switch (ChiediSeSalvare(nome_.isEmpty() ? tr("Senza nome") : nome_)) {
     case TScelta::Salva:
         return SalvaScenario();
     case TScelta::NonSalvare:
@@ -372,7 +429,7 @@ void TFileScenario::AggiornaTitolo()
     const bool modificato = Modificato();
     QString titolo = titoloFinestra_;
     if (!nome_.isEmpty() || modificato) {
-        const QString nome = nome_.isEmpty() ? QStringLiteral("Senza nome") : nome_;
+        const QString nome = nome_.isEmpty() ? tr("Senza nome") : nome_;
         titolo = nome + (modificato ? QStringLiteral("*") : QString()) + QStringLiteral(" — ") + titoloFinestra_;
     }
     form_.setWindowTitle(titolo);
@@ -421,7 +478,7 @@ void TFileScenario::RiempiRecenti(QMenu& menu)
     menu.clear();
     const QStringList elenco = Recenti();
     if (elenco.isEmpty()) {
-        QAction* vuoto = menu.addAction(QStringLiteral("Nessun file recente"));
+        QAction* vuoto = menu.addAction(tr("Nessun file recente"));
         vuoto->setEnabled(false);
         return;
     }
@@ -434,7 +491,7 @@ void TFileScenario::RiempiRecenti(QMenu& menu)
         connect(voce, &QAction::triggered, this, [this, percorso] { EseguiGestore([this, percorso] { ApriFile(percorso); }); });
     }
     menu.addSeparator();
-    QAction* svuota = menu.addAction(QStringLiteral("&Svuota elenco"));
+    QAction* svuota = menu.addAction(tr("&Svuota elenco"));
     svuota->setObjectName(QStringLiteral("SvuotaRecenti"));
     connect(svuota, &QAction::triggered, this, [] { QSettings().remove(ChiaveRecenti); });
 }

@@ -4,14 +4,18 @@
 #include "core/lezione/scelta_grafici.h"
 
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 class QAction;
+class QEvent;
 class QMenu;
 class QWidget;
 
@@ -105,7 +109,12 @@ signals:
     // The lesson's title or description changed in place.
     void DescrizioneCambiata();
 
+protected:
+    bool event(QEvent* event) override;
+
 private:
+    // How the title calls an example: "urto-frontale (esempio)".
+    static QString NomeEsempio(const std::string& nome);
     void Carica(const TScenario& scenario, const QString& percorso, const QString& nome);
     void AggiornaTitolo();
     void Ricorda(const QString& percorso);
@@ -127,6 +136,13 @@ private:
     std::function<TSceltaGrafici()> leggiGrafici_;
     std::function<void(const TSceltaGrafici&)> scriviGrafici_;
     std::optional<TSceltaGrafici> graficiSalvati_; // as the file has them, or had them when it opened
+    std::string esempio_; // the example the fields came from, if any
+    // The captions that follow the language: the actions with their Italian
+    // sources, and the menus.
+    std::vector<std::pair<QAction*, const char*>> testi_;
+    QPointer<QMenu> menu_;
+    QPointer<QMenu> recenti_;
+    QPointer<QMenu> esempi_;
 };
 
 } // namespace tarvelo

@@ -20,6 +20,7 @@
 #include "core/fisica/vettore.h"
 #include "core/disegno/vista.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QSettings>
 #include <QSignalBlocker>
@@ -258,6 +259,12 @@ void TFormAnteprima::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::WindowStateChange)
         emit SchermoInteroCambiato(isFullScreen());
+    if (event->type() == QEvent::LanguageChange) {
+        retranslateUi(this);
+        MostraGuide();
+        // The recording's caption and panels; it has no parent to pass it on.
+        QCoreApplication::sendEvent(registrazione_.get(), event);
+    }
     TForm::changeEvent(event);
 }
 
@@ -312,12 +319,17 @@ void TFormAnteprima::Button4Click(QObject* Sender)
     if (GuideVisibili) {
         GuideVisibili = false;
         if (button != nullptr)
-            button->setText(QStringLiteral("Vedi guide sistema"));
+            button->setText(tr("Vedi guide sistema"));
     } else {
         GuideVisibili = true;
         if (button != nullptr)
-            button->setText(QStringLiteral("Togli guide sistema"));
+            button->setText(tr("Togli guide sistema"));
     }
+}
+
+void TFormAnteprima::MostraGuide()
+{
+    Button4->setText(GuideVisibili ? tr("Togli guide sistema") : tr("Vedi guide sistema"));
 }
 
 void TFormAnteprima::FormClose(TComponent*, TCloseAction&)

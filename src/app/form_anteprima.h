@@ -109,6 +109,8 @@ private:
     bool PannelloMostrato() const;
     // After going back, the trails end at the moment shown.
     void RicostruisciScie(unsigned long long tick);
+    // The guides' button caption from the switch.
+    void MostraGuide();
 
     std::unique_ptr<TSistema> sistema_;
     std::unique_ptr<TCorsa> corsa_;

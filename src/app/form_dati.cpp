@@ -12,6 +12,7 @@
 #include "core/fisica/testo_fisso.h"
 #include "core/fisica/vett_ani_ctrls.h"
 
+#include <QEvent>
 #include <QLabel>
 
 namespace tarvelo {
@@ -89,7 +90,21 @@ void TFormDati::FormCreate(QObject*)
     Riempi(*Image3, ColoreCentroMassa);
 
     ImpostaTrePannelli(*CstmStatBarDgClock1, width());
+    DescriviLetture();
+}
 
+void TFormDati::changeEvent(QEvent* event)
+{
+    // The values stay: only the captions follow the language.
+    if (event->type() == QEvent::LanguageChange) {
+        retranslateUi(this);
+        DescriviLetture();
+    }
+    TForm::changeEvent(event);
+}
+
+void TFormDati::DescriviLetture()
+{
     for (const TLetturaDati& lettura : LettureDati()) {
         if (auto* label = findChild<QLabel*>(QString::fromUtf8(lettura.Nome))) {
             label->setToolTip(SuggerimentoLettura(lettura));

@@ -30,7 +30,13 @@ public:
     void Button3Click(QObject* Sender);
     void FormClose(TComponent* Sender, TCloseAction& Action);
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
+    // Each value's tooltip and accessible description: what it is and its unit.
+    void DescriviLetture();
+
     TProgramma* programma_ = nullptr;
 };
 

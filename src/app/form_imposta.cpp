@@ -11,6 +11,7 @@
 #include "core/disegno/scena.h"
 
 #include <QCheckBox>
+#include <QEvent>
 #include <QLineEdit>
 
 namespace tarvelo {
@@ -40,9 +41,7 @@ void TFormImposta::SetProgramma(TProgramma& programma)
 {
     programma_ = &programma;
     TCorsa& corsa = programma.Anteprima().Corsa();
-    connect(&corsa, &TCorsa::StatoCambiato, this, [this, &corsa] {
-        BtnAvvia->setText(corsa.Attiva() ? QStringLiteral("Arresta") : QStringLiteral("Avvia"));
-    });
+    connect(&corsa, &TCorsa::StatoCambiato, this, &TFormImposta::MostraCorsa);
     connect(&corsa, &TCorsa::Osservata, this,
             [this](const TOsservazione& o) { MostraTempoEEnergia(*CstmStatBarDgClock1, o); });
 }
@@ -56,6 +55,27 @@ void TFormImposta::FormCreate(QObject*)
     // The bar lies in the scrolled content, whose width is the window's client width.
     ImpostaTrePannelli(*CstmStatBarDgClock1, Contenuto->width());
 
+    DescriviCampi();
+}
+
+void TFormImposta::MostraCorsa()
+{
+    if (programma_ != nullptr)
+        BtnAvvia->setText(programma_->Anteprima().Corsa().Attiva() ? tr("Arresta") : tr("Avvia"));
+}
+
+void TFormImposta::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        retranslateUi(this);
+        DescriviCampi();
+        MostraCorsa();
+    }
+    TForm::changeEvent(event);
+}
+
+void TFormImposta::DescriviCampi()
+{
     // Each field says what it is and its unit, to the eye and to assistive
     // technology alike.
     for (const TDescrizioneCampo& d : CampiImpostazione()) {

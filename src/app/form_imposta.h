@@ -38,7 +38,15 @@ public:
     // leaves the cursor in that field with its text selected.
     void SegnalaCampoNonValido(const EImpostazioneNonValida& errore);
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
+    // Each field's tooltip and accessible description: what it is and its unit.
+    void DescriviCampi();
+    // Avvia's caption from the run's state.
+    void MostraCorsa();
+
     TProgramma* programma_ = nullptr;
 };
 

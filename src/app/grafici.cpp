@@ -80,8 +80,8 @@ bool TGrafici::CaricaModulo()
         };
         return true;
     }
-    errore_ = motivi.isEmpty() ? QStringLiteral("Il modulo dei grafici non è stato trovato.")
-                               : QStringLiteral("Il modulo dei grafici non si carica: ") + motivi.join(QStringLiteral("; "));
+    errore_ = motivi.isEmpty() ? tr("Il modulo dei grafici non è stato trovato.")
+                               : tr("Il modulo dei grafici non si carica: %1").arg(motivi.join(QStringLiteral("; ")));
     return false;
 }
 

@@ -3,10 +3,13 @@
 #include "app/unita.h"
 #include "core/lezione/campi.h"
 
+#include <QCoreApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QEvent>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
@@ -17,14 +20,64 @@ QString Qs(std::string_view testo)
 {
     return QString::fromUtf8(testo.data(), static_cast<qsizetype>(testo.size())).toHtmlEscaped();
 }
+
+// The guide's window, written again in the language chosen while it is open.
+class TGuidaRapida : public QDialog {
+public:
+    void Traduci()
+    {
+        setWindowTitle(QCoreApplication::translate("GuidaRapida", "Guida rapida"));
+        if (auto* testo = findChild<QTextBrowser*>(QStringLiteral("TestoGuida"))) {
+            // The reader keeps their place in the text.
+            const int posizione = testo->verticalScrollBar()->value();
+            testo->setHtml(TestoGuidaRapida());
+            testo->setAccessibleName(QCoreApplication::translate("GuidaRapida", "Guida rapida"));
+            testo->verticalScrollBar()->setValue(posizione);
+        }
+        if (auto* pulsanti = findChild<QDialogButtonBox*>())
+            pulsanti->button(QDialogButtonBox::Close)->setText(QCoreApplication::translate("GuidaRapida", "Chiudi"));
+    }
+
+protected:
+    void changeEvent(QEvent* event) override
+    {
+        QDialog::changeEvent(event);
+        if (event->type() == QEvent::LanguageChange)
+            Traduci();
+    }
+};
+
+// The "about" box, the same.
+class TInformazioni : public QMessageBox {
+public:
+    void Traduci()
+    {
+        setWindowTitle(QCoreApplication::translate("GuidaRapida", "Informazioni su Tarvelo"));
+        setInformativeText(QCoreApplication::translate("GuidaRapida",
+            "Simulazione in tempo reale di due dischi in una scatola: pareti, urti, attrito viscoso, "
+            "attrazione reciproca e molla, con le guide, le scie e i grafici delle energie e della "
+            "quantità di moto. Per studenti e insegnanti di fisica."));
+        button(QMessageBox::Close)->setText(QCoreApplication::translate("GuidaRapida", "Chiudi"));
+    }
+
+protected:
+    void changeEvent(QEvent* event) override
+    {
+        // The box names its standard buttons anew in the toolkit's words;
+        // ours come after.
+        QMessageBox::changeEvent(event);
+        if (event->type() == QEvent::LanguageChange)
+            Traduci();
+    }
+};
 } // namespace
 
 QString TestoGuidaRapida()
 {
     QString t;
-    t += QStringLiteral("<h2>Guida rapida</h2>");
+    t += QStringLiteral("<h2>") + QCoreApplication::translate("GuidaRapida", "Guida rapida") + QStringLiteral("</h2>");
 
-    t += QStringLiteral("<h3>Il riferimento</h3><ul>"
+    t += QCoreApplication::translate("GuidaRapida", "<h3>Il riferimento</h3><ul>"
                         "<li>Le lunghezze sono in <b>px</b> (pixel della scatola, 500 × 400 px); i tempi in secondi.</li>"
                         "<li>L'origine è nel <b>centro della scatola</b>; x cresce verso destra, "
                         "<b>y cresce verso il basso</b>.</li>"
@@ -32,7 +85,7 @@ QString TestoGuidaRapida()
                         "0° verso destra, 90° verso il basso.</li>"
                         "<li>Ogni vettore si imposta con intensità e angolo.</li></ul>");
 
-    t += QStringLiteral("<h3>Il modello</h3><ul>"
+    t += QCoreApplication::translate("GuidaRapida", "<h3>Il modello</h3><ul>"
                         "<li>Ogni corpo avanza a passi di 0,01 s (Eulero semi-implicito): prima la velocità "
                         "cresce di accelerazione × 0,01 s, poi la posizione cresce di velocità × 0,01 s.</li>"
                         "<li>L'attrito viscoso di coefficiente c toglie a ogni passo la frazione c/10 della velocità.</li>"
@@ -44,23 +97,23 @@ QString TestoGuidaRapida()
                         "<li>Molla: su ciascun corpo agisce k × (distanza − lunghezza a riposo), divisa per la "
                         "sua massa.</li></ul>");
 
-    t += QStringLiteral("<h3>I campi</h3><table cellpadding='3'>"
+    t += QCoreApplication::translate("GuidaRapida", "<h3>I campi</h3><table cellpadding='3'>"
                         "<tr><th align='left'>Campo</th><th align='left'>Significato</th>"
                         "<th align='left'>Unità</th></tr>");
     for (const TDescrizioneCampo& d : CampiImpostazione()) {
         // Body 2's column repeats body 1's fields; the spring's copies too.
         if (d.Corpo == 2 && d.Campo != TCampo::AccVerso1)
             continue;
-        std::string_view etichetta = d.Etichetta;
+        std::string etichetta = EtichettaCampo(d.Campo);
         if (etichetta.ends_with(':'))
-            etichetta.remove_suffix(1);
+            etichetta.pop_back();
         t += QStringLiteral("<tr><td>") + Qs(etichetta) + QStringLiteral("</td><td>")
              + SignificatoCampo(d.Campo).toHtmlEscaped() + QStringLiteral("</td><td>")
              + (d.Casella ? QString() : UnitaCampo(d.Campo).toHtmlEscaped()) + QStringLiteral("</td></tr>");
     }
-    t += QStringLiteral("</table><p>I campi dell'Oggetto 2 hanno lo stesso significato per il secondo disco.</p>");
+    t += QStringLiteral("</table>") + QCoreApplication::translate("GuidaRapida", "<p>I campi dell'Oggetto 2 hanno lo stesso significato per il secondo disco.</p>");
 
-    t += QStringLiteral("<h3>Durante la lezione</h3><ul>"
+    t += QCoreApplication::translate("GuidaRapida", "<h3>Durante la lezione</h3><ul>"
                         "<li><b>Avvia/Arresta</b> (F5): parte dai valori dei campi / ferma la corsa.</li>"
                         "<li><b>Pausa/Riprendi</b> (F6): ferma il tempo e lo riprende da dove era.</li>"
                         "<li><b>Passo avanti</b> (F7, in pausa): avanza di 0,1 s esatti.</li>"
@@ -79,7 +132,25 @@ QString TestoGuidaRapida()
                         "tempo di tarvelo-sim, fino ad Arresta; scelto prima di una corsa, parte con l'Avvia. La "
                         "barra di stato conta le righe.</li></ul>");
 
-    t += QStringLiteral("<h3>Preparare una lezione</h3><ul>"
+    t += QCoreApplication::translate("GuidaRapida", "<h3>Sul disegno</h3><ul>"
+                        "<li>Prima dell'Avvia il disegno mostra la <b>disposizione iniziale</b>: trascina un disco "
+                        "per spostarlo, la punta di una freccia per cambiare la velocità o l'accelerazione "
+                        "(Maiusc: passi di 10 px e 15°; Esc annulla). Con il disegno attivo, Tab sceglie un disco "
+                        "o una punta e i tasti freccia la spostano.</li>"
+                        "<li><b>Modifica ▸ Annulla</b> (Ctrl+Z) e <b>Ripeti</b> (Ctrl+Maiusc+Z): i cambiamenti "
+                        "della disposizione, fatti nei campi o sul disegno.</li>"
+                        "<li><b>Valori</b>: accanto a ogni freccia delle guide, il suo valore con l'unità. "
+                        "<b>Pannello dei valori</b>: tempo, velocità, quantità di moto ed energie in grande, "
+                        "leggibili dal fondo dell'aula.</li>"
+                        "<li>Una freccia più lunga della scatola si ferma al bordo con una doppia punta.</li>"
+                        "<li><b>Che cosa osservare</b>: la descrizione della lezione aperta, accanto al disegno; "
+                        "si chiude con ✕ e torna con la lezione seguente.</li>"
+                        "<li><b>Grafici</b>: il pulsante <b>Serie</b> di ogni grafico sceglie che cosa disegna "
+                        "(componenti della velocità e della quantità di moto, posizioni, energie); il cursore "
+                        "segue il mouse e legge ogni valore; <b>Salva immagine…</b> scrive anche il titolo della "
+                        "lezione e le impostazioni.</li></ul>");
+
+    t += QCoreApplication::translate("GuidaRapida", "<h3>Preparare una lezione</h3><ul>"
                         "<li><b>File ▸ Salva</b> (Ctrl+S) conserva tutti i campi in uno scenario "
                         "(<tt>.tarvelo</tt>); <b>Apri…</b> (Ctrl+O) e <b>Apri recenti</b> li riempiono di nuovo, "
                         "senza far partire la corsa.</li>"
@@ -93,39 +164,31 @@ QString TestoGuidaRapida()
 
 std::unique_ptr<QDialog> CreaGuidaRapida()
 {
-    auto dialogo = std::make_unique<QDialog>();
+    auto dialogo = std::make_unique<TGuidaRapida>();
     dialogo->setObjectName(QStringLiteral("GuidaRapida"));
-    dialogo->setWindowTitle(QStringLiteral("Guida rapida"));
     dialogo->setModal(false);
     dialogo->resize(620, 640);
     auto* layout = new QVBoxLayout(dialogo.get());
     auto* testo = new QTextBrowser(dialogo.get());
     testo->setObjectName(QStringLiteral("TestoGuida"));
-    testo->setHtml(TestoGuidaRapida());
-    testo->setAccessibleName(QStringLiteral("Guida rapida"));
     layout->addWidget(testo);
     auto* pulsanti = new QDialogButtonBox(QDialogButtonBox::Close, dialogo.get());
-    pulsanti->button(QDialogButtonBox::Close)->setText(QStringLiteral("Chiudi"));
     QObject::connect(pulsanti, &QDialogButtonBox::rejected, dialogo.get(), &QDialog::hide);
     layout->addWidget(pulsanti);
+    dialogo->Traduci();
     return dialogo;
 }
 
 std::unique_ptr<QMessageBox> CreaInformazioni()
 {
-    auto box = std::make_unique<QMessageBox>();
+    auto box = std::make_unique<TInformazioni>();
     box->setObjectName(QStringLiteral("Informazioni"));
-    box->setWindowTitle(QStringLiteral("Informazioni su Tarvelo"));
     box->setIcon(QMessageBox::Information);
     box->setTextFormat(Qt::RichText);
     box->setText(QStringLiteral("<b>Tarvelo</b> " TARVELO_VERSIONE));
-    box->setInformativeText(QStringLiteral(
-        "Simulazione in tempo reale di due dischi in una scatola: pareti, urti, attrito viscoso, "
-        "attrazione reciproca e molla, con le guide, le scie e i grafici delle energie e della "
-        "quantità di moto. Per studenti e insegnanti di fisica."));
     box->setStandardButtons(QMessageBox::Close);
-    box->button(QMessageBox::Close)->setText(QStringLiteral("Chiudi"));
     box->setModal(false);
+    box->Traduci();
     return box;
 }
 

@@ -1,6 +1,7 @@
 #include "app/avvio.h"
 #include "app/programma.h"
 #include "platform/gui/application.h"
+#include "platform/lingua.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -16,9 +17,12 @@ int main(int argc, char** argv)
         return std::string(value != nullptr ? value : "");
     };
     if (!tarvelo::SchermoDisponibile(getenv, argc, argv)) {
-        std::fputs("tarvelo: nessuno schermo disponibile: imposta DISPLAY o WAYLAND_DISPLAY "
-                   "(oppure QT_QPA_PLATFORM=offscreen) per aprire le finestre.\n",
-                   stderr);
+        // Said on the terminal, in the terminal's language.
+        const QString messaggio = tarvelo::TraduciIn(
+            tarvelo::LinguaDelTerminale(), "Avvio",
+            QT_TRANSLATE_NOOP("Avvio", "tarvelo: nessuno schermo disponibile: imposta DISPLAY o WAYLAND_DISPLAY "
+                                       "(oppure QT_QPA_PLATFORM=offscreen) per aprire le finestre.\n"));
+        std::fputs(messaggio.toUtf8().constData(), stderr);
         return 1;
     }
 

@@ -137,16 +137,14 @@ class TFinestraGraficiCharts : public QWidget, public TFinestraGrafici {
 public:
     TFinestraGraficiCharts()
     {
-        setWindowTitle(Tradotto(QT_TRANSLATE_NOOP("FinestraGrafici", "Grafici")));
         setObjectName(QStringLiteral("FormGrafici"));
         resize(680, 760);
 
         auto* layout = new QVBoxLayout(this);
         auto* comandi = new QHBoxLayout;
-        auto* salva = new QPushButton(Tradotto(QT_TRANSLATE_NOOP("FinestraGrafici", "Salva &immagine…")), this);
+        auto* salva = new QPushButton(this);
         salva->setObjectName(QStringLiteral("BtnSalvaImmagine"));
-        salva->setToolTip(Tradotto(QT_TRANSLATE_NOOP(
-            "FinestraGrafici", "Salva i tre grafici come immagine PNG o SVG, con il titolo della lezione e le impostazioni")));
+        salva_ = salva;
         comandi->addWidget(salva);
         comandi->addStretch();
         layout->addLayout(comandi);
@@ -164,7 +162,6 @@ public:
             // component tells from its x in the legend too.
             chart->legend()->setMarkerShape(QLegend::MarkerShapeFromSeries);
             auto* tempo = new QValueAxis;
-            tempo->setTitleText(Tradotto(QT_TRANSLATE_NOOP("FinestraGrafici", "tempo (s)")));
             tempo->setLabelFormat(QStringLiteral("%.1f"));
             auto* valore = new QValueAxis;
             // Small titles, so that the units fit beside a plot of any height.
@@ -197,8 +194,6 @@ public:
             CreaMenu(*menu, g);
             auto* pulsante = new QToolButton(vista);
             pulsante->setObjectName(QStringLiteral("SerieGrafico%1").arg(g + 1));
-            pulsante->setText(Tradotto(QT_TRANSLATE_NOOP("FinestraGrafici", "Serie")));
-            pulsante->setToolTip(Tradotto(QT_TRANSLATE_NOOP("FinestraGrafici", "Sceglie le grandezze di questo grafico")));
             pulsante->setMenu(menu);
             pulsante->setPopupMode(QToolButton::InstantPopup);
             pulsante->move(4, 4);
@@ -206,7 +201,9 @@ public:
             connect(vista, &QWidget::customContextMenuRequested, this,
                     [vista, menu](const QPoint& dove) { menu->popup(vista->mapToGlobal(dove)); });
             menu_[g] = menu;
+            pulsanti_[g] = pulsante;
         }
+        Traduci();
         // Empty until the program gives its choice.
         ImpostaScelta(TSceltaGrafici{});
     }
@@ -346,6 +343,13 @@ public:
     }
 
 protected:
+    void changeEvent(QEvent* event) override
+    {
+        QWidget::changeEvent(event);
+        if (event->type() == QEvent::LanguageChange)
+            Traduci();
+    }
+
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         for (std::size_t g = 0; g < NumeroGrafici; ++g) {
@@ -369,13 +373,42 @@ private:
         QGraphicsSimpleTextItem* testo = nullptr;
     };
 
+    // Every caption in the language in force; the series keep their points
+    // and the charts their choice.
+    void Traduci()
+    {
+        setWindowTitle(Tradotto(QT_TRANSLATE_NOOP("FinestraGrafici", "Grafici")));
+        salva_->setText(Tradotto(QT_TRANSLATE_NOOP("FinestraGrafici", "Salva &immagine…")));
+        salva_->setToolTip(Tradotto(QT_TRANSLATE_NOOP(
+            "FinestraGrafici", "Salva i tre grafici come immagine PNG o SVG, con il titolo della lezione e le impostazioni")));
+        for (std::size_t g = 0; g < NumeroGrafici; ++g) {
+            assiTempo_[g]->setTitleText(Tradotto(QT_TRANSLATE_NOOP("FinestraGrafici", "tempo (s)")));
+            pulsanti_[g]->setText(Tradotto(QT_TRANSLATE_NOOP("FinestraGrafici", "Serie")));
+            pulsanti_[g]->setToolTip(Tradotto(QT_TRANSLATE_NOOP("FinestraGrafici", "Sceglie le grandezze di questo grafico")));
+            for (QAction* azione : menu_[g]->actions()) {
+                if (azione->isSeparator())
+                    azione->setText(Tradotto(azione->data().toByteArray().constData()));
+                else
+                    azione->setText(Tradotto(DescrizioneDi(static_cast<TSerie>(azione->data().toInt())).nome));
+            }
+            for (const TDescrizioneSerie& d : Descrizioni)
+                if (QLineSeries* serie = serie_[g][static_cast<std::size_t>(d.serie)])
+                    serie->setName(Tradotto(d.nome));
+            if (serieCreate_[g])
+                TitolaGrafico(g);
+        }
+        MostraCursore();
+    }
+
     void CreaMenu(QMenu& menu, std::size_t g)
     {
         std::optional<TGrandezza> ultima;
         for (const TDescrizioneSerie& d : Descrizioni) {
             if (GrandezzaSerie(d.serie) != ultima) {
                 ultima = GrandezzaSerie(d.serie);
-                menu.addSection(Tradotto(GrandezzaDi(d.serie).nome));
+                // The section keeps its Italian source, to be told again in
+                // another language.
+                menu.addSection(Tradotto(GrandezzaDi(d.serie).nome))->setData(QByteArray(GrandezzaDi(d.serie).nome));
             }
             QAction* azione = menu.addAction(Tradotto(d.nome));
             azione->setObjectName(QStringLiteral("Grafico%1-%2")
@@ -407,11 +440,9 @@ private:
             delete s;
             s = nullptr;
         }
-        std::bitset<NumeroGrandezze> grandezze;
         for (const TDescrizioneSerie& d : Descrizioni) {
             if (!serie.test(static_cast<std::size_t>(d.serie)))
                 continue;
-            grandezze.set(static_cast<std::size_t>(GrandezzaSerie(d.serie)));
             auto* s = new QLineSeries;
             s->setName(Tradotto(d.nome));
             // One pixel wide: wider lines go through the painter's general
@@ -431,6 +462,18 @@ private:
                 connect(marcatore, &QLegendMarker::clicked, this,
                         [this, serie = d.serie] { SetSerieVisibile(serie, !SerieVisibile(serie)); });
         }
+        TitolaGrafico(g);
+        RiscalaValori(g, true);
+    }
+
+    // The chart's title and its value axis's, from the quantities it plots.
+    void TitolaGrafico(std::size_t g)
+    {
+        std::bitset<NumeroGrandezze> grandezze;
+        for (const TDescrizioneSerie& d : Descrizioni)
+            if (serie_[g][static_cast<std::size_t>(d.serie)] != nullptr)
+                grandezze.set(static_cast<std::size_t>(GrandezzaSerie(d.serie)));
+        QChart* chart = viste_[g]->chart();
         QStringList titoli;
         QStringList assi;
         for (std::size_t q = 0; q < NumeroGrandezze; ++q)
@@ -443,7 +486,6 @@ private:
         chart->setTitle(titolo);
         viste_[g]->setAccessibleName(titolo);
         assiValore_[g]->setTitleText(assi.join(QStringLiteral("  |  ")));
-        RiscalaValori(g, true);
     }
 
     void MostraVisibilita(std::size_t g, TSerie serie, QLineSeries& s)
@@ -694,6 +736,8 @@ private:
     std::array<QValueAxis*, NumeroGrafici> assiTempo_{};
     std::array<QValueAxis*, NumeroGrafici> assiValore_{};
     std::array<QMenu*, NumeroGrafici> menu_{};
+    std::array<QToolButton*, NumeroGrafici> pulsanti_{};
+    QPushButton* salva_ = nullptr;
     std::array<TCursore, NumeroGrafici> cursori_{};
     // Each chart's series, null where it does not plot one; owned by the chart.
     std::array<std::array<QLineSeries*, NumeroSerie>, NumeroGrafici> serie_{};

@@ -1,5 +1,6 @@
 #include "pannello_osservare.h"
 
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QScrollArea>
@@ -16,16 +17,12 @@ TPannelloOsservare::TPannelloOsservare(QWidget* parent) : QFrame(parent)
     setObjectName(QStringLiteral("PannelloOsservare"));
     setFrameShape(QFrame::StyledPanel);
     setAutoFillBackground(true);
-    setAccessibleName(tr("Che cosa osservare"));
-
-    intestazione_ = new QLabel(tr("Che cosa osservare"), this);
+    intestazione_ = new QLabel(this);
     intestazione_->setObjectName(QStringLiteral("IntestazioneOsservare"));
     chiudi_ = new QToolButton(this);
     chiudi_->setObjectName(QStringLiteral("ChiudiOsservare"));
     chiudi_->setText(QStringLiteral("✕"));
     chiudi_->setAutoRaise(true);
-    chiudi_->setToolTip(tr("Chiudi il pannello; torna con la prossima lezione aperta"));
-    chiudi_->setAccessibleName(tr("Chiudi «Che cosa osservare»"));
     connect(chiudi_, &QToolButton::clicked, this, &TPannelloOsservare::Chiudi);
 
     titolo_ = new QLabel(this);
@@ -61,9 +58,25 @@ TPannelloOsservare::TPannelloOsservare(QWidget* parent) : QFrame(parent)
     layout->setContentsMargins(8, 6, 6, 8);
     layout->addLayout(testa);
     layout->addWidget(scorrimento, 1);
+    Traduci();
     SetScala(1.0);
     hide();
     Tabulazione();
+}
+
+void TPannelloOsservare::Traduci()
+{
+    setAccessibleName(tr("Che cosa osservare"));
+    intestazione_->setText(tr("Che cosa osservare"));
+    chiudi_->setToolTip(tr("Chiudi il pannello; torna con la prossima lezione aperta"));
+    chiudi_->setAccessibleName(tr("Chiudi «Che cosa osservare»"));
+}
+
+void TPannelloOsservare::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        Traduci();
+    QFrame::changeEvent(event);
 }
 
 void TPannelloOsservare::Tabulazione()

@@ -33,7 +33,12 @@ signals:
     // Shown or closed: the window gives it its room, or takes it back.
     void VisibilitaCambiata();
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
+    // The panel's own captions in the language in force.
+    void Traduci();
     void ImpostaTesti(const QString& titolo, const QString& descrizione);
     void Tabulazione();
 

@@ -8,6 +8,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QEvent>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLocale>
@@ -29,7 +30,7 @@ TRegistrazione::TRegistrazione(TCorsa& corsa, QObject* parent)
     : QObject(parent), corsa_(corsa), sistema_(corsa.Sistema())
 {
     setObjectName(QStringLiteral("Registrazione"));
-    Azione = new QAction(QStringLiteral("Re&gistra dati…"), this);
+    Azione = new QAction(tr("Re&gistra dati…"), this);
     Azione->setObjectName(QStringLiteral("AzioneRegistra"));
     Azione->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
     Azione->setShortcutVisibleInContextMenu(true);
@@ -39,9 +40,9 @@ TRegistrazione::TRegistrazione(TCorsa& corsa, QObject* parent)
         QString cartella = QSettings().value(ChiaveCartella).toString();
         if (cartella.isEmpty() || !QFileInfo(cartella).isDir())
             cartella = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-        QFileDialog dialogo(QApplication::activeWindow(), QStringLiteral("Registra dati"),
-                            QDir(cartella).filePath(QStringLiteral("corsa.csv")),
-                            QStringLiteral("Dati CSV (*.csv);;Tutti i file (*)"));
+        QFileDialog dialogo(QApplication::activeWindow(), tr("Registra dati"),
+                            QDir(cartella).filePath(tr("corsa") + QStringLiteral(".csv")),
+                            tr("Dati CSV (*.csv);;Tutti i file (*)"));
         dialogo.setAcceptMode(QFileDialog::AcceptSave);
         dialogo.setDefaultSuffix(QStringLiteral("csv"));
         if (dialogo.exec() != QDialog::Accepted)
@@ -61,6 +62,13 @@ TRegistrazione::TRegistrazione(TCorsa& corsa, QObject* parent)
     connect(&corsa_, &TCorsa::StatoCambiato, this, &TRegistrazione::SeguiCorsa);
     connect(&corsa_, &TCorsa::Tagliata, this, &TRegistrazione::Taglia);
     Mostra();
+}
+
+bool TRegistrazione::event(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        Mostra();
+    return QObject::event(event);
 }
 
 TRegistrazione::~TRegistrazione()
@@ -171,9 +179,9 @@ void TRegistrazione::Mostra()
 {
     const bool attiva = registratore_.Attivo();
     const bool armata = !armata_.isEmpty();
-    Azione->setText(attiva    ? QStringLiteral("Ferma re&gistrazione")
-                    : armata ? QStringLiteral("Annulla re&gistrazione")
-                             : QStringLiteral("Re&gistra dati…"));
+    Azione->setText(attiva    ? tr("Ferma re&gistrazione")
+                    : armata ? tr("Annulla re&gistrazione")
+                             : tr("Re&gistra dati…"));
     const std::vector<TCstmStatBarDgClock*> barre =
         programma_ != nullptr ? programma_->Barre() : std::vector<TCstmStatBarDgClock*>();
     if (!attiva && !armata) {
@@ -184,16 +192,16 @@ void TRegistrazione::Mostra()
     QString testo;
     QString descrizione;
     if (armata) {
-        testo = QStringLiteral("○ Reg. all'Avvia");
-        descrizione = QStringLiteral("Registrazione dei dati in %1: comincia al prossimo Avvia")
+        testo = tr("○ Reg. all'Avvia");
+        descrizione = tr("Registrazione dei dati in %1: comincia al prossimo Avvia")
                           .arg(QDir::toNativeSeparators(armata_));
     } else {
         const qulonglong righe = registratore_.Righe();
-        testo = QStringLiteral("● Reg.: %1 %2").arg(righe).arg(righe == 1 ? "riga" : "righe");
-        descrizione = QStringLiteral("Registrazione dei dati in %1: %2 %3 finora")
+        testo = (righe == 1 ? tr("● Reg.: %1 riga") : tr("● Reg.: %1 righe")).arg(righe);
+        descrizione = (righe == 1 ? tr("Registrazione dei dati in %1: %2 riga finora")
+                                  : tr("Registrazione dei dati in %1: %2 righe finora"))
                           .arg(QDir::toNativeSeparators(registratore_.Percorso()))
-                          .arg(righe)
-                          .arg(righe == 1 ? "riga" : "righe");
+                          .arg(righe);
     }
     for (TCstmStatBarDgClock* barra : barre)
         MostraPannelloRegistrazione(*barra, testo, descrizione);

@@ -53,6 +53,10 @@ public:
     // How the file is asked for; the tests answer instead. "" cancels.
     std::function<QString()> ChiediFile;
 
+protected:
+    // A change of language, passed on by the graphical window.
+    bool event(QEvent* event) override;
+
 private:
     void AvvioCorsa() override;
     void Osservazione(const TOsservazione& osservazione) override;

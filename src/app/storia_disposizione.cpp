@@ -49,12 +49,12 @@ TStoriaDisposizione::TStoriaDisposizione(TFormImposta& form) : QObject(&form), f
     setObjectName(QStringLiteral("StoriaDisposizione"));
     registrato_ = StatoCampi(form_);
 
-    Annulla = new QAction(tr("&Annulla"), this);
+    Annulla = new QAction(this);
     Annulla->setObjectName(QStringLiteral("AzioneAnnulla"));
     Annulla->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
     Annulla->setShortcutVisibleInContextMenu(true);
     connect(Annulla, &QAction::triggered, this, &TStoriaDisposizione::AnnullaPasso);
-    Ripeti = new QAction(tr("&Ripeti"), this);
+    Ripeti = new QAction(this);
     Ripeti->setObjectName(QStringLiteral("AzioneRipeti"));
     Ripeti->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z));
     Ripeti->setShortcutVisibleInContextMenu(true);
@@ -68,15 +68,34 @@ TStoriaDisposizione::TStoriaDisposizione(TFormImposta& form) : QObject(&form), f
     // A click only: the box set from code is part of someone else's step.
     for (QCheckBox* casella : {form_.CheckMolla1, form_.CheckMolla2})
         connect(casella, &QCheckBox::clicked, this, [this] { Registra(); });
+    Traduci();
     AggiornaAzioni();
 }
 
 TStoriaDisposizione::~TStoriaDisposizione() = default;
 
+void TStoriaDisposizione::Traduci()
+{
+    Annulla->setText(tr("&Annulla"));
+    Ripeti->setText(tr("&Ripeti"));
+    for (const QPointer<QMenu>& menu : menu_)
+        if (menu)
+            menu->setTitle(tr("&Modifica"));
+}
+
+bool TStoriaDisposizione::event(QEvent* event)
+{
+    // The settings window, the parent, passes the change of language on.
+    if (event->type() == QEvent::LanguageChange)
+        Traduci();
+    return QObject::event(event);
+}
+
 QMenu* TStoriaDisposizione::CreaMenu(QWidget* parent)
 {
     auto* menu = new QMenu(tr("&Modifica"), parent);
     menu->setObjectName(QStringLiteral("MenuModifica"));
+    menu_.emplace_back(menu);
     menu->addAction(Annulla);
     menu->addAction(Ripeti);
     return menu;

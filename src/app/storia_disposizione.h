@@ -3,7 +3,10 @@
 #include "app/campi_imposta.h"
 
 #include <QObject>
+#include <QPointer>
 #include <QUndoStack>
+
+#include <vector>
 
 class QAction;
 class QMenu;
@@ -47,6 +50,7 @@ public:
     const QUndoStack& Pila() const { return pila_; }
 
 protected:
+    bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -54,7 +58,11 @@ private:
     // Writes the fields of a step; this records nothing.
     void Scrivi(const TStatoCampi& stato);
     void AggiornaAzioni();
+    // The actions' and menus' captions in the language in force.
+    void Traduci();
 
+    // The menus made, to be named again in another language.
+    std::vector<QPointer<QMenu>> menu_;
     TFormImposta& form_;
     QUndoStack pila_;
     TStatoCampi registrato_;

@@ -19,7 +19,8 @@ QString SignificatoCampo(TCampo campo);
 // which body, and its unit.
 QString SuggerimentoCampo(TCampo campo);
 
-// A value label of the data window, with what it shows and its unit.
+// A value label of the data window, with what it shows and its unit, as
+// Italian sources of the translation (context "Unita").
 struct TLetturaDati {
     const char* Nome;    // the label, "PosX1"
     const char* Cosa;    // "Posizione X dell'Oggetto 1"

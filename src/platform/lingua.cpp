@@ -118,4 +118,16 @@ QString LinguaAttiva()
     return attiva;
 }
 
+QString TraduciIn(const QString& lingua, const char* contesto, const char* testo)
+{
+    const QString scelta = ScegliLingua({lingua});
+    QTranslator traduzione;
+    if (scelta != LinguaOriginale && traduzione.load(Cartella + QLatin1Char('/') + Prefisso + scelta + Estensione)) {
+        const QString tradotto = traduzione.translate(contesto, testo);
+        if (!tradotto.isEmpty())
+            return tradotto;
+    }
+    return QString::fromUtf8(testo);
+}
+
 } // namespace tarvelo

@@ -49,4 +49,10 @@ QString ImpostaLingua(const QString& lingua);
 // The language in force: Italian until ImpostaLingua chooses another.
 QString LinguaAttiva();
 
+// testo (marked with QT_TRANSLATE_NOOP(contesto, ...)) in lingua, read from
+// its translation directly: for what is said before the application object
+// exists, which ImpostaLingua needs. The text as written when lingua has no
+// translation or the translation lacks it.
+QString TraduciIn(const QString& lingua, const char* contesto, const char* testo);
+
 } // namespace tarvelo

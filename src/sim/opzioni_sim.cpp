@@ -341,40 +341,6 @@ void ApplicaValore(const Opzione& o, std::string_view valore, TOpzioniSim& risul
     }
 }
 
-// The CSV columns' descriptions as the core's table holds them, here so that
-// they join the texts to translate. A test checks that every column has its
-// translation.
-[[maybe_unused]] constexpr const char* DescrizioniColonne[] = {
-    QT_TRANSLATE_NOOP("ColonneCsv", "tempo simulato dall'avvio del programma"),
-    QT_TRANSLATE_NOOP("ColonneCsv", "posizione dell'oggetto 1, x (verso destra, dal centro della scatola)"),
-    QT_TRANSLATE_NOOP("ColonneCsv", "posizione dell'oggetto 1, y (verso il basso)"),
-    QT_TRANSLATE_NOOP("ColonneCsv", "velocità dell'oggetto 1, intensità"),
-    QT_TRANSLATE_NOOP("ColonneCsv", "velocità dell'oggetto 1, angolo"),
-    QT_TRANSLATE_NOOP("ColonneCsv", "accelerazione dell'oggetto 1 con l'interazione, intensità"),
-    QT_TRANSLATE_NOOP("ColonneCsv", "accelerazione dell'oggetto 1 con l'interazione, angolo"),
-    QT_TRANSLATE_NOOP("ColonneCsv", "posizione dell'oggetto 2, x"),
-    QT_TRANSLATE_NOOP("ColonneCsv", "posizione dell'oggetto 2, y"),
-    QT_TRANSLATE_NOOP("ColonneCsv", "velocità dell'oggetto 2, intensità"),
-    QT_TRANSLATE_NOOP("ColonneCsv", "velocità dell'oggetto 2, angolo"),
-    QT_TRANSLATE_NOOP("ColonneCsv", "accelerazione dell'oggetto 2 con l'interazione, intensità"),
-    QT_TRANSLATE_NOOP("ColonneCsv", "accelerazione dell'oggetto 2 con l'interazione, angolo"),
-    QT_TRANSLATE_NOOP("ColonneCsv", "centro di massa, x"),
-    QT_TRANSLATE_NOOP("ColonneCsv", "centro di massa, y"),
-    QT_TRANSLATE_NOOP("ColonneCsv", "velocità del centro di massa, intensità"),
-    QT_TRANSLATE_NOOP("ColonneCsv", "velocità del centro di massa, angolo"),
-    QT_TRANSLATE_NOOP("ColonneCsv", "energia cinetica totale"),
-    QT_TRANSLATE_NOOP("ColonneCsv", "energia cinetica dell'oggetto 1"),
-    QT_TRANSLATE_NOOP("ColonneCsv", "energia cinetica dell'oggetto 2"),
-    QT_TRANSLATE_NOOP("ColonneCsv", "energia potenziale della molla (0 senza molla)"),
-    QT_TRANSLATE_NOOP("ColonneCsv", "energia meccanica: cinetica più molla"),
-    QT_TRANSLATE_NOOP("ColonneCsv", "quantità di moto totale, intensità"),
-    QT_TRANSLATE_NOOP("ColonneCsv", "quantità di moto totale, angolo"),
-    QT_TRANSLATE_NOOP("ColonneCsv", "quantità di moto dell'oggetto 1, intensità"),
-    QT_TRANSLATE_NOOP("ColonneCsv", "quantità di moto dell'oggetto 1, angolo"),
-    QT_TRANSLATE_NOOP("ColonneCsv", "quantità di moto dell'oggetto 2, intensità"),
-    QT_TRANSLATE_NOOP("ColonneCsv", "quantità di moto dell'oggetto 2, angolo"),
-};
-
 std::string DescrizioneColonna(const TColonnaCsv& colonna)
 {
     return QCoreApplication::translate("ColonneCsv", std::string(colonna.Descrizione).c_str()).toStdString();

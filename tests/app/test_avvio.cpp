@@ -88,20 +88,39 @@ TEST(SchermoDisponibile, DecidesFromThePlatformAndTheDisplay)
     }
 }
 
-TEST(WithoutDisplay, TheProgramStopsWithOneLineInItalian)
+// The line goes to the terminal in the terminal's language: Italian unless
+// it asks for another that the program speaks.
+TEST(WithoutDisplay, TheProgramStopsWithOneLineInTheTerminalsLanguage)
 {
-    QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
-    ambiente.remove("DISPLAY");
-    ambiente.remove("WAYLAND_DISPLAY");
-    ambiente.remove("QT_QPA_PLATFORM");
-    QProcess programma;
-    programma.setProcessEnvironment(ambiente);
-    programma.start(QStringLiteral(TARVELO_PROGRAMMA), {});
-    ASSERT_TRUE(programma.waitForFinished(30000));
-    EXPECT_EQ(programma.exitStatus(), QProcess::NormalExit); // not an abort
-    EXPECT_NE(programma.exitCode(), 0);
-    const QString errore = QString::fromUtf8(programma.readAllStandardError());
-    EXPECT_EQ(errore.count(u'\n'), 1) << errore.toStdString();
-    EXPECT_TRUE(errore.contains("nessuno schermo disponibile")) << errore.toStdString();
-    EXPECT_TRUE(programma.readAllStandardOutput().isEmpty());
+    const struct {
+        const char* lingua; // LANGUAGE
+        const char* locale; // LANG
+        const char* atteso;
+    } casi[] = {
+        {"", "it_IT.UTF-8", "nessuno schermo disponibile"},
+        {"", "C", "nessuno schermo disponibile"},
+        {"en", "en_US.UTF-8", "no screen available"},
+        {"fr", "fr_FR.UTF-8", "nessuno schermo disponibile"},
+    };
+    for (const auto& caso : casi) {
+        SCOPED_TRACE(std::string(caso.lingua) + " " + caso.locale);
+        QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
+        ambiente.remove("DISPLAY");
+        ambiente.remove("WAYLAND_DISPLAY");
+        ambiente.remove("QT_QPA_PLATFORM");
+        ambiente.remove("LC_ALL");
+        ambiente.remove("LC_MESSAGES");
+        ambiente.insert("LANGUAGE", QString::fromLatin1(caso.lingua));
+        ambiente.insert("LANG", QString::fromLatin1(caso.locale));
+        QProcess programma;
+        programma.setProcessEnvironment(ambiente);
+        programma.start(QStringLiteral(TARVELO_PROGRAMMA), {});
+        ASSERT_TRUE(programma.waitForFinished(30000));
+        EXPECT_EQ(programma.exitStatus(), QProcess::NormalExit); // not an abort
+        EXPECT_NE(programma.exitCode(), 0);
+        const QString errore = QString::fromUtf8(programma.readAllStandardError());
+        EXPECT_EQ(errore.count(u'\n'), 1) << errore.toStdString();
+        EXPECT_TRUE(errore.contains(QString::fromLatin1(caso.atteso))) << errore.toStdString();
+        EXPECT_TRUE(programma.readAllStandardOutput().isEmpty());
+    }
 }

@@ -255,6 +255,8 @@ TEST_F(Lesson, BothMenuBarsCarryEveryCommandWithItsCaptionAndShortcut)
         {"Visualizza", "Pannello dei valori", {}},
         {"Visualizza", "Schermo intero", Qt::Key_F11},
         {"Aiuto", "Guida rapida", Qt::Key_F1},
+        {"Aiuto", "Italiano", {}},
+        {"Aiuto", "English", {}},
         {"Aiuto", "Informazioni", {}},
     };
     for (QWidget* finestra : {static_cast<QWidget*>(FormImposta), static_cast<QWidget*>(FormAnteprima)}) {

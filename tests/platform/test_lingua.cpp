@@ -86,6 +86,21 @@ TEST(Lingua, ItalianAndEveryBuiltInTranslation)
     EXPECT_EQ(LingueDisponibili(), (QStringList{"it", "en"}));
 }
 
+// Before the application object: the translation read directly, nothing
+// installed, the text as written where there is none.
+TEST(Lingua, ATextInALanguageWithoutInstallingIt)
+{
+    EXPECT_EQ(TraduciIn(QStringLiteral("en"), "Errori", "Errore sconosciuto"), QStringLiteral("Unknown error"));
+    EXPECT_EQ(LinguaAttiva(), QStringLiteral("it"));
+    EXPECT_EQ(QCoreApplication::translate("Errori", "Errore sconosciuto"), QStringLiteral("Errore sconosciuto"));
+    for (const char* lingua : {"it", "fr", "C"})
+        EXPECT_EQ(TraduciIn(QString::fromLatin1(lingua), "Errori", "Errore sconosciuto"),
+                  QStringLiteral("Errore sconosciuto"))
+            << lingua;
+    EXPECT_EQ(TraduciIn(QStringLiteral("en"), "Errori", "un testo che nessuno traduce"),
+              QStringLiteral("un testo che nessuno traduce"));
+}
+
 class LinguaImpostata : public ::testing::Test {
 protected:
     void TearDown() override { ImpostaLingua(LinguaOriginale); }

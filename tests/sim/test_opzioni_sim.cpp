@@ -217,6 +217,6 @@ TEST(OpzioniSim, TheUsageSpeaksTheLanguageInForce)
     for (const tarvelo::TColonnaCsv& c : tarvelo::ColonneCsv()) {
         EXPECT_NE(italiano.find(std::string(c.Descrizione)), std::string::npos) << c.Nome;
         EXPECT_EQ(aiuto.find(std::string(c.Descrizione)), std::string::npos)
-            << c.Nome << ": add its meaning to src/sim/opzioni_sim.cpp and translate it (README: translations)";
+            << c.Nome << ": mark its meaning in src/core/lezione/csv.cpp and translate it (README: translations)";
     }
 }

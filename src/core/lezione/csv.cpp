@@ -2,6 +2,8 @@
 
 #include "core/fisica/osservazione.h"
 
+#include <QCoreApplication>
+
 #include <charconv>
 #include <cmath>
 #include <initializer_list>
@@ -48,34 +50,34 @@ void AggiungiRigaCsv(std::string& riga, const TOsservazione& o)
 const std::vector<TColonnaCsv>& ColonneCsv()
 {
     static const std::vector<TColonnaCsv> colonne = {
-        {"tempo", "s", "tempo simulato dall'avvio del programma"},
-        {"x1", "px", "posizione dell'oggetto 1, x (verso destra, dal centro della scatola)"},
-        {"y1", "px", "posizione dell'oggetto 1, y (verso il basso)"},
-        {"vel1", "px/s", "velocità dell'oggetto 1, intensità"},
-        {"ang_vel1", "gradi", "velocità dell'oggetto 1, angolo"},
-        {"acc1", "px/s²", "accelerazione dell'oggetto 1 con l'interazione, intensità"},
-        {"ang_acc1", "gradi", "accelerazione dell'oggetto 1 con l'interazione, angolo"},
-        {"x2", "px", "posizione dell'oggetto 2, x"},
-        {"y2", "px", "posizione dell'oggetto 2, y"},
-        {"vel2", "px/s", "velocità dell'oggetto 2, intensità"},
-        {"ang_vel2", "gradi", "velocità dell'oggetto 2, angolo"},
-        {"acc2", "px/s²", "accelerazione dell'oggetto 2 con l'interazione, intensità"},
-        {"ang_acc2", "gradi", "accelerazione dell'oggetto 2 con l'interazione, angolo"},
-        {"cm_x", "px", "centro di massa, x"},
-        {"cm_y", "px", "centro di massa, y"},
-        {"vel_cm", "px/s", "velocità del centro di massa, intensità"},
-        {"ang_vel_cm", "gradi", "velocità del centro di massa, angolo"},
-        {"ek", "m·px²/s²", "energia cinetica totale"},
-        {"ek1", "m·px²/s²", "energia cinetica dell'oggetto 1"},
-        {"ek2", "m·px²/s²", "energia cinetica dell'oggetto 2"},
-        {"ep_molla", "m·px²/s²", "energia potenziale della molla (0 senza molla)"},
-        {"e_mecc", "m·px²/s²", "energia meccanica: cinetica più molla"},
-        {"q", "m·px/s", "quantità di moto totale, intensità"},
-        {"ang_q", "gradi", "quantità di moto totale, angolo"},
-        {"q1", "m·px/s", "quantità di moto dell'oggetto 1, intensità"},
-        {"ang_q1", "gradi", "quantità di moto dell'oggetto 1, angolo"},
-        {"q2", "m·px/s", "quantità di moto dell'oggetto 2, intensità"},
-        {"ang_q2", "gradi", "quantità di moto dell'oggetto 2, angolo"},
+        {"tempo", "s", QT_TRANSLATE_NOOP("ColonneCsv", "tempo simulato dall'Avvia della corsa")},
+        {"x1", "px", QT_TRANSLATE_NOOP("ColonneCsv", "posizione dell'oggetto 1, x (verso destra, dal centro della scatola)")},
+        {"y1", "px", QT_TRANSLATE_NOOP("ColonneCsv", "posizione dell'oggetto 1, y (verso il basso)")},
+        {"vel1", "px/s", QT_TRANSLATE_NOOP("ColonneCsv", "velocità dell'oggetto 1, intensità")},
+        {"ang_vel1", "gradi", QT_TRANSLATE_NOOP("ColonneCsv", "velocità dell'oggetto 1, angolo")},
+        {"acc1", "px/s²", QT_TRANSLATE_NOOP("ColonneCsv", "accelerazione dell'oggetto 1 con l'interazione, intensità")},
+        {"ang_acc1", "gradi", QT_TRANSLATE_NOOP("ColonneCsv", "accelerazione dell'oggetto 1 con l'interazione, angolo")},
+        {"x2", "px", QT_TRANSLATE_NOOP("ColonneCsv", "posizione dell'oggetto 2, x")},
+        {"y2", "px", QT_TRANSLATE_NOOP("ColonneCsv", "posizione dell'oggetto 2, y")},
+        {"vel2", "px/s", QT_TRANSLATE_NOOP("ColonneCsv", "velocità dell'oggetto 2, intensità")},
+        {"ang_vel2", "gradi", QT_TRANSLATE_NOOP("ColonneCsv", "velocità dell'oggetto 2, angolo")},
+        {"acc2", "px/s²", QT_TRANSLATE_NOOP("ColonneCsv", "accelerazione dell'oggetto 2 con l'interazione, intensità")},
+        {"ang_acc2", "gradi", QT_TRANSLATE_NOOP("ColonneCsv", "accelerazione dell'oggetto 2 con l'interazione, angolo")},
+        {"cm_x", "px", QT_TRANSLATE_NOOP("ColonneCsv", "centro di massa, x")},
+        {"cm_y", "px", QT_TRANSLATE_NOOP("ColonneCsv", "centro di massa, y")},
+        {"vel_cm", "px/s", QT_TRANSLATE_NOOP("ColonneCsv", "velocità del centro di massa, intensità")},
+        {"ang_vel_cm", "gradi", QT_TRANSLATE_NOOP("ColonneCsv", "velocità del centro di massa, angolo")},
+        {"ek", "m·px²/s²", QT_TRANSLATE_NOOP("ColonneCsv", "energia cinetica totale")},
+        {"ek1", "m·px²/s²", QT_TRANSLATE_NOOP("ColonneCsv", "energia cinetica dell'oggetto 1")},
+        {"ek2", "m·px²/s²", QT_TRANSLATE_NOOP("ColonneCsv", "energia cinetica dell'oggetto 2")},
+        {"ep_molla", "m·px²/s²", QT_TRANSLATE_NOOP("ColonneCsv", "energia potenziale della molla (0 senza molla)")},
+        {"e_mecc", "m·px²/s²", QT_TRANSLATE_NOOP("ColonneCsv", "energia meccanica: cinetica più molla")},
+        {"q", "m·px/s", QT_TRANSLATE_NOOP("ColonneCsv", "quantità di moto totale, intensità")},
+        {"ang_q", "gradi", QT_TRANSLATE_NOOP("ColonneCsv", "quantità di moto totale, angolo")},
+        {"q1", "m·px/s", QT_TRANSLATE_NOOP("ColonneCsv", "quantità di moto dell'oggetto 1, intensità")},
+        {"ang_q1", "gradi", QT_TRANSLATE_NOOP("ColonneCsv", "quantità di moto dell'oggetto 1, angolo")},
+        {"q2", "m·px/s", QT_TRANSLATE_NOOP("ColonneCsv", "quantità di moto dell'oggetto 2, intensità")},
+        {"ang_q2", "gradi", QT_TRANSLATE_NOOP("ColonneCsv", "quantità di moto dell'oggetto 2, angolo")},
     };
     return colonne;
 }

@@ -18,8 +18,9 @@ inline constexpr std::string_view IntestazioneCsv =
     "tempo,x1,y1,vel1,ang_vel1,acc1,ang_acc1,x2,y2,vel2,ang_vel2,acc2,ang_acc2,cm_x,cm_y,vel_cm,ang_vel_cm,ek,"
     "ek1,ek2,ep_molla,e_mecc,q,ang_q,q1,ang_q1,q2,ang_q2";
 
-// Each column with its unit and meaning, in Italian, for the usage and the
-// manual.
+// Each column with its unit and meaning, for the usage and the manual. The
+// name is data, the same in every language; the meaning is the Italian source
+// of its translation (context "ColonneCsv").
 struct TColonnaCsv {
     std::string_view Nome;
     std::string_view Unita;

@@ -3,6 +3,7 @@
 #include "csv.h"
 #include "errore_sistema.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 
@@ -13,6 +14,13 @@
 #include <cerrno>
 
 namespace tarvelo {
+
+std::string TRegistratoreCsv::NonComincia(int errore) const
+{
+    return QCoreApplication::translate("Registratore", "La registrazione in \"%1\" non può cominciare: %2")
+        .arg(QString::fromStdString(Nome()), QString::fromStdString(DescriviErroreSistema(errore)))
+        .toStdString();
+}
 
 TRegistratoreCsv::~TRegistratoreCsv()
 {
@@ -40,7 +48,7 @@ bool TRegistratoreCsv::Avvia(const QString& percorso)
     const int descrittore =
         ::open(QFile::encodeName(percorso).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
     if (descrittore < 0) {
-        motivo_ = "La registrazione in \"" + Nome() + "\" non può cominciare: " + DescriviErroreSistema(errno);
+        motivo_ = NonComincia(errno);
         return false;
     }
     descrittore_ = descrittore;
@@ -48,7 +56,7 @@ bool TRegistratoreCsv::Avvia(const QString& percorso)
     riga_ += '\n';
     if (const int errore = Scrivi(riga_); errore != 0) {
         Ferma();
-        motivo_ = "La registrazione in \"" + Nome() + "\" non può cominciare: " + DescriviErroreSistema(errore);
+        motivo_ = NonComincia(errore);
         return false;
     }
     fineIntestazione_ = scritti_;
@@ -109,8 +117,13 @@ bool TRegistratoreCsv::TagliaDopo(std::uint64_t tick)
 void TRegistratoreCsv::Interrompi(int errore)
 {
     Ferma();
-    motivo_ = "La registrazione in \"" + Nome() + "\" si è interrotta dopo " + std::to_string(righe_)
-              + (righe_ == 1 ? " riga: " : " righe: ") + DescriviErroreSistema(errore);
+    const QString nome = QString::fromStdString(Nome());
+    const QString causa = QString::fromStdString(DescriviErroreSistema(errore));
+    motivo_ = (righe_ == 1
+                   ? QCoreApplication::translate("Registratore", "La registrazione in \"%1\" si è interrotta dopo %2 riga: %3")
+                   : QCoreApplication::translate("Registratore", "La registrazione in \"%1\" si è interrotta dopo %2 righe: %3"))
+                  .arg(nome, QString::number(righe_), causa)
+                  .toStdString();
     if (Interrotta)
         Interrotta(motivo_);
 }

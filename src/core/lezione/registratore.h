@@ -24,7 +24,7 @@ namespace tarvelo {
 class TRegistratoreCsv : public TOsservatoreSistema {
 public:
     // Told once when a write error stops a recording: the reason, one
-    // Italian line that names the file.
+    // line in the language in force that names the file.
     using TInterruzione = std::function<void(const std::string& motivo)>;
 
     TRegistratoreCsv() = default;
@@ -61,6 +61,8 @@ private:
     // Writes all of testo; on failure, the errno.
     int Scrivi(const std::string& testo);
     std::string Nome() const;
+    // Why the file cannot take a recording, from the errno.
+    std::string NonComincia(int errore) const;
 
     // Ends the recording after a write error, and tells why.
     void Interrompi(int errore);

@@ -112,8 +112,9 @@ void TVistaWidget::DimenticaFondo()
 
 void TVistaWidget::changeEvent(QEvent* event)
 {
-    // The still part is painted in the window's colour.
-    if (event->type() == QEvent::PaletteChange) {
+    // The still part is painted in the window's colour, and its words (a
+    // legend, a scale) in the language in force.
+    if (event->type() == QEvent::PaletteChange || event->type() == QEvent::LanguageChange) {
         staticoValido_ = false;
         update();
     }

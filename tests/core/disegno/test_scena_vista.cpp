@@ -137,7 +137,7 @@ TEST_F(ScenaVista, TheLegendAndTheNotesSpeakTheLanguageInForce)
     scena.Velocita = 0.25;
     Disegna();
     ImpostaLingua(LinguaOriginale);
-    for (const char* voce : {"velocity", "acceleration", "position", "Object 1", "Object 2", "between the objects",
+    for (const char* voce : {"velocity", "acceleration", "position", "Object 1", "Object 2", "between objects",
                              "centre of mass", "Paused · Speed 0.25×", "100 px", "0°", "90°"})
         EXPECT_TRUE(HaTesto(voce)) << voce;
     EXPECT_FALSE(HaTesto("velocità"));

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QString>
+
+namespace tarvelo {
+
+// The program's language: the one chosen in "Aiuto ▸ Lingua", remembered in
+// the user's settings beside the windows' places; without a choice, the
+// desktop's (LinguaDelDesktop).
+QString LinguaDelProgramma();
+
+// Makes lingua the language of Tarvelo's texts and of the toolkit's own
+// (standard buttons, file dialogs): every window shows it before this
+// returns. A language Tarvelo does not speak gives Italian. Returns the
+// language now in force.
+QString CambiaLingua(const QString& lingua);
+
+// Remembers lingua as the user's choice, for the next start.
+void RicordaLingua(const QString& lingua);
+
+// Takes back what CambiaLingua installed: Tarvelo's texts as written, the
+// toolkit's in its own English, as before the program chose a language.
+void TogliLingua();
+
+} // namespace tarvelo
