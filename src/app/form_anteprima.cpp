@@ -22,6 +22,7 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QLocale>
 #include <QSettings>
 #include <QSignalBlocker>
 #include <QToolButton>
@@ -154,7 +155,8 @@ void TFormAnteprima::MostraTempo()
     SliderTempo->setEnabled(corsa_->InPausa());
     SliderTempo->setMaximum(tick(corsa_->UltimoTick()));
     SliderTempo->setValue(tick(corsa_->TickMostrato()));
-    EtichettaTempo->setText(QString::number(static_cast<double>(corsa_->TickMostrato()) / 10.0, 'f', 1)
+    // Written as the readout and the graphs write numbers: the locale's way.
+    EtichettaTempo->setText(QLocale().toString(static_cast<double>(corsa_->TickMostrato()) / 10.0, 'f', 1)
                             + QStringLiteral(" s"));
 }
 
