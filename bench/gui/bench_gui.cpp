@@ -10,7 +10,8 @@
 //                                      writes the windows as PNG pictures, in
 //                                      Italian or in LINGUA ("en"): as they
 //                                      open, then a lesson's start before Avvia
-//                                      (without and with the guides), then after
+//                                      (without and with the guides, then with the
+//                                      values), then after
 //                                      three seconds of that lesson
 //                                      (spring, guides, trails, graphs; the graphs
 //                                      again with other series, the cursor and
@@ -143,10 +144,15 @@ int Schermate(int argc, char** argv, const QString& cartella, const QString& lin
     FormAnteprima->Image1->setFocus(Qt::TabFocusReason);
     QCoreApplication::processEvents();
     FormAnteprima->grab().save(cartella + "/lezione_disposizione_guide.png");
+    // The same start with each arrow's value, as a lesson is prepared.
+    auto* azioni = FormAnteprima->findChild<tarvelo::TAzioniLezione*>();
+    azioni->Valori->trigger();
+    QCoreApplication::processEvents();
+    FormAnteprima->grab().save(cartella + "/lezione_disposizione_valori.png");
+    azioni->Valori->trigger();
     // The lesson itself has no acceleration of its own.
     scrivi("EditIntAcc2", "0");
     FormImposta->BtnAvvia->click();
-    auto* azioni = FormAnteprima->findChild<tarvelo::TAzioniLezione*>();
     azioni->Scie->trigger();
     azioni->Grafici->trigger();
     // The run recorded meanwhile: the status bars count its rows.

@@ -4,6 +4,8 @@
 #include "finestre.h"
 
 #include "app/azioni_lezione.h"
+#include "app/disposizione_anteprima.h"
+#include "core/disegno/disposizione_vista.h"
 #include "core/disegno/pannello_valori.h"
 #include "core/disegno/scena_vista.h"
 #include "core/disegno/valori_frecce.h"
@@ -117,6 +119,38 @@ TEST_F(Values, TheReadoutShowsTheDisplayTickAndFollowsIt)
 
     azioni->PannelloValori->trigger();
     EXPECT_FALSE(Chiaro(Immagine(), posto.Sinistra + 3, posto.Alto + 3));
+}
+
+// While a lesson is prepared the start shows its values too; the readout
+// waits for a run, which it would read.
+TEST_F(Values, TheStartShowsItsValuesAndTheReadoutWaitsForARun)
+{
+    Scrivi("EditIntVel1", "150");
+    azioni->Valori->trigger();
+    ASSERT_FALSE(FormAnteprima->Corsa().Attiva());
+
+    TScenaVista scena = ScenaDellaDisposizione(FormAnteprima->Disposizione()->Disposizione().Valori);
+    scena.Guide = true;
+    scena.Valori = true;
+    const TVista vista(500, 400, 1);
+    const auto etichette = EtichetteFrecce(vista, scena);
+    ASSERT_GE(etichette.size(), 4u);
+    EXPECT_EQ(etichette[0].Testo, "v₁ = 150 px/s");
+    const QImage con = Immagine();
+    for (const TEtichettaFreccia& e : etichette) {
+        SCOPED_TRACE(e.Testo);
+        EXPECT_TRUE(Chiaro(con, e.Riquadro.Sinistra + 1.5, e.Riquadro.Alto + 1.5));
+    }
+    // Nothing to read yet: the readout asked for changes nothing.
+    azioni->PannelloValori->trigger();
+    EXPECT_EQ(Immagine(), con);
+
+    // At Avvia it comes, with the run's first figures.
+    FormImposta->BtnAvvia->click();
+    Periodo();
+    const TRiquadro posto =
+        RiquadroPannelloValori(vista, RigheValori(FormAnteprima->Sistema().UltimaOsservazione()));
+    EXPECT_TRUE(Chiaro(Immagine(), posto.Sinistra + 3, posto.Alto + 3));
 }
 
 TEST_F(Values, BothAreRememberedForTheNextSession)
