@@ -186,7 +186,7 @@ protected:
 bool Uguale(const QString& testo)
 {
     static const QSet<QString> uguali = {
-        "&File", "File", "&1×", "1×", "&2×", "2×", "&4×", "4×", "v (px/s)", "✕",
+        "&File", "File", "&1×", "1×", "&2×", "2×", "&4×", "4×", "v (px/s)", "x, y (px)", "✕",
         // Each language by its own name.
         "&Italiano", "Italiano", "&English", "English",
     };
