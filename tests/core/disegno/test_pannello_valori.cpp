@@ -105,8 +105,9 @@ TEST(PannelloValori, ItScalesWithTheViewAndGoesBesideTheBoxWhereThereIsRoom)
             EXPECT_LE(LarghezzaStimata(riga.Testo, posto.AltezzaTesto), r.Larghezza());
         EXPECT_LE(posto.AltezzaTesto, v.Lunghezza(AltezzaTestoPannello));
         EXPECT_GE(posto.AltezzaTesto, RiduzioneMassimaPannello * v.Lunghezza(AltezzaTestoPannello));
-        if (v.AltezzaDispositivo() >= 890)
+        if (v.AltezzaDispositivo() >= 890) {
             EXPECT_GT(posto.AltezzaTesto, 20);
+        }
     }
 }
 

@@ -25,11 +25,16 @@ TEST(SceltaGrafici, EverySeriesHasItsOwnNameAndTheCsvsWhereItHasOne)
     EXPECT_EQ(SerieDaChiave("vx3"), std::nullopt);
     EXPECT_EQ(SerieDaChiave(""), std::nullopt);
 
-    const std::string colonne = "," + std::string(IntestazioneCsv) + ",";
+    std::string colonne(",");
+    colonne.append(IntestazioneCsv).append(",");
     for (TSerie s : {TSerie::EnergiaCinetica1, TSerie::EnergiaCinetica2, TSerie::EnergiaCinetica, TSerie::EnergiaMolla,
                      TSerie::EnergiaMeccanica, TSerie::Velocita1, TSerie::Velocita2, TSerie::X1, TSerie::Y1, TSerie::X2,
                      TSerie::Y2, TSerie::CmX, TSerie::CmY})
-        EXPECT_NE(colonne.find("," + std::string(ChiaveSerie(s)) + ","), std::string::npos) << ChiaveSerie(s);
+    {
+        std::string colonna(",");
+        colonna.append(ChiaveSerie(s)).append(",");
+        EXPECT_NE(colonne.find(colonna), std::string::npos) << ChiaveSerie(s);
+    }
 }
 
 TEST(SceltaGrafici, TheFirstChoiceIsTheEnergiesTheTotalMomentumAndTheSpeeds)
