@@ -15,6 +15,8 @@
 #include <QImage>
 #include <QPushButton>
 
+#include <vector>
+
 using namespace tarvelo;
 
 namespace {
@@ -54,6 +56,15 @@ protected:
         return qGray(immagine.pixel(static_cast<int>(x), static_cast<int>(y))) > 245;
     }
 
+    // Where the core places the values of a scene's arrows, at the window's
+    // first size.
+    static std::vector<TEtichettaFreccia> EtichetteDi(TScenaVista scena)
+    {
+        scena.Guide = true;
+        scena.Valori = true;
+        return EtichetteFrecce(TVista(500, 400, 1), scena);
+    }
+
     TAzioniLezione* azioni = nullptr;
 };
 
@@ -76,11 +87,7 @@ TEST_F(Values, ValuesGoBesideTheArrowsAndBringTheGuidesAlong)
     EXPECT_EQ(FormAnteprima->Button4->text(), QStringLiteral("Togli guide sistema"));
 
     // Each value the core places is on the picture, on its light ground.
-    TScenaVista scena = ScenaDelSistema(FormAnteprima->Sistema());
-    scena.Guide = true;
-    scena.Valori = true;
-    const TVista vista(500, 400, 1);
-    const auto etichette = EtichetteFrecce(vista, scena);
+    const auto etichette = EtichetteDi(ScenaDelSistema(FormAnteprima->Sistema()));
     ASSERT_GE(etichette.size(), 4u);
     EXPECT_EQ(etichette[0].Testo, "v₁ = 150 px/s");
     const QImage con = Immagine();
@@ -129,11 +136,7 @@ TEST_F(Values, TheStartShowsItsValuesAndTheReadoutWaitsForARun)
     azioni->Valori->trigger();
     ASSERT_FALSE(FormAnteprima->Corsa().Attiva());
 
-    TScenaVista scena = ScenaDellaDisposizione(FormAnteprima->Disposizione()->Disposizione().Valori);
-    scena.Guide = true;
-    scena.Valori = true;
-    const TVista vista(500, 400, 1);
-    const auto etichette = EtichetteFrecce(vista, scena);
+    const auto etichette = EtichetteDi(ScenaDellaDisposizione(FormAnteprima->Disposizione()->Disposizione().Valori));
     ASSERT_GE(etichette.size(), 4u);
     EXPECT_EQ(etichette[0].Testo, "v₁ = 150 px/s");
     const QImage con = Immagine();
@@ -149,7 +152,7 @@ TEST_F(Values, TheStartShowsItsValuesAndTheReadoutWaitsForARun)
     FormImposta->BtnAvvia->click();
     Periodo();
     const TRiquadro posto =
-        RiquadroPannelloValori(vista, RigheValori(FormAnteprima->Sistema().UltimaOsservazione()));
+        RiquadroPannelloValori(TVista(500, 400, 1), RigheValori(FormAnteprima->Sistema().UltimaOsservazione()));
     EXPECT_TRUE(Chiaro(Immagine(), posto.Sinistra + 3, posto.Alto + 3));
 }
 

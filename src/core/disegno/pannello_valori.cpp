@@ -25,16 +25,6 @@ std::string Tradotto(const char* testo)
     return QCoreApplication::translate("Vista", testo).toStdString();
 }
 
-struct TComponenti {
-    double X;
-    double Y;
-};
-
-TComponenti Componenti(double intensita, double angolo)
-{
-    const TCosenoSeno cs = CosenoSenoGradi(angolo);
-    return {static_cast<double>(intensita * cs.coseno), static_cast<double>(intensita * cs.seno)};
-}
 
 } // namespace
 
@@ -44,8 +34,8 @@ std::vector<TRigaValori> RigheValori(const TOsservazione& o)
     const auto componenti = [](const char* x, const char* y, TComponenti c) {
         return std::string(x) + " = " + TestoValore(c.X, 1) + "  " + y + " = " + TestoValore(c.Y, 1);
     };
-    const TComponenti v1 = Componenti(o.Corpo1.Velocita, o.Corpo1.AngoloVelocita);
-    const TComponenti v2 = Componenti(o.Corpo2.Velocita, o.Corpo2.AngoloVelocita);
+    const TComponenti v1 = ComponentiPolari(o.Corpo1.Velocita, o.Corpo1.AngoloVelocita);
+    const TComponenti v2 = ComponentiPolari(o.Corpo2.Velocita, o.Corpo2.AngoloVelocita);
     const std::string energia = " m·px²/s²";
     return {
         {"t = " + TestoValore(static_cast<double>(o.Tick) / 10.0, 1) + " s", ColoreNote},

@@ -44,9 +44,9 @@ TCorpoVista CorpoVista(const TSistema& sistema, const TVettAniCtrls& corpo)
     // The acceleration the body last felt, interaction included: the one the
     // data window shows, not the body's own setting alone.
     const TSistema::TAccelerazioneMostrata& a = sistema.AccelerazioneMostrata(corpo);
-    const TCosenoSeno cs = CosenoSenoGradi(a.Angolo);
-    c.Ax = static_cast<double>(a.Intensita * cs.coseno);
-    c.Ay = static_cast<double>(a.Intensita * cs.seno);
+    const TComponenti acc = ComponentiPolari(a.Intensita, a.Angolo);
+    c.Ax = acc.X;
+    c.Ay = acc.Y;
     return c;
 }
 

@@ -52,4 +52,10 @@ TCosenoSeno CosenoSenoGradi(double gradi)
     return memo::CosenoSeno(gradi, &Calcola);
 }
 
+TComponenti ComponentiPolari(double intensita, double gradi)
+{
+    const TCosenoSeno cs = CosenoSenoGradi(gradi);
+    return {static_cast<double>(intensita * cs.coseno), static_cast<double>(intensita * cs.seno)};
+}
+
 } // namespace tarvelo

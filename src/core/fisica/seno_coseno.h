@@ -16,4 +16,13 @@ struct TCosenoSeno {
 // not finite gives NaNs. Recent angles are remembered (see memo.h).
 TCosenoSeno CosenoSenoGradi(double gradi);
 
+// The x and y components of a vector of this intensity and angle (degrees),
+// rounded once from extended precision: as the system's own vectors give
+// them, so a multiple of 90° gives an exact zero.
+struct TComponenti {
+    double X;
+    double Y;
+};
+TComponenti ComponentiPolari(double intensita, double gradi);
+
 } // namespace tarvelo

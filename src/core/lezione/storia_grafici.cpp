@@ -7,23 +7,6 @@
 
 namespace tarvelo {
 
-namespace {
-
-struct TComponenti {
-    double X;
-    double Y;
-};
-
-// The components as the system's own vectors give them: the multiples of
-// 90° give exact zeros, so a head-on lesson's v_y is a flat 0.
-TComponenti Componenti(double intensita, double angolo)
-{
-    const TCosenoSeno cs = CosenoSenoGradi(angolo);
-    return {static_cast<double>(intensita * cs.coseno), static_cast<double>(intensita * cs.seno)};
-}
-
-} // namespace
-
 void TStoriaGrafici::AvvioCorsa()
 {
     tempi_.clear();
@@ -35,8 +18,8 @@ void TStoriaGrafici::Osservazione(const TOsservazione& o, double massa1, double 
     // The display tick's count, not the elapsed time: that one goes on from
     // the runs before.
     tempi_.push_back(static_cast<double>(o.Tick) / 10.0);
-    const TComponenti v1 = Componenti(o.Corpo1.Velocita, o.Corpo1.AngoloVelocita);
-    const TComponenti v2 = Componenti(o.Corpo2.Velocita, o.Corpo2.AngoloVelocita);
+    const TComponenti v1 = ComponentiPolari(o.Corpo1.Velocita, o.Corpo1.AngoloVelocita);
+    const TComponenti v2 = ComponentiPolari(o.Corpo2.Velocita, o.Corpo2.AngoloVelocita);
     stati_.push_back({o.Corpo1.X, o.Corpo1.Y, o.Corpo2.X, o.Corpo2.Y, v1.X, v1.Y, v2.X, v2.Y, o.EnergiaMolla});
     massa1_ = massa1;
     massa2_ = massa2;
