@@ -1,5 +1,7 @@
 #include "finestre.h"
 
+#include "../percorso_compilato.h"
+
 #include "platform/timer.h"
 
 #include <QApplication>
@@ -114,7 +116,7 @@ TEST(WithoutDisplay, TheProgramStopsWithOneLineInTheTerminalsLanguage)
         ambiente.insert("LANG", QString::fromLatin1(caso.locale));
         QProcess programma;
         programma.setProcessEnvironment(ambiente);
-        programma.start(QStringLiteral(TARVELO_PROGRAMMA), {});
+        programma.start(QString::fromStdString(prove::PercorsoCompilato(TARVELO_PROGRAMMA)), {});
         ASSERT_TRUE(programma.waitForFinished(30000));
         EXPECT_EQ(programma.exitStatus(), QProcess::NormalExit); // not an abort
         EXPECT_NE(programma.exitCode(), 0);

@@ -1,3 +1,5 @@
+#include "../percorso_compilato.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -21,7 +23,7 @@ namespace {
 
 QStringList Elenco(const char* valore)
 {
-    return QString::fromUtf8(valore).split(QLatin1Char('|'), Qt::SkipEmptyParts);
+    return QString::fromStdString(tarvelo::prove::PercorsoCompilato(valore)).split(QLatin1Char('|'), Qt::SkipEmptyParts);
 }
 
 struct TMessaggio {

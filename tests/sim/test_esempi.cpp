@@ -6,6 +6,8 @@
 #include "core/fisica/vett_ani_ctrls.h"
 #include "core/fisica/vettore.h"
 
+#include "../percorso_compilato.h"
+
 #include <QDir>
 #include <QFile>
 
@@ -135,7 +137,7 @@ TEST(Examples, AtLeastNineEachWithATitleAndTwoLinesToObserve)
 // example compares equal to it.
 TEST(Examples, ShippedFilesAreAllInsideAndWrittenAsTheProgramWritesThem)
 {
-    const QStringList file = QDir(QStringLiteral(TARVELO_ESEMPI_DIR)).entryList({"*.tarvelo"}, QDir::Files, QDir::Name);
+    const QStringList file = QDir(QString::fromStdString(prove::PercorsoCompilato(TARVELO_ESEMPI_DIR))).entryList({"*.tarvelo"}, QDir::Files, QDir::Name);
     std::vector<std::string> nomiFile;
     for (const QString& f : file)
         nomiFile.push_back(f.chopped(8).toStdString());

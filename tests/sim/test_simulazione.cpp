@@ -7,6 +7,8 @@
 
 #include "platform/timer.h"
 
+#include "../percorso_compilato.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -339,7 +341,7 @@ class Golden : public ::testing::TestWithParam<CasoGolden> {};
 TEST_P(Golden, MatchesValueByValue)
 {
     const CasoGolden& c = GetParam();
-    std::ifstream file(std::string(TARVELO_SIM_GOLDEN_DIR) + "/" + c.file);
+    std::ifstream file(prove::PercorsoCompilato(TARVELO_SIM_GOLDEN_DIR) + "/" + c.file);
     ASSERT_TRUE(file) << c.file;
     std::stringstream contenuto;
     contenuto << file.rdbuf();
