@@ -12,6 +12,8 @@ packages=(
   locales
   time hyperfine
   appstream desktop-file-utils shared-mime-info libxml2-utils groff-base
+  # an X server with software drawing, for the lesson's processor-time benchmark
+  xvfb xauth
   # useradd and setpriv: the tests as an ordinary user (scripts/test-unprivileged.sh)
   passwd util-linux
 )
