@@ -2,20 +2,22 @@
 
 #include "campi.h"
 
+#include "core/fisica/progetto.h"
+
 #include <optional>
 #include <string>
 
 namespace tarvelo {
 
 // What a run needs of the settings before it can start: values that make
-// physical sense and that the 10 ms step can follow.
+// physical sense and that the system's step can follow.
 struct TContestoControlli {
     // The values read so far, in the loading order (the later ones are not
     // looked at), and the spring's check box once it is read.
     TValoriImpostazioni Letti;
-    double Larghezza = 500; // the box, px
-    double Altezza = 400;
-    double Dt = 0.01; // seconds of one body step
+    double Larghezza = LarghezzaScatola; // the box, px
+    double Altezza = AltezzaScatola;
+    double Dt = IntervalloPasso / 1000.0; // seconds of one body step
 
     // Records a value that passed its check.
     void Letto(TCampo campo, double valore) { Letti[campo] = valore; }
