@@ -220,7 +220,7 @@ protected:
         // partial loading would write.
         Scrivi("EditRaggio1", "40");
         Scrivi("EditMassa1", "20");
-        Scrivi("EditIntPos1", "50");
+        Scrivi("EditIntPos1", "60"); // clear of body 2 at x = 1, radius 12, once mended
         Scrivi("EditRaggio2", "12");
         Scrivi("EditMassa2", "70");
         Scrivi("EditAccVerso2", "3");

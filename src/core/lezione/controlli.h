@@ -29,7 +29,9 @@ struct TContestoControlli {
 // order of the loading: mass > 0; radius > 0 and 2 × radius shorter than both
 // sides of the box, and two radii whose discs can lie apart in it; a start
 // position whose disc lies inside the box (touching a wall is allowed; checked
-// at the angle, once the intensity and the radius are known); friction ≥ 0; elastic coefficient from 0 to 1; spring
+// at the angle, once the intensity and the radius are known), and for body 2
+// one whose disc does not overlap body 1's (touching is allowed; named at the
+// angle too); friction ≥ 0; elastic coefficient from 0 to 1; spring
 // rest length and constant ≥ 0 and, with the spring on, a constant the step
 // can follow: ω × dt < 1 with ω² = constant × (1/m1 + 1/m2). Vectors and the
 // pulls take any finite value, as long as what the display derives from them
