@@ -303,6 +303,25 @@ INSTANTIATE_TEST_SUITE_P(
                     nullptr}),
     [](const auto& info) { return std::string(info.param.nome); });
 
+// Discs that would start over each other: the message says so, and the
+// cursor waits in body 2's position; touching discs start.
+TEST_F(Run, DiscsOverEachOtherAreRefusedAtBody2sPosition)
+{
+    Scrivi("EditIntPos1", "10");
+    Scrivi("EditIntPos2", "10");
+    Avvia();
+    ASSERT_EQ(errori.size(), 1u);
+    EXPECT_NE(errori[0].find("separato dall'oggetto 1"), std::string::npos) << errori[0];
+    EXPECT_EQ(FormImposta->focusWidget(), FormImposta->EditAngPos2);
+    EXPECT_FALSE(QualcheTimerAcceso());
+
+    Scrivi("EditIntPos1", "30");
+    Scrivi("EditIntPos2", "30");
+    Avvia();
+    EXPECT_EQ(errori.size(), 1u);
+    EXPECT_TRUE(Corpo2().Start());
+}
+
 // On a fresh program too: the bodies keep the design settings and no clock
 // starts, though the bad field is the last one loaded.
 TEST_F(Run, ARefusedAvviaOnAFreshProgramLeavesTheBodiesAsTheyWere)
