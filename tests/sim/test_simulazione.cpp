@@ -284,7 +284,7 @@ TEST(Simulazione, AVeryFastDiscKeepsBouncingWithItsEnergy)
             const Riga& r = t.righe[i];
             SCOPED_TRACE(i + 1);
             EXPECT_NEAR(r[Ek], energia, 1e-9 * energia);
-            for (const auto [x, y] : {std::pair{X1, Y1}, std::pair{X2, Y2}}) {
+            for (const auto& [x, y] : {std::pair{X1, Y1}, std::pair{X2, Y2}}) {
                 EXPECT_LE(std::fabs(r[x]), 220);
                 EXPECT_LE(std::fabs(r[y]), 170);
             }
