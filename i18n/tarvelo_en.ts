@@ -300,6 +300,10 @@
         <translation>a position with the disc inside the box is needed (|x| + radius ≤ %1 and |y| + radius ≤ %2): with magnitude %3 the centre is at x = %4, y = %5 and the radius is %6</translation>
     </message>
     <message>
+        <source>serve una posizione con il disco separato dall&apos;oggetto 1 (può toccarlo): i centri distano %1 px, meno della somma dei raggi, %2 px</source>
+        <translation>a position with the disc apart from object 1 is needed (it may touch it): the centres are %1 px apart, less than the sum of the radii, %2 px</translation>
+    </message>
+    <message>
         <source>serve un attrito maggiore o uguale a 0</source>
         <translation>a friction greater than or equal to 0 is needed</translation>
     </message>

@@ -220,7 +220,7 @@ protected:
         // partial loading would write.
         Scrivi("EditRaggio1", "40");
         Scrivi("EditMassa1", "20");
-        Scrivi("EditIntPos1", "50");
+        Scrivi("EditIntPos1", "60"); // clear of body 2 at x = 1, radius 12, once mended
         Scrivi("EditRaggio2", "12");
         Scrivi("EditMassa2", "70");
         Scrivi("EditAccVerso2", "3");
@@ -302,6 +302,25 @@ INSTANTIATE_TEST_SUITE_P(
         CasoRifiuto{"body2_before_the_spring", {{"EditConstMolla1", ""}, {"EditAngAcc2", "1.5"}}, "EditAngAcc2",
                     nullptr}),
     [](const auto& info) { return std::string(info.param.nome); });
+
+// Discs that would start over each other: the message says so, and the
+// cursor waits in body 2's position; touching discs start.
+TEST_F(Run, DiscsOverEachOtherAreRefusedAtBody2sPosition)
+{
+    Scrivi("EditIntPos1", "10");
+    Scrivi("EditIntPos2", "10");
+    Avvia();
+    ASSERT_EQ(errori.size(), 1u);
+    EXPECT_NE(errori[0].find("separato dall'oggetto 1"), std::string::npos) << errori[0];
+    EXPECT_EQ(FormImposta->focusWidget(), FormImposta->EditAngPos2);
+    EXPECT_FALSE(QualcheTimerAcceso());
+
+    Scrivi("EditIntPos1", "30");
+    Scrivi("EditIntPos2", "30");
+    Avvia();
+    EXPECT_EQ(errori.size(), 1u);
+    EXPECT_TRUE(Corpo2().Start());
+}
 
 // On a fresh program too: the bodies keep the design settings and no clock
 // starts, though the bad field is the last one loaded.

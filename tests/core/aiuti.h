@@ -2,6 +2,7 @@
 
 // Small helpers shared by the core's tests.
 
+#include "core/fisica/progetto.h"
 #include "core/fisica/vettore.h"
 #include "core/fisica/vettore_animato.h"
 #include "platform/timer.h"
@@ -32,17 +33,18 @@ inline ::testing::AssertionResult PuntaVicina(const TVettore& v, double x, doubl
            << "tip (" << v.Vertice()->X() << ", " << v.Vertice()->Y() << "), expected (" << x << ", " << y << ")";
 }
 
-// A body as the graphical window sets it up: radius 30, box (0, 0, 500, 400),
-// a 10 ms timer; this helper also starts it.
+// A body as the graphical window sets it up: radius 30, the system's box
+// (0, 0, 500, 400), a timer of the system's step (10 ms); this helper also
+// starts it.
 inline void PreparaCorpo(TVettoreAnimato& corpo, double raggio = 30.0, double massa = 20.0)
 {
     corpo.SetRaggio(raggio);
     corpo.SetMassa(massa);
     corpo.SetAreaLeft(0);
     corpo.SetAreaTop(0);
-    corpo.SetAreaRight(500);
-    corpo.SetAreaBottom(400);
-    corpo.Timer()->SetInterval(10);
+    corpo.SetAreaRight(LarghezzaScatola);
+    corpo.SetAreaBottom(AltezzaScatola);
+    corpo.Timer()->SetInterval(IntervalloPasso);
     corpo.SetStart(true);
 }
 

@@ -340,6 +340,12 @@ void AzioneEReazione(const TCorsa& c)
         ASSERT_NEAR(c(i, "q"), 0, 1e-9 * c(i, "q1"));
         ASSERT_TRUE(Vicini(CentroDiMassa(c, i), CentroDiMassa(c, 0), 1e-9));
     }
+    // Through every collision after that too, the total momentum stays 0.
+    double scala = 0;
+    for (std::size_t i = 0; i < c.Righe.size(); ++i)
+        scala = std::max(scala, c(i, "q1"));
+    for (std::size_t i = fine; i < c.Righe.size(); ++i)
+        ASSERT_NEAR(c(i, "q"), 0, 1e-9 * scala) << "row " << i + 1;
 }
 
 // The pull, 40 px/s² at 200 px, is the centripetal acceleration of 63.25 px/s

@@ -19,6 +19,7 @@
 #include <limits>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 using namespace tarvelo;
@@ -237,6 +238,64 @@ TEST(Simulazione, ConstantPullTowardThePartner)
     EXPECT_NEAR(sistema.Corpo1().Accelerazione()->Intensita(), 0, 1e-9);
 }
 
+// Head on at 100 px a step and more, the discs collide: after every step,
+// body 1 is still on its side of body 2, and the first collision hands body 2
+// the whole speed of body 1 (the masses are equal; body 2 may meet a wall in
+// the same step) while neither disc has moved into the other.
+TEST(Simulazione, FastDiscsHeadOnCollideInsteadOfPassingThrough)
+{
+    for (const char* velocita : {"10000,0", "15000,0", "20000,0"}) {
+        SCOPED_TRACE(velocita);
+        TSimulazione s;
+        const TOpzioniSim o = LeggiOpzioni(std::vector<std::string_view>{"--velocita1", velocita, "--massa2", "50"});
+        TSorgenteValori sorgente(o.Valori);
+        TSistema& sistema = s.Sistema();
+        sistema.Carica(sorgente);
+        const double v0 = o.Valori[TCampo::IntVel1];
+        bool urtato = false;
+        for (int passo = 1; passo <= 200; ++passo) {
+            sistema.Passo();
+            const TRealPoint& p1 = *sistema.Corpo1().Posizione()->Vertice();
+            const TRealPoint& p2 = *sistema.Corpo2().Posizione()->Vertice();
+            ASSERT_LT(p1.X(), p2.X()) << passo;
+            ASSERT_EQ(p1.Y(), 0) << passo;
+            ASSERT_EQ(p2.Y(), 0) << passo;
+            if (!urtato && sistema.Corpo2().Velocita()->Intensita() != 0) {
+                urtato = true;
+                EXPECT_NEAR(sistema.Corpo1().Velocita()->Intensita(), 0, 1e-9 * v0);
+                EXPECT_NEAR(sistema.Corpo2().Velocita()->Intensita(), v0, 1e-9 * v0);
+                EXPECT_GE(p2.X() - p1.X(), 60 - 1e-9) << passo;
+            }
+        }
+        EXPECT_TRUE(urtato);
+    }
+}
+
+// Faster than a box a step: the disc keeps bouncing with its speed, neither
+// stuck to a wall nor out of the box, and the collisions, elastic, keep the
+// energy of the pair.
+TEST(Simulazione, AVeryFastDiscKeepsBouncingWithItsEnergy)
+{
+    for (const char* velocita : {"100000,30", "1000000,30", "1e9,73"}) {
+        SCOPED_TRACE(velocita);
+        const Tabella t = Esegui({"--velocita1", velocita, "--posizione2", "150,90", "--secondi", "2"});
+        ASSERT_EQ(t.righe.size(), 20u);
+        const double energia = t.righe[0][Ek];
+        int controUnaParete = 0;
+        for (std::size_t i = 0; i < t.righe.size(); ++i) {
+            const Riga& r = t.righe[i];
+            SCOPED_TRACE(i + 1);
+            EXPECT_NEAR(r[Ek], energia, 1e-9 * energia);
+            for (const auto& [x, y] : {std::pair{X1, Y1}, std::pair{X2, Y2}}) {
+                EXPECT_LE(std::fabs(r[x]), 220);
+                EXPECT_LE(std::fabs(r[y]), 170);
+            }
+            controUnaParete += std::fabs(r[X1]) == 220 || std::fabs(r[Y1]) == 170 ? 1 : 0;
+        }
+        EXPECT_LE(controUnaParete, 1);
+    }
+}
+
 // The time column is the display tick's number over 10, written exactly:
 // added up tick by tick, 0.1 s would already read 0.30000000000000004 at the
 // third row.
@@ -387,8 +446,12 @@ INSTANTIATE_TEST_SUITE_P(
                     "--massa2", "40", "--raggio2", "20", "--posizione2", "180,300", "--accelerazione2", "300,90",
                     "--secondi", "20"}},
         CasoGolden{"wall-squeeze.csv",
-                   {"--raggio1", "100", "--raggio2", "60", "--posizione1", "140,180", "--posizione2", "0,0",
-                    "--velocita2", "3000,180", "--secondi", "0.5"}}),
+                   {"--raggio1", "100", "--raggio2", "60", "--posizione1", "140,180", "--posizione2", "170,0",
+                    "--velocita2", "3000,180", "--secondi", "0.5"}},
+        CasoGolden{"pull-pair.csv",
+                   {"--massa1", "50", "--massa2", "100", "--posizione1", "150,180", "--posizione2", "150,0",
+                    "--acc-verso2", "40", "--acc-verso1", "20", "--secondi", "20"}},
+        CasoGolden{"fast-headon.csv", {"--velocita1", "10000,0", "--secondi", "2"}}),
     [](const auto& info) {
         std::string nome = info.param.file;
         nome = nome.substr(0, nome.find('.'));

@@ -1,15 +1,17 @@
 #pragma once
 
+#include "core/fisica/progetto.h"
+
 namespace tarvelo {
 
-// The world seen in a view of any size: the box (500 × 400 world px, centred
-// on the world origin) scaled to fit the view whole, keeping its proportions,
+// The world seen in a view of any size: the system's box (centred on the
+// world origin) scaled to fit the view whole, keeping its proportions,
 // and centred in it. Everything is in device pixels, so a picture drawn with
 // it is sharp at any pixel ratio.
 class TVista {
 public:
-    static constexpr double LarghezzaScatola = 500; // world px
-    static constexpr double AltezzaScatola = 400;
+    static constexpr double LarghezzaScatola = tarvelo::LarghezzaScatola; // world px
+    static constexpr double AltezzaScatola = tarvelo::AltezzaScatola;
 
     // larghezza and altezza: the view in logical pixels; rapportoPixel: device
     // pixels per logical pixel. A view without area has scale 0.

@@ -14,9 +14,9 @@ void ImpostaCorpoDiProgetto(TVettAniCtrls& corpo, TVettAniCtrls* partner)
     corpo.SetColore(0);
     corpo.SetAreaLeft(0);
     corpo.SetAreaTop(0);
-    corpo.SetAreaRight(500);
-    corpo.SetAreaBottom(400);
-    corpo.Timer()->SetInterval(10);
+    corpo.SetAreaRight(LarghezzaScatola);
+    corpo.SetAreaBottom(AltezzaScatola);
+    corpo.Timer()->SetInterval(IntervalloPasso);
     corpo.Timer()->SetEnabled(false);
     corpo.SetControlledVettAni(partner);
 }

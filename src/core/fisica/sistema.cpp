@@ -214,7 +214,7 @@ void TSistema::PassoSorvegliato(int indice, const TPolare* termine)
 {
     const TStatoCorpo prima1(corpo1_);
     const TStatoCorpo prima2(corpo2_);
-    Corpo(indice).Passo(termine);
+    Corpo(indice).Passo(IntervalloCorpi, termine);
     if (StatoFinito())
         return;
 

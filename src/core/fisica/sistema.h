@@ -3,6 +3,7 @@
 #include "interazione.h"
 #include "osservabili.h"
 #include "osservazione.h"
+#include "progetto.h"
 #include "vettore.h"
 
 #include <memory>
@@ -64,13 +65,13 @@ public:
 // accelerations last shown, and the display tick's figures. The bodies and the
 // clock belong to the host (the program's run, or the batch runner's virtual
 // clock), which calls Passo; the system sets the bodies up as the design
-// gives them and only advances and observes them. Their own timers never
-// tick while they belong to a system.
+// gives them and only advances and observes them, handing each body the
+// step's length. Their own timers never tick while they belong to a system.
 class TSistema {
 public:
     // Milliseconds of the display tick and of one body step.
     static constexpr unsigned IntervalloVisualizzazione = 100;
-    static constexpr unsigned IntervalloCorpi = 10;
+    static constexpr unsigned IntervalloCorpi = IntervalloPasso;
     static constexpr unsigned PassiPerVisualizzazione = IntervalloVisualizzazione / IntervalloCorpi;
 
     // Names the bodies "VettAniCtrls1" and "VettAniCtrls2" (the design's

@@ -12,7 +12,30 @@ namespace tarvelo {
 
 TVettAniCtrls::TVettAniCtrls(TComponent* owner) : TVettoreAnimato(owner) {}
 
-void TVettAniCtrls::Evolution(TVettore& spostamento)
+namespace {
+
+// Whether the straight way from inizio to fine reaches, at a point the step
+// gets to (0 <= t <= 1 along it), a point closer to centro than distanza. A
+// way of length zero reaches nothing beyond where it starts.
+bool ViaPassaVicino(const TRealPoint& inizio, double fineX, double fineY, const TRealPoint& centro, Esteso distanza)
+{
+    const Esteso dx = Esteso(fineX) - inizio.X();
+    const Esteso dy = Esteso(fineY) - inizio.Y();
+    const Esteso cx = Esteso(centro.X()) - inizio.X();
+    const Esteso cy = Esteso(centro.Y()) - inizio.Y();
+    const Esteso lunghezza2 = dx * dx + dy * dy;
+    const Esteso proiezione = cx * dx + cy * dy; // t × lunghezza2
+    if (!(lunghezza2 > 0) || proiezione < 0 || proiezione > lunghezza2)
+        return false;
+    const Esteso t = proiezione / lunghezza2;
+    const Esteso qx = cx - t * dx;
+    const Esteso qy = cy - t * dy;
+    return qx * qx + qy * qy < distanza * distanza;
+}
+
+} // namespace
+
+void TVettAniCtrls::Evolution(TVettore& spostamento, unsigned intervallo)
 {
     if (!Start()) {
         Timer()->SetEnabled(false);
@@ -25,23 +48,31 @@ void TVettAniCtrls::Evolution(TVettore& spostamento)
     if (partner == nullptr)
         return;
 
-    // Contact is tested on the current positions, before this tick's move, and
-    // is strict: discs that exactly touch move on. Were touching contact, an
-    // overlap of 0 would move neither body and a response run at every tick
-    // would undo itself, locking the pair.
+    // Contact where the discs are is strict: discs that exactly touch move
+    // on. Were touching contact, an overlap of 0 would move neither body and
+    // a response run at every tick would undo itself, locking the pair.
     const TPolare separazione = TFunctionVett::Differenza(partner->Posizione()->Polare(), Posizione()->Polare());
-    const bool contatto = Esteso(separazione.intensita) < Esteso(partner->Raggio()) + Raggio();
+    const Esteso sommaRaggi = Esteso(partner->Raggio()) + Raggio();
+    bool contatto = Esteso(separazione.intensita) < sommaRaggi;
+    // A fast step could carry the disc past or through the partner between
+    // two ticks. The way is never longer than the displacement, so a partner
+    // further than that plus the radii is out of reach, which is almost
+    // always the case and costs one comparison.
+    if (!contatto && Esteso(separazione.intensita) - std::fabs(Esteso(spostamento.Intensita())) < sommaRaggi)
+        contatto = ViaPassaVicino(*Posizione()->Vertice(), esito.X, esito.Y, *partner->Posizione()->Vertice(),
+                                  sommaRaggi);
     if (contatto) {
-        // The body stays where it was; the velocity that a wall reflected is
-        // the one the response takes. The push apart may carry either body
-        // past a wall, near one: both are kept in the box.
+        // The body stays where it was, with the velocity the step gives it
+        // (a wall met on the way already turned it). The push apart may
+        // carry either body past a wall, near one: both are kept in the box.
+        ImpostaVelocitaDaSpostamento(spostamento, intervallo);
         UrtoElastico(*partner->Velocita(), *Velocita(), partner->Massa(), Massa());
         TrattieniNellaScatola();
         partner->TrattieniNellaScatola();
         return;
     }
     SpostaA(esito);
-    ImpostaVelocitaDaSpostamento(spostamento);
+    ImpostaVelocitaDaSpostamento(spostamento, intervallo);
     TrattieniNellaScatola();
 }
 
@@ -83,9 +114,13 @@ void TVettAniCtrls::UrtoElastico(TVettore& vA, TVettore& vB, double mA, double m
         }
     }
 
-    // Each body is pushed by the whole overlap, in opposite directions.
+    // Each body is pushed by the whole overlap, in opposite directions. A
+    // collision found on the way, between discs still apart, moves neither.
+    const auto sovrapposizione = static_cast<double>(Esteso(partner.Raggio()) + Raggio() - distanza);
+    if (!(sovrapposizione > 0))
+        return;
     TVettore separazione;
-    separazione.SetIntensita(static_cast<double>(Esteso(partner.Raggio()) + Raggio() - distanza));
+    separazione.SetIntensita(sovrapposizione);
     separazione.SetAngolo(theta);
     CopiaInVettore(*partner.Posizione(), TFunctionVett::Somma(*partner.Posizione(), separazione));
     separazione.SetIntensita(separazione.Intensita());

@@ -19,16 +19,26 @@ public:
     TVettoreAnimato* ControlledVettAni() { return controlledVettAni_; }
     void SetControlledVettAni(TVettoreAnimato* partner) { controlledVettAni_ = partner; }
 
-    // Stored and shown; the collision uses its own fixed restitution.
+    // The collision's restitution is the mean of the two bodies' coefficients.
     double CoeffElastico() const { return coeffElastico_; }
     void SetCoeffElastico(double value) { coeffElastico_ = value; }
 
-    // Walls without events, then either the collision with the partner or the move.
-    void Evolution(TVettore& spostamento) override;
+    // Walls without events, then either the collision with the partner or the
+    // move. The step is a contact step when the discs overlap where they are,
+    // or when the straight way from where this body is to where the step
+    // would end it (after the walls) passes closer to the partner's centre
+    // than the sum of the radii at a point the step reaches: a step that
+    // still approaches the partner at its end is left to the next one. On a
+    // contact step the body stays where it is and takes the velocity that
+    // the step gives (the displacement over the step's length) into the
+    // collision, so that its own acceleration, its friction and its share of
+    // the interaction act on that step as on any other.
+    using TVettoreAnimato::Evolution;
+    void Evolution(TVettore& spostamento, unsigned intervallo) override;
 
-    // Elastic collision along the line of centres: vA and mA are the partner's
-    // velocity and mass, vB and mB this body's. Sets both velocities and pushes
-    // the bodies apart by the whole overlap each.
+    // Collision along the line of centres: vA and mA are the partner's
+    // velocity and mass, vB and mB this body's. Sets both velocities and
+    // pushes the bodies apart by the whole overlap each, when they overlap.
     virtual void UrtoElastico(TVettore& vA, TVettore& vB, double mA, double mB);
 
 private:

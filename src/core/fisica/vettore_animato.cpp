@@ -54,9 +54,9 @@ double TVettoreAnimato::MezzaAltezza() const
     return std::int32_t(areaBottom_ - areaTop_) / 2.0;
 }
 
-Esteso TVettoreAnimato::Dt() const
+Esteso TVettoreAnimato::Dt(unsigned intervallo)
 {
-    return Esteso(timer_->Interval()) / 1000.0L;
+    return Esteso(intervallo) / 1000.0L;
 }
 
 void TVettoreAnimato::TimerOnTimer(TComponent* /*sender*/)
@@ -65,16 +65,16 @@ void TVettoreAnimato::TimerOnTimer(TComponent* /*sender*/)
         timer_->SetEnabled(false);
         return;
     }
-    Avanza(nullptr, true);
+    Avanza(timer_->Interval(), nullptr, true);
 }
 
-void TVettoreAnimato::Passo(const TPolare* accelerazioneAggiunta)
+void TVettoreAnimato::Passo(unsigned intervallo, const TPolare* accelerazioneAggiunta)
 {
     if (start_)
-        Avanza(accelerazioneAggiunta, false);
+        Avanza(intervallo, accelerazioneAggiunta, false);
 }
 
-void TVettoreAnimato::Avanza(const TPolare* accelerazioneAggiunta, bool conEventi)
+void TVettoreAnimato::Avanza(unsigned intervallo, const TPolare* accelerazioneAggiunta, bool conEventi)
 {
     // Displacement of one tick: velocity, the acceleration at full strength
     // (a semi-implicit step: the velocity, displacement / dt, gains a × dt),
@@ -82,7 +82,7 @@ void TVettoreAnimato::Avanza(const TPolare* accelerazioneAggiunta, bool conEvent
     // them as vectors.
     if (conEventi)
         PrimaIncrementoVelocita(this);
-    const Esteso dt = Dt();
+    const Esteso dt = Dt(intervallo);
     const TPolare terminoVelocita = TFunctionVett::MoltiplicaScalare(velocita_->Polare(), static_cast<double>(dt));
 
     if (conEventi)
@@ -107,10 +107,15 @@ void TVettoreAnimato::Avanza(const TPolare* accelerazioneAggiunta, bool conEvent
     if (-terminoViscoso.intensita > parziale.intensita)
         SetStart(false);
     else
-        Evolution(spostamento);
+        Evolution(spostamento, intervallo);
 }
 
 void TVettoreAnimato::Evolution(TVettore& spostamento)
+{
+    Evolution(spostamento, timer_->Interval());
+}
+
+void TVettoreAnimato::Evolution(TVettore& spostamento, unsigned intervallo)
 {
     if (!start_) {
         timer_->SetEnabled(false);
@@ -122,7 +127,7 @@ void TVettoreAnimato::Evolution(TVettore& spostamento)
     PrimaEvoluzioneFinalePosizione(this);
     SpostaA(esito);
     PrimaEvoluzioneFinaleVelocita(this);
-    ImpostaVelocitaDaSpostamento(spostamento);
+    ImpostaVelocitaDaSpostamento(spostamento, intervallo);
     TrattieniNellaScatola();
 }
 
@@ -141,12 +146,44 @@ TVettoreAnimato::TEsitoPareti TVettoreAnimato::GestionePareti(TVettore& spostame
     // displacement again, turned, would leave each bounce under a steady
     // pull higher than the last.
     const double r = raggio_;
-    const auto specchia = [r](double p, double mezzoLato) {
+    // A step longer than the box may end beyond the opposite line too: each
+    // mirror that it still needs turns that component of the velocity and of
+    // the displacement again, so that a very fast body goes on bouncing with
+    // its speed instead of being left against a wall.
+    const auto rifletti = [this, r, &spostamento](double p, double mezzoLato, Esteso base) {
+        const auto riflettiAngolo = [base](TVettore& v) {
+            v.SetAngolo(static_cast<double>(base - Esteso(v.Angolo())));
+        };
         const Esteso limite = Esteso(mezzoLato) - r;
-        return static_cast<double>(2.0L * std::copysign(limite, Esteso(p)) - p);
-    };
-    const auto riflettiAngolo = [](TVettore& v, Esteso base) {
-        v.SetAngolo(static_cast<double>(base - Esteso(v.Angolo())));
+        const auto specchia = [limite](double q) {
+            return static_cast<double>(2.0L * std::copysign(limite, Esteso(q)) - q);
+        };
+        // Mirrors, as many as the step needs: the first always (a body that
+        // exactly touches the wall meets it), then while strictly beyond.
+        // Two mirrors, across one line and then the other, move the centre
+        // by a whole period of the folding (four times the room it has) and
+        // leave the angles as they were: a step of many periods is first
+        // brought within a period of the box that way. With no room at all
+        // the mirrors stop after a few, and the box guard has the last word.
+        int specchi = 0;
+        if (limite > 0 && !(std::fabs(Esteso(p)) <= 9.0L * limite)) {
+            const double ridotto = std::remainder(p, static_cast<double>(4.0L * limite));
+            if (std::isfinite(ridotto)) {
+                p = ridotto;
+                specchi = 2;
+            }
+        }
+        const auto specchio = [&] {
+            riflettiAngolo(*velocita_);
+            riflettiAngolo(spostamento);
+            p = specchia(p);
+            ++specchi;
+        };
+        if (specchi == 0)
+            specchio();
+        while (std::fabs(Esteso(p)) + r > mezzoLato && specchi < 12)
+            specchio();
+        return p;
     };
 
     // Top and bottom walls: a body that exactly touches a wall meets it.
@@ -154,9 +191,7 @@ TVettoreAnimato::TEsitoPareti TVettoreAnimato::GestionePareti(TVettore& spostame
     if (!(h > std::fabs(Esteso(py)) + r)) {
         if (conEventi)
             PrimaProceduraEvoluzione(this);
-        riflettiAngolo(*velocita_, 360.0L);
-        riflettiAngolo(spostamento, 360.0L);
-        esito.Y = specchia(py, h);
+        esito.Y = rifletti(py, h, 360.0L);
         esito.Parete = true;
     }
 
@@ -165,9 +200,7 @@ TVettoreAnimato::TEsitoPareti TVettoreAnimato::GestionePareti(TVettore& spostame
     if (!(w > std::fabs(Esteso(px)) + r)) {
         if (conEventi)
             PrimaCollisioneMuro(this);
-        riflettiAngolo(*velocita_, 540.0L);
-        riflettiAngolo(spostamento, 540.0L);
-        esito.X = specchia(px, w);
+        esito.X = rifletti(px, w, 360.0L + 180.0L);
         esito.Parete = true;
     }
     return esito;
@@ -201,10 +234,10 @@ void TVettoreAnimato::TrattieniNellaScatola()
     posizione_->SetVertice(&contro);
 }
 
-void TVettoreAnimato::ImpostaVelocitaDaSpostamento(const TVettore& spostamento)
+void TVettoreAnimato::ImpostaVelocitaDaSpostamento(const TVettore& spostamento, unsigned intervallo)
 {
     CopiaInVettore(*velocita_, TFunctionVett::MoltiplicaScalare(spostamento.Polare(),
-                                                                static_cast<double>(1000.0L / timer_->Interval())));
+                                                                static_cast<double>(1000.0L / intervallo)));
 }
 
 } // namespace tarvelo

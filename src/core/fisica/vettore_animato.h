@@ -14,9 +14,12 @@ class TFunctionVett;
 class TTimer;
 class TVettore;
 
-// A circular body that moves in a rectangular box, driven by its own periodic
-// timer. World units are pixels; the box is centred on the origin, y grows
-// downward, angles are degrees.
+// A circular body that moves in a rectangular box. World units are pixels;
+// the box is centred on the origin, y grows downward, angles are degrees.
+// It carries its own periodic timer and the eight events of its tick, and a
+// body on its own steps on that timer; the bodies of a system never do: the
+// system holds their timers and steps them itself (Passo), with the step's
+// length as a parameter of the step.
 class TVettoreAnimato : public TComponent {
 public:
     explicit TVettoreAnimato(TComponent* owner = nullptr);
@@ -65,20 +68,23 @@ public:
     const TTimer* Timer() const { return timer_.get(); }
     TTimer* Timer() { return timer_.get(); }
 
-    // The timer's tick: one time step of Interval / 1000 seconds.
+    // The timer's tick: one time step of the timer's Interval.
     void TimerOnTimer(TComponent* sender);
 
-    // The same time step, driven by whoever owns the clock instead of the
-    // body's own timer (which it leaves alone), without the tick's events:
-    // nothing while Start is off.
+    // The same time step, intervallo ms long, driven by whoever owns the
+    // clock instead of the body's own timer (which it leaves alone), without
+    // the tick's events: nothing while Start is off.
     // The extra acceleration, px/s², when given, joins the body's own for this
     // step alone: that is how the system hands each body its share of the
     // interaction.
-    void Passo(const TPolare* accelerazioneAggiunta = nullptr);
+    void Passo(unsigned intervallo, const TPolare* accelerazioneAggiunta = nullptr);
 
     // Keeps the body in the box, moves it by the displacement and sets its new
-    // velocity. The displacement belongs to the caller; its angle may change.
-    virtual void Evolution(TVettore& spostamento);
+    // velocity, the displacement over a step of intervallo ms. The
+    // displacement belongs to the caller; its angle may change.
+    virtual void Evolution(TVettore& spostamento, unsigned intervallo);
+    // The same over a step of the timer's Interval, as the timer's tick calls it.
+    void Evolution(TVettore& spostamento);
 
     // The box guard: on each axis where the centre lies beyond a wall (the
     // disc passing it), the centre is put against that wall, at
@@ -99,16 +105,19 @@ protected:
     // Half the box's width and height: the integer differences halved as reals.
     double MezzaLarghezza() const;
     double MezzaAltezza() const;
-    // Seconds of one tick, at extended precision.
-    long double Dt() const;
+    // Seconds of a step of intervallo ms, at extended precision.
+    static long double Dt(unsigned intervallo);
 
     // The wall step. The tentative position, position + displacement, is
     // tested against the top and bottom walls and against the left and right
     // walls. On each axis whose wall it meets, it is mirrored across the line
     // that the centre may not pass, and the angles of the velocity and of the
-    // displacement are reflected; both axes are handled in the same tick.
-    // The body itself does not move here: the result is where it ends if it
-    // moves this tick. With conEventi it raises the wall events.
+    // displacement are reflected; a step longer than the box may leave it
+    // beyond the opposite line, and it is mirrored again, with both angles,
+    // while it lies strictly beyond one. Both axes are handled in the same
+    // tick. The body itself does not move here: the result is where it ends
+    // if it moves this tick. With conEventi it raises the wall events (once
+    // per wall met, however many mirrors).
     struct TEsitoPareti {
         TPolare Tentativa; // position + displacement
         double X, Y;       // where the body ends: the tentative position, mirrored
@@ -117,13 +126,13 @@ protected:
     TEsitoPareti GestionePareti(TVettore& spostamento, bool conEventi);
     // Moves the centre to where the wall step ended it.
     void SpostaA(const TEsitoPareti& esito);
-    // The velocity becomes the displacement divided by the tick's length.
-    void ImpostaVelocitaDaSpostamento(const TVettore& spostamento);
+    // The velocity becomes the displacement divided by the step's length.
+    void ImpostaVelocitaDaSpostamento(const TVettore& spostamento, unsigned intervallo);
 
 private:
     // The step itself, with the extra acceleration when there is one; the
     // four tick events are the timer tick's.
-    void Avanza(const TPolare* accelerazioneAggiunta, bool conEventi);
+    void Avanza(unsigned intervallo, const TPolare* accelerazioneAggiunta, bool conEventi);
 
     // A timer is switched off before it goes, so that no tick reaches a body
     // being taken apart.

@@ -5,8 +5,6 @@
 #include "core/fisica/vett_ani_ctrls.h"
 #include "core/fisica/vettore.h"
 
-#include "platform/timer.h"
-
 #include <QCoreApplication>
 
 #include <charconv>
@@ -76,11 +74,11 @@ void CaricaImpostazioni(TSorgenteImpostazioni& sorgente, TVettAniCtrls& corpo1, 
                         TImpostazioniInterazione& interazione)
 {
     // The table lists the fields in the loading order. One spring for the
-    // pair: only body 1's copy of its fields is read.
+    // pair: only body 1's copy of its fields is read. The step is the
+    // system's, whatever the bodies' own timers hold.
     TContestoControlli contesto;
     contesto.Larghezza = corpo1.AreaRight() - corpo1.AreaLeft();
     contesto.Altezza = corpo1.AreaBottom() - corpo1.AreaTop();
-    contesto.Dt = corpo1.Timer()->Interval() / 1000.0;
     for (const TDescrizioneCampo& campo : CampiImpostazione()) {
         if (!campo.Caricato)
             continue;

@@ -1,5 +1,6 @@
 #include "controlli.h"
 
+#include "core/fisica/function_vett.h"
 #include "core/fisica/numeri.h"
 #include "core/fisica/seno_coseno.h"
 #include "core/fisica/vettore.h"
@@ -84,6 +85,17 @@ TCentro Centro(double intensita, double angolo)
     return {v.Vertice()->X(), v.Vertice()->Y()};
 }
 
+// The distance between two start positions, as a step measures it between
+// the bodies' own vectors.
+double DistanzaCentri(double intensita1, double angolo1, double intensita2, double angolo2)
+{
+    TVettore p1;
+    TVettore p2;
+    p1.ImpostaPolare(intensita1, angolo1);
+    p2.ImpostaPolare(intensita2, angolo2);
+    return TFunctionVett::Differenza(p2.Polare(), p1.Polare()).intensita;
+}
+
 constexpr const char* FuoriIntervallo = QT_TRANSLATE_NOOP(
     "Controlli", "fuori intervallo: con gli altri valori dà un'energia o una quantità di moto che non si può calcolare");
 
@@ -139,6 +151,19 @@ std::optional<std::string> ControllaValore(TCampo campo, double valore, const TC
                 .arg(Numero(c.Larghezza / 2), Numero(c.Altezza / 2), Numero(intensita), Numero(centro.x),
                      Numero(centro.y), Numero(raggio))
                 .toStdString();
+        // Discs that start over each other would be thrown apart by the first
+        // step. The distance is the one the step itself measures, so that a
+        // start that passes is no contact there: touching is allowed.
+        if (!primo) {
+            const double distanza = DistanzaCentri(letti[IntPos1], letti[AngPos1], intensita, valore);
+            const Esteso sommaRaggi = Esteso(letti[Raggio1]) + raggio;
+            if (Esteso(distanza) < sommaRaggi)
+                return QCoreApplication::translate("Controlli",
+                                                   "serve una posizione con il disco separato dall'oggetto 1 (può "
+                                                   "toccarlo): i centri distano %1 px, meno della somma dei raggi, %2 px")
+                    .arg(Numero(distanza), Numero(static_cast<double>(sommaRaggi)))
+                    .toStdString();
+        }
         break;
     }
     case AttVisc1:

@@ -2,20 +2,22 @@
 
 #include "campi.h"
 
+#include "core/fisica/progetto.h"
+
 #include <optional>
 #include <string>
 
 namespace tarvelo {
 
 // What a run needs of the settings before it can start: values that make
-// physical sense and that the 10 ms step can follow.
+// physical sense and that the system's step can follow.
 struct TContestoControlli {
     // The values read so far, in the loading order (the later ones are not
     // looked at), and the spring's check box once it is read.
     TValoriImpostazioni Letti;
-    double Larghezza = 500; // the box, px
-    double Altezza = 400;
-    double Dt = 0.01; // seconds of one body step
+    double Larghezza = LarghezzaScatola; // the box, px
+    double Altezza = AltezzaScatola;
+    double Dt = IntervalloPasso / 1000.0; // seconds of one body step
 
     // Records a value that passed its check.
     void Letto(TCampo campo, double valore) { Letti[campo] = valore; }
@@ -27,7 +29,9 @@ struct TContestoControlli {
 // order of the loading: mass > 0; radius > 0 and 2 × radius shorter than both
 // sides of the box, and two radii whose discs can lie apart in it; a start
 // position whose disc lies inside the box (touching a wall is allowed; checked
-// at the angle, once the intensity and the radius are known); friction ≥ 0; elastic coefficient from 0 to 1; spring
+// at the angle, once the intensity and the radius are known), and for body 2
+// one whose disc does not overlap body 1's (touching is allowed; named at the
+// angle too); friction ≥ 0; elastic coefficient from 0 to 1; spring
 // rest length and constant ≥ 0 and, with the spring on, a constant the step
 // can follow: ω × dt < 1 with ω² = constant × (1/m1 + 1/m2). Vectors and the
 // pulls take any finite value, as long as what the display derives from them

@@ -15,6 +15,7 @@
 
 #include <array>
 #include <bit>
+#include <cmath>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -299,4 +300,68 @@ TEST(Sistema, ASnapshotBetweenDisplayTicksKeepsTheStepCountAndAStoppedBody)
     for (int p = 0; p < 20; ++p)
         ripreso.push_back(b.Periodo());
     StesseOsservazioni(seguito, ripreso);
+}
+
+// The step's length is the system's, handed to each body with the step: the
+// bodies' own timers (held, never ticking) have no say in it.
+TEST(Sistema, EachBodyStepsByTheSystemsStepWhateverItsTimerHolds)
+{
+    Banco b;
+    TValoriImpostazioni valori;
+    valori[TCampo::IntVel1] = 100;
+    b.Avvia(valori);
+    b.corpo1.Timer()->SetInterval(50);
+    b.sistema.Passo();
+    EXPECT_DOUBLE_EQ(b.corpo1.Posizione()->Vertice()->X(), -100 + 100 * TSistema::IntervalloCorpi / 1000.0);
+    EXPECT_DOUBLE_EQ(b.corpo1.Velocita()->Intensita(), 100);
+}
+
+// Forces between the bodies that cancel (the two pulls, m1 × a1 = m2 × a2,
+// and the spring, the same force on each) keep the total momentum, which
+// starts at 0, through every collision, as long as no wall is hit.
+TEST(Sistema, ForcesThatCancelKeepTheMomentumThroughEveryCollision)
+{
+    struct Caso {
+        const char* nome;
+        double massa1, massa2;
+        double accVerso2, accVerso1; // body 1's pull toward body 2, body 2's toward body 1
+        bool molla;
+        double costante, lunghezza;
+    };
+    const Caso casi[] = {
+        {"pulls-50-and-100", 50, 100, 40, 20, false, 0, 0},
+        {"spring-30-and-70", 30, 70, 0, 0, true, 50, 100},
+        {"pulls-and-spring", 20, 80, 100, 25, true, 10, 100},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        Banco b;
+        TValoriImpostazioni v;
+        v[TCampo::Massa1] = c.massa1;
+        v[TCampo::Massa2] = c.massa2;
+        v[TCampo::IntPos1] = 150;
+        v[TCampo::IntPos2] = 150;
+        v[TCampo::AccVerso2] = c.accVerso2;
+        v[TCampo::AccVerso1] = c.accVerso1;
+        v.SetMolla(c.molla);
+        v[TCampo::ConstMolla] = c.costante;
+        v[TCampo::LungMolla] = c.lunghezza;
+        b.Avvia(v);
+        int urti = 0; // times the discs turn from approaching to parting
+        double avvicinamento = 0; // the relative velocity along x
+        for (int passo = 0; passo < 3000; ++passo) {
+            b.sistema.Passo();
+            const TRealPoint& v1 = *b.corpo1.Velocita()->Vertice();
+            const TRealPoint& v2 = *b.corpo2.Velocita()->Vertice();
+            ASSERT_NEAR(c.massa1 * v1.X() + c.massa2 * v2.X(), 0, 1e-9) << passo;
+            ASSERT_NEAR(c.massa1 * v1.Y() + c.massa2 * v2.Y(), 0, 1e-9) << passo;
+            // Never near a wall: the momentum is the bodies' alone.
+            ASSERT_LT(std::fabs(b.corpo1.Posizione()->Vertice()->X()), 215) << passo;
+            ASSERT_LT(std::fabs(b.corpo2.Posizione()->Vertice()->X()), 215) << passo;
+            const bool siAvvicinavano = avvicinamento < 0;
+            avvicinamento = v2.X() - v1.X();
+            urti += siAvvicinavano && avvicinamento > 0 ? 1 : 0;
+        }
+        EXPECT_GE(urti, 3);
+    }
 }

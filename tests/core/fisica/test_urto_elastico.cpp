@@ -125,6 +125,10 @@ INSTANTIATE_TEST_SUITE_P(
         // Velocities across the line of centres (d = 0) stay as they were.
         CasoUrto{"tangential", 20, {-30, 0}, {0, 100}, 20, {30, 0}, {0, -50},
                  {-30, 0}, {0, 100}, {30, 0}, {0, -50}},
+        // Discs still apart (a contact found on the way of a fast step): the
+        // velocities are exchanged and neither disc is moved.
+        CasoUrto{"apart", 20, {-50, 0}, {100, 0}, 20, {50, 0}, {0, 0},
+                 {-50, 0}, {0, 0}, {50, 0}, {100, 0}},
         // Coinciding centres: the zero difference points along 0 degrees, and
         // each body is pushed by the whole sum of the radii.
         CasoUrto{"coinciding-centres", 20, {10, 20}, {0, 0}, 20, {10, 20}, {0, 0},

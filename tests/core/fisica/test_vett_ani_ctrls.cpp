@@ -8,6 +8,8 @@
 
 #include <ostream>
 
+#include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -151,6 +153,136 @@ TEST_P(Approach, AStepWithoutContactThenTheCollision)
 INSTANTIATE_TEST_SUITE_P(VettAniCtrls, Approach, ::testing::Values(1, 2),
                          [](const auto& info) { return "then_body_" + std::to_string(info.param) + "_ticks"; });
 
+// --- A contact step hands the collision the velocity that the step gives.
+
+struct CasoVelocitaDelPasso {
+    const char* nome;
+    double accelerazione[2]; // intensity, angle
+    double attrito;
+    bool conTermine; // the acceleration given as the system's interaction term
+    // Body 1's velocity after the step, had it not touched anything.
+    double vx, vy;
+};
+
+void PrintTo(const CasoVelocitaDelPasso& c, std::ostream* os) { *os << c.nome; }
+
+class ContactStepVelocity : public TwoBodies, public ::testing::WithParamInterface<CasoVelocitaDelPasso> {};
+
+TEST_P(ContactStepVelocity, TheCollisionTakesWhatTheStepGives)
+{
+    // Body 1 overlaps body 2 (at rest at the centre) by 1 and moves into it
+    // at 200 along +x: equal masses exchange the components along x.
+    const CasoVelocitaDelPasso& c = GetParam();
+    Scrivi(*corpo1.Posizione(), 59, 180);
+    Scrivi(*corpo1.Velocita(), 200, 0);
+    corpo1.SetCoeffAttritoViscoso(c.attrito);
+    const TPolare termine{c.accelerazione[0], c.accelerazione[1]};
+    if (c.conTermine)
+        corpo1.Passo(10, &termine);
+    else {
+        Scrivi(*corpo1.Accelerazione(), c.accelerazione[0], c.accelerazione[1]);
+        corpo1.TimerOnTimer(nullptr);
+    }
+
+    EXPECT_TRUE(PuntaVicina(*corpo2.Velocita(), c.vx, 0));
+    EXPECT_TRUE(PuntaVicina(*corpo1.Velocita(), 0, c.vy));
+    // The momentum of the pair is what body 1's step gave it; neither body
+    // moved by the step, only by the push apart.
+    const double px = 20 * (corpo1.Velocita()->Vertice()->X() + corpo2.Velocita()->Vertice()->X());
+    const double py = 20 * (corpo1.Velocita()->Vertice()->Y() + corpo2.Velocita()->Vertice()->Y());
+    EXPECT_NEAR(px, 20 * c.vx, 1e-9);
+    EXPECT_NEAR(py, 20 * c.vy, 1e-9);
+    EXPECT_TRUE(PuntaVicina(*corpo1.Posizione(), -60, 0));
+    EXPECT_TRUE(PuntaVicina(*corpo2.Posizione(), 1, 0));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    VettAniCtrls, ContactStepVelocity,
+    ::testing::Values(CasoVelocitaDelPasso{"no-acceleration", {0, 0}, 0, false, 200, 0},
+                      // a × dt joins the velocity: 1000 px/s² for 0.01 s.
+                      CasoVelocitaDelPasso{"own-acceleration", {1000, 0}, 0, false, 210, 0},
+                      CasoVelocitaDelPasso{"acceleration-across", {1000, 90}, 0, false, 200, 10},
+                      // A coefficient of 1 takes a tenth of the velocity.
+                      CasoVelocitaDelPasso{"friction", {0, 0}, 1, false, 180, 0},
+                      CasoVelocitaDelPasso{"interaction-term", {1000, 0}, 0, true, 210, 0},
+                      CasoVelocitaDelPasso{"pull-against-the-motion", {1000, 180}, 0, true, 190, 0}),
+    [](const auto& info) { return NomeCaso(info.param.nome); });
+
+// --- A step that would carry the disc past or through its partner.
+
+constexpr double kNan = std::numeric_limits<double>::quiet_NaN();
+
+struct CasoVia {
+    const char* nome;
+    double x, y;   // body 1's start
+    double vx, vy; // its velocity, px/s (a step is a hundredth of it)
+    double px, py; // body 2's place, at rest
+    bool contatto;
+    // Without contact: where body 1 ends. With contact: the sum of the two
+    // velocities afterwards (the masses are equal), which is the velocity the
+    // step gave body 1, and the velocities themselves when worked out by hand
+    // (nan when not).
+    double x1, y1;
+    double v1x = kNan, v1y = kNan, v2x = kNan, v2y = kNan;
+};
+
+void PrintTo(const CasoVia& c, std::ostream* os) { *os << c.nome; }
+
+class WayPastThePartner : public TwoBodies, public ::testing::WithParamInterface<CasoVia> {};
+
+TEST_P(WayPastThePartner, ContactOnTheWayOrTheMove)
+{
+    const CasoVia& c = GetParam();
+    const TRealPoint inizio(c.x, c.y);
+    const TRealPoint partner(c.px, c.py);
+    const TRealPoint velocita(c.vx, c.vy);
+    corpo1.Posizione()->SetVertice(&inizio);
+    corpo1.Velocita()->SetVertice(&velocita);
+    corpo2.Posizione()->SetVertice(&partner);
+
+    corpo1.TimerOnTimer(nullptr);
+
+    if (!c.contatto) {
+        EXPECT_TRUE(PuntaVicina(*corpo1.Posizione(), c.x1, c.y1));
+        EXPECT_EQ(corpo2.Velocita()->Intensita(), 0.0);
+        return;
+    }
+    // Discs still apart stay where they are; the step's velocity (after any
+    // wall) is shared out by the collision, and the pair keeps its momentum.
+    EXPECT_TRUE(PuntaVicina(*corpo1.Posizione(), c.x, c.y));
+    EXPECT_TRUE(PuntaVicina(*corpo2.Posizione(), c.px, c.py));
+    const TRealPoint& v1 = *corpo1.Velocita()->Vertice();
+    const TRealPoint& v2 = *corpo2.Velocita()->Vertice();
+    EXPECT_NE(corpo2.Velocita()->Intensita(), 0.0);
+    EXPECT_NEAR(v1.X() + v2.X(), c.x1, 1e-8);
+    EXPECT_NEAR(v1.Y() + v2.Y(), c.y1, 1e-8);
+    if (!std::isnan(c.v1x)) {
+        EXPECT_TRUE(PuntaVicina(*corpo1.Velocita(), c.v1x, c.v1y, 1e-8));
+        EXPECT_TRUE(PuntaVicina(*corpo2.Velocita(), c.v2x, c.v2y, 1e-8));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    VettAniCtrls, WayPastThePartner,
+    ::testing::Values(
+        // 150 px in a step, straight through the partner's centre: the
+        // velocities are exchanged where the discs are.
+        CasoVia{"through-the-centre", -100, 0, 15000, 0, 0, 0, true, 15000, 0, 0, 0, 15000, 0},
+        // Past the partner, 50 px beside its centre: along the line of
+        // centres (100, -50) the exchange gives (4000, 8000) and (16000, -8000).
+        CasoVia{"beside-within-the-radii", -100, 50, 20000, 0, 0, 0, true, 20000, 0, 4000, 8000, 16000, -8000},
+        // The closest point just before the end of the way.
+        CasoVia{"closest-near-the-end", -99, 50, 10000, 0, 0, 0, true, 10000, 0},
+        CasoVia{"beside-beyond-the-radii", -100, 61, 20000, 0, 0, 0, false, 100, 61},
+        // Still approaching at the end of the step: the next step decides.
+        CasoVia{"ends-still-approaching", -200, 0, 10000, 0, 0, 0, false, -100, 0},
+        CasoVia{"moving-away", -70, 0, -10000, 0, 0, 0, false, -170, 0},
+        // Off the right wall (the line x = 220), the step ends at 150 and its
+        // way back from 190 passes 55 px from the partner: the collision takes
+        // the reflected velocity, along -x.
+        CasoVia{"after-a-wall-mirror", 190, 0, 10000, 0, 160, 55, true, -10000, 0}),
+    [](const auto& info) { return NomeCaso(info.param.nome); });
+
 TEST_F(TwoBodies, AStoppedBodyCanBeHitButDoesNotMoveByItself)
 {
     Scrivi(*corpo1.Posizione(), 59, 180);
@@ -220,15 +352,15 @@ TEST(VettAniCtrls, ThirtySecondsAlwaysToTheSameBits)
         corpo2.TimerOnTimer(nullptr);
     }
 
-    EXPECT_EQ(corpo1.urti + corpo2.urti, 5);
-    EXPECT_EQ(corpo1.Posizione()->Vertice()->X(), 0x1.1c7be04d4ceefp+7);
-    EXPECT_EQ(corpo1.Posizione()->Vertice()->Y(), 0x1.4ba759ff4cbcfp+5);
-    EXPECT_EQ(corpo1.Velocita()->Intensita(), 0x1.270dd9d7e5c17p+6);
-    EXPECT_EQ(corpo1.Velocita()->Angolo(), 0x1.59445548bc1ecp+8);
-    EXPECT_EQ(corpo2.Posizione()->Vertice()->X(), 0x1.8d683c223b87ep+6);
-    EXPECT_EQ(corpo2.Posizione()->Vertice()->Y(), 0x1.2b9f7a5fb77bep+7);
-    EXPECT_EQ(corpo2.Velocita()->Intensita(), 0x1.690704b9d39a4p+6);
-    EXPECT_EQ(corpo2.Velocita()->Angolo(), 0x1.8f2c5fe09b304p+6);
+    EXPECT_EQ(corpo1.urti + corpo2.urti, 4);
+    EXPECT_EQ(corpo1.Posizione()->Vertice()->X(), 0x1.ac5d6f6958d6bp+4);
+    EXPECT_EQ(corpo1.Posizione()->Vertice()->Y(), 0x1.59d8e3b8b344dp+6);
+    EXPECT_EQ(corpo1.Velocita()->Intensita(), 0x1.7ce5f3f8132e7p+6);
+    EXPECT_EQ(corpo1.Velocita()->Angolo(), 0x1.5545552055fdfp+7);
+    EXPECT_EQ(corpo2.Posizione()->Vertice()->X(), 0x1.b0e27e28ad9dfp+6);
+    EXPECT_EQ(corpo2.Posizione()->Vertice()->Y(), 0x1.2f0bf4a313367p+7);
+    EXPECT_EQ(corpo2.Velocita()->Intensita(), 0x1.73304391f5aa7p+6);
+    EXPECT_EQ(corpo2.Velocita()->Angolo(), 0x1.2d25370c5e303p+8);
 }
 
 } // namespace

@@ -198,8 +198,46 @@ INSTANTIATE_TEST_SUITE_P(
                   {200, 225},
                   true,
                   2,
-                  1}),
+                  1},
+        // A step longer than the box: 700 px from the centre passes x = 220
+        // and its mirror, -260, passes x = -220 too: mirrored again to -180,
+        // and the velocity, turned twice, goes on along +x. The wall's event
+        // comes once, however many mirrors.
+        CasoPasso{"across-the-box-and-back", {0, 0}, {70000, 0}, {0, 0}, 0, {0, 0, 500, 400}, -180, 0,
+                  {70000, 0}, true, 2, 0},
+        // 900 px down: 900, -560, 220, then 120, after three mirrors; the
+        // velocity ends up along -y.
+        CasoPasso{"three-mirrors-down", {0, 0}, {90000, 90}, {0, 0}, 0, {0, 0, 500, 400}, 0, 120, {90000, 270},
+                  true, 1, 1},
+        // 1 000 000 px/s: 10 000 px in a step, 23 mirrors; the body keeps its
+        // speed, turned back, inside the box and off the walls.
+        CasoPasso{"a-million-px-per-second", {0, 0}, {1e6, 0}, {0, 0}, 0, {0, 0, 500, 400}, 120, 0, {1e6, 540},
+                  true, 2, 0}),
     [](const auto& info) { return NomeCaso(info.param.nome); });
+
+// However fast, a body keeps bouncing with its speed: never left against a
+// wall, never outside the box, whatever the number of mirrors in a step.
+TEST(VettoreAnimato, AVeryFastBodyKeepsBouncingInsideTheBox)
+{
+    for (const double velocita : {1e5, 1e6, 3.3e7, 1e12, 1e300}) {
+        SCOPED_TRACE(velocita);
+        TVettoreAnimato corpo;
+        PreparaCorpo(corpo);
+        Scrivi(*corpo.Posizione(), 50, 200);
+        Scrivi(*corpo.Velocita(), velocita, 23);
+        int controPareti = 0;
+        for (int passo = 0; passo < 200; ++passo) {
+            corpo.TimerOnTimer(nullptr);
+            const double x = corpo.Posizione()->Vertice()->X();
+            const double y = corpo.Posizione()->Vertice()->Y();
+            ASSERT_LE(std::fabs(x), 220.0) << passo;
+            ASSERT_LE(std::fabs(y), 170.0) << passo;
+            controPareti += std::fabs(x) == 220.0 || std::fabs(y) == 170.0 ? 1 : 0;
+            ASSERT_NEAR(corpo.Velocita()->Intensita(), velocita, velocita * 1e-12) << passo;
+        }
+        EXPECT_LT(controPareti, 3);
+    }
+}
 
 TEST(VettoreAnimato, OrderOfTheEventsOfAStep)
 {

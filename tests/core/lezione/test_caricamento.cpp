@@ -55,8 +55,8 @@ const std::vector<Destinazione> ordine = {
 };
 
 // A value every check accepts, different for each position in the order:
-// radii fit the box, start positions lie in it and the elastic coefficients
-// lie from 0 to 1.
+// radii fit the box, start positions lie in it, on either side of the centre
+// so that the discs lie apart, and the elastic coefficients lie from 0 to 1.
 double Valore(std::size_t i)
 {
     const std::string campo = ordine[i].campo;
@@ -69,6 +69,8 @@ double Valore(std::size_t i)
     // Start positions whose discs lie inside the box.
     if (campo.starts_with("EditIntPos"))
         return 100.0 + static_cast<double>(i);
+    if (campo == "EditAngPos2")
+        return 1180.0 + static_cast<double>(i);
     return 1000.0 + static_cast<double>(i);
 }
 
@@ -169,6 +171,35 @@ TEST(Caricamento, AFailingFieldKeepsExactlyTheEarlierWrites)
         EXPECT_EQ(iniziale.corpo1.Start(), guasto >= 10);
         EXPECT_EQ(iniziale.corpo2.Start(), guasto >= 20);
     }
+}
+
+// Discs that would start over each other are refused at body 2's position,
+// like any value a run cannot take: body 2 has its position's intensity, not
+// yet its angle, and does not start.
+TEST(Caricamento, DiscsOverEachOtherAreRefusedAtBody2sPosition)
+{
+    Sistema s;
+    TValoriImpostazioni valori;
+    valori[TCampo::IntPos1] = 10;
+    valori[TCampo::IntPos2] = 10;
+    TSorgenteValori sorgente(valori);
+    try {
+        CaricaImpostazioni(sorgente, s.corpo1, s.corpo2, s.interazione);
+        FAIL() << "loaded";
+    } catch (const EImpostazioneNonValida& e) {
+        EXPECT_EQ(e.Campo(), TCampo::AngPos2);
+        EXPECT_NE(std::string(e.what()).find("separato dall'oggetto 1"), std::string::npos) << e.what();
+    }
+    EXPECT_EQ(s.corpo2.Posizione()->Intensita(), 10);
+    EXPECT_EQ(s.corpo2.Posizione()->Angolo(), 7);
+    EXPECT_TRUE(s.corpo1.Start());
+    EXPECT_FALSE(s.corpo2.Start());
+
+    // Touching is allowed.
+    valori[TCampo::IntPos1] = 30;
+    valori[TCampo::IntPos2] = 30;
+    Sistema t;
+    EXPECT_NO_THROW(CaricaImpostazioni(sorgente, t.corpo1, t.corpo2, t.interazione));
 }
 
 TEST(Progetto, BodySetUpAsTheGraphicalWindowDoes)

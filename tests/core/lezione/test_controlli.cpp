@@ -116,8 +116,9 @@ TEST(Controlli, AWholeSetNamesItsFirstFailingField)
 }
 
 // What the box can hold: a disc that starts inside it (touching a wall is
-// allowed), and two radii whose discs can lie apart in it. A start position
-// is judged at its angle, the last of the three values it needs.
+// allowed), two radii whose discs can lie apart in it, and body 2's disc off
+// body 1's (touching it is allowed). A start position is judged at its angle,
+// the last of the three values it needs.
 TEST(Controlli, StartPositionsAndRadiiTheBoxCanHold)
 {
     struct Caso {
@@ -133,8 +134,17 @@ TEST(Controlli, StartPositionsAndRadiiTheBoxCanHold)
         {"past_the_ceiling", {{IntPos2, 171}, {AngPos2, 270}}, AngPos2},
         {"corner_inside_on_both_axes", {{IntPos1, std::hypot(220.0, 170.0)}, {AngPos1, std::atan2(170.0, 220.0) * 180 / M_PI}}, std::nullopt},
         {"negative_intensity", {{IntPos1, -230}, {AngPos1, 0}}, AngPos1},
-        {"large_disc_at_the_centre", {{Raggio1, 190}, {IntPos1, 0}, {Raggio2, 10}, {IntPos2, 0}}, std::nullopt},
-        {"equal_radii_that_fit_apart", {{Raggio1, 133}, {IntPos1, 100}, {Raggio2, 133}, {IntPos2, 60}}, std::nullopt},
+        {"large_disc_at_the_centre", {{Raggio1, 190}, {IntPos1, 0}, {Raggio2, 10}, {IntPos2, 220}}, std::nullopt},
+        {"equal_radii_that_fit_apart",
+         {{Raggio1, 133}, {IntPos1, std::hypot(116.9, 66.9)}, {AngPos1, 180 + std::atan2(66.9, 116.9) * 180 / M_PI},
+          {Raggio2, 133}, {IntPos2, std::hypot(116.9, 66.9)}, {AngPos2, std::atan2(66.9, 116.9) * 180 / M_PI}},
+         std::nullopt},
+        // Radii 30: body 1 at x = -10, body 2 at x = 10.
+        {"discs_over_each_other", {{IntPos1, 10}, {IntPos2, 10}}, AngPos2},
+        {"discs_touching", {{IntPos1, 30}, {IntPos2, 30}}, std::nullopt},
+        {"discs_overlapping_by_a_hair", {{IntPos1, 30}, {IntPos2, 29.999}}, AngPos2},
+        {"one_place_for_both", {{IntPos1, 50}, {AngPos1, 90}, {IntPos2, 50}, {AngPos2, 90}}, AngPos2},
+        {"large_disc_over_a_small_one", {{Raggio1, 100}, {IntPos1, 140}, {Raggio2, 60}, {IntPos2, 0}}, AngPos2},
         {"equal_radii_too_large_to_lie_apart", {{Raggio1, 134}, {IntPos1, 0}, {Raggio2, 134}}, Raggio2},
         {"radii_150_and_150", {{Raggio1, 150}, {IntPos1, 0}, {Raggio2, 150}}, Raggio2},
     };
@@ -149,6 +159,17 @@ TEST(Controlli, StartPositionsAndRadiiTheBoxCanHold)
             EXPECT_TRUE(errore->Atteso.starts_with("serve")) << errore->Atteso;
         }
     }
+    // The refusal of discs over each other says how far apart the centres are
+    // and how far they must be.
+    TValoriImpostazioni sovrapposti;
+    sovrapposti[IntPos1] = 10;
+    sovrapposti[IntPos2] = 10;
+    const auto errore = ControllaValori(sovrapposti);
+    ASSERT_TRUE(errore);
+    EXPECT_NE(errore->Atteso.find("separato dall'oggetto 1"), std::string::npos) << errore->Atteso;
+    EXPECT_NE(errore->Atteso.find("distano 20 px, meno della somma dei raggi, 60 px"), std::string::npos)
+        << errore->Atteso;
+
     // At the bound the sum of the radii is (W + H) − √(2 W H).
     EXPECT_NEAR(SommaRaggiMassima(500, 400), 900 - std::sqrt(400000.0), 1e-12);
 }

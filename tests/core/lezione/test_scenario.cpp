@@ -57,7 +57,7 @@ TScenario Lezione()
     using enum TCampo;
     v[Raggio1] = 29.999999999999996;
     v[Massa1] = 1.0 / 3.0;
-    v[IntPos1] = 0.1;
+    v[IntPos1] = 100.1; // apart from body 2, near the centre
     v[AngPos1] = -1e-300;
     v[IntVel1] = 123456789.12345679;
     v[AngVel1] = 359.99999999999994;
