@@ -808,6 +808,10 @@ After the collision the two move apart at right angles: look at the angles of th
         <source>&lt;h3&gt;Sul disegno&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;Prima dell&apos;Avvia il disegno mostra la &lt;b&gt;disposizione iniziale&lt;/b&gt;: trascina un disco per spostarlo, la punta di una freccia per cambiare la velocità o l&apos;accelerazione (Maiusc: passi di 10 px e 15°; Esc annulla). Con il disegno attivo, Tab sceglie un disco o una punta e i tasti freccia la spostano.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Modifica ▸ Annulla&lt;/b&gt; (Ctrl+Z) e &lt;b&gt;Ripeti&lt;/b&gt; (Ctrl+Maiusc+Z): i cambiamenti della disposizione, fatti nei campi o sul disegno.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Valori&lt;/b&gt;: accanto a ogni freccia delle guide, il suo valore con l&apos;unità. &lt;b&gt;Pannello dei valori&lt;/b&gt;: tempo, velocità, quantità di moto ed energie in grande, leggibili dal fondo dell&apos;aula.&lt;/li&gt;&lt;li&gt;Una freccia più lunga della scatola si ferma al bordo con una doppia punta.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Che cosa osservare&lt;/b&gt;: la descrizione della lezione aperta, accanto al disegno; si chiude con ✕ e torna con la lezione seguente.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Grafici&lt;/b&gt;: il pulsante &lt;b&gt;Serie&lt;/b&gt; di ogni grafico sceglie che cosa disegna (componenti della velocità e della quantità di moto, posizioni, energie); il cursore segue il mouse e legge ogni valore; &lt;b&gt;Salva immagine…&lt;/b&gt; scrive anche il titolo della lezione e le impostazioni.&lt;/li&gt;&lt;/ul&gt;</source>
         <translation>&lt;h3&gt;On the picture&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;Before Start the picture shows the &lt;b&gt;initial set-up&lt;/b&gt;: drag a disc to move it, or the tip of an arrow to change the velocity or the acceleration (Shift: steps of 10 px and 15°; Esc cancels). With the picture focused, Tab chooses a disc or a tip and the arrow keys move it.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Edit ▸ Undo&lt;/b&gt; (Ctrl+Z) and &lt;b&gt;Redo&lt;/b&gt; (Ctrl+Shift+Z): the changes of the set-up, made in the fields or on the picture.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Values&lt;/b&gt;: beside each guide arrow, its value with its unit. &lt;b&gt;Values panel&lt;/b&gt;: time, velocities, momentum and energies in large type, readable from the back of the room.&lt;/li&gt;&lt;li&gt;An arrow longer than the box stops at the edge with a double head.&lt;/li&gt;&lt;li&gt;&lt;b&gt;What to observe&lt;/b&gt;: the description of the lesson opened, beside the picture; ✕ closes it and it comes back with the next lesson.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Graphs&lt;/b&gt;: each chart&apos;s &lt;b&gt;Series&lt;/b&gt; button chooses what it plots (velocity and momentum components, positions, energies); the cursor follows the mouse and reads every value; &lt;b&gt;Save image…&lt;/b&gt; also writes the lesson&apos;s title and the settings.&lt;/li&gt;&lt;/ul&gt;</translation>
     </message>
+    <message>
+        <source>Licenza: GNU General Public License, versione 3 o successiva (GPL-3.0-or-later). Tarvelo è software libero e non ha alcuna garanzia.</source>
+        <translation>Licence: GNU General Public License, version 3 or later (GPL-3.0-or-later). Tarvelo is free software and comes with no warranty at all.</translation>
+    </message>
 </context>
 <context>
     <name>Registratore</name>
@@ -1331,6 +1335,10 @@ CSV columns (m is the unit of mass you chose):
     <message>
         <source>%1; lo scenario non è stato salvato</source>
         <translation>%1; the scenario was not saved</translation>
+    </message>
+    <message>
+        <source>mostra il nome e la versione ed esce</source>
+        <translation>shows the name and the version and exits</translation>
     </message>
 </context>
 <context>

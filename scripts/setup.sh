@@ -14,6 +14,9 @@ packages=(
   appstream desktop-file-utils shared-mime-info libxml2-utils groff-base
   # an X server with software drawing, for the lesson's processor-time benchmark
   xvfb xauth
+  # the Debian package (scripts/package.sh) and its checks: dpkg-shlibdeps
+  # works out its dependencies, file finds its binaries for it, lintian checks it
+  dpkg-dev file lintian
   # useradd and setpriv: the tests as an ordinary user (scripts/test-unprivileged.sh)
   passwd util-linux
 )

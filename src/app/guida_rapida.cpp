@@ -56,7 +56,11 @@ public:
         setInformativeText(QCoreApplication::translate("GuidaRapida",
             "Simulazione in tempo reale di due dischi in una scatola: pareti, urti, attrito viscoso, "
             "attrazione reciproca e molla, con le guide, le scie e i grafici delle energie e della "
-            "quantità di moto. Per studenti e insegnanti di fisica."));
+            "quantità di moto. Per studenti e insegnanti di fisica.")
+            + QStringLiteral("\n\n")
+            + QCoreApplication::translate("GuidaRapida", "Licenza: GNU General Public License, versione 3 o "
+                                                         "successiva (GPL-3.0-or-later). Tarvelo è software libero "
+                                                         "e non ha alcuna garanzia."));
         button(QMessageBox::Close)->setText(QCoreApplication::translate("GuidaRapida", "Chiudi"));
     }
 

@@ -8,9 +8,19 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 int main(int argc, char** argv)
 {
+    // Answered before the toolkit starts, so that it needs no display: a
+    // packager's script or a technician over ssh asks it too.
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--version") == 0) {
+            std::fputs("tarvelo " TARVELO_VERSIONE "\n", stdout);
+            return std::fflush(stdout) == 0 && !std::ferror(stdout) ? 0 : 1;
+        }
+    }
+
     // Without a display the toolkit would abort; say why in one line instead.
     const auto getenv = [](const char* name) {
         const char* value = std::getenv(name);

@@ -42,7 +42,7 @@ std::string Tradotto(const char* testo, const T&... argomenti)
 
 enum class Tipo {
     Numero, Vettore, Casella, SenzaMolla, Secondi, Scenario, Esempio, ElencoEsempi, SalvaScenario, Titolo,
-    Descrizione, Aiuto
+    Descrizione, Aiuto, Versione
 };
 
 struct Opzione {
@@ -66,7 +66,8 @@ bool Impostazione(Tipo tipo)
 // Options that take no value.
 bool Interruttore(Tipo tipo)
 {
-    return tipo == Tipo::Casella || tipo == Tipo::SenzaMolla || tipo == Tipo::ElencoEsempi || tipo == Tipo::Aiuto;
+    return tipo == Tipo::Casella || tipo == Tipo::SenzaMolla || tipo == Tipo::ElencoEsempi || tipo == Tipo::Aiuto
+           || tipo == Tipo::Versione;
 }
 
 //: The metavariable of a vector in the usage: its intensity (magnitude) and its angle.
@@ -125,6 +126,7 @@ constexpr std::array opzioni{
             QT_TRANSLATE_NOOP("Sim", "descrizione dello scenario salvato: cosa osservare")},
     Opzione{"--help", Tipo::Aiuto, {}, {}, "", QT_TRANSLATE_NOOP("Sim", "mostra questo aiuto ed esce"),
             QT_TRANSLATE_NOOP("Sim", "Altro:")},
+    Opzione{"--version", Tipo::Versione, {}, {}, "", QT_TRANSLATE_NOOP("Sim", "mostra il nome e la versione ed esce")},
 };
 
 // The most seconds a run may ask for: far beyond any run worth waiting for,
@@ -446,6 +448,10 @@ TOpzioniSim LeggiOpzioni(std::span<const std::string_view> argomenti)
                 risultato.ElencoEsempi = true;
                 return risultato;
             }
+            if (o->tipo == Tipo::Versione) {
+                risultato.Versione = true;
+                return risultato;
+            }
             risultato.Valori.SetMolla(o->tipo == Tipo::Casella);
             continue;
         }
@@ -460,6 +466,11 @@ TOpzioniSim LeggiOpzioni(std::span<const std::string_view> argomenti)
         ApplicaValore(*o, valore, risultato);
     }
     return risultato;
+}
+
+std::string TestoVersione()
+{
+    return "tarvelo-sim " TARVELO_VERSIONE "\n";
 }
 
 std::string TestoAiuto()

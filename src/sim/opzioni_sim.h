@@ -24,6 +24,7 @@ public:
 struct TOpzioniSim {
     bool Aiuto = false;                                 // --help: print the usage and do nothing else
     bool ElencoEsempi = false;                          // --elenco-esempi: list the examples, nothing else
+    bool Versione = false;                              // --version: the name and version, nothing else
     TValoriImpostazioni Valori;                         // every field, the spring's check box too
     double Secondi = 10;                                // simulated seconds
     std::uint64_t TickVisualizzazione = 100;            // round(Secondi / 0.1): the CSV's rows
@@ -47,6 +48,9 @@ std::string_view OpzioneDelCampo(TCampo campo);
 
 // The usage, in the language in force, with every option and its default.
 std::string TestoAiuto();
+
+// "tarvelo-sim 0.1.0": what --version prints, the project's version.
+std::string TestoVersione();
 
 // A decimal number with "." as separator, blanks around it allowed; nothing
 // for any other text, and for NaN and the infinities.

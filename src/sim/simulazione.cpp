@@ -99,6 +99,11 @@ int ProgrammaSim(std::span<const std::string_view> argomenti, std::ostream& usci
         uscita.flush();
         return uscita ? 0 : 1;
     }
+    if (opzioni.Versione) {
+        uscita << TestoVersione();
+        uscita.flush();
+        return uscita ? 0 : 1;
+    }
     if (opzioni.ElencoEsempi) {
         uscita << TestoElencoEsempi();
         uscita.flush();

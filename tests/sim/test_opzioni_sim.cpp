@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -135,6 +136,7 @@ TEST(OpzioniSim, ErrorsTable)
         {"missing-scenario-name", {"--scenario"}, {"manca il valore", "--scenario FILE"}},
         {"empty-save-name", {"--salva-scenario="}, {"manca il nome del file di --salva-scenario"}},
         {"list-with-value", {"--elenco-esempi=1"}, {"--elenco-esempi", "non vuole un valore"}},
+        {"version-with-value", {"--version=1"}, {"--version", "non vuole un valore"}},
         {"title-on-two-lines", {"--titolo", "a\nb"}, {"--titolo", "\"a\\nb\"", "una riga sola"}},
         {"bell-in-the-description", {"--descrizione", "a\a"}, {"--descrizione", "controllo"}},
         // The checks a run makes of its values, with what is expected.
@@ -168,6 +170,18 @@ TEST(OpzioniSim, ErrorsTable)
     }
 }
 
+// What a packager's script or a bug report reads: the name, one space, the
+// three numbers of the project's version, and nothing else, whatever follows.
+TEST(OpzioniSim, VersionIsOneLineWithTheNameAndThreeNumbers)
+{
+    std::ostringstream uscita;
+    std::ostringstream errori;
+    const std::vector<std::string_view> argomenti = {"--massa1", "40", "--version", "--non-letta"};
+    EXPECT_EQ(ProgrammaSim(argomenti, uscita, errori), 0);
+    EXPECT_EQ(errori.str(), "");
+    EXPECT_TRUE(std::regex_match(uscita.str(), std::regex("tarvelo-sim [0-9]+\\.[0-9]+\\.[0-9]+\n"))) << uscita.str();
+}
+
 TEST(OpzioniSim, HelpListsEveryOptionWithItsDefault)
 {
     std::ostringstream uscita;
@@ -187,7 +201,7 @@ TEST(OpzioniSim, HelpListsEveryOptionWithItsDefault)
         {"--costante-molla K", "(100)"}, {"--lunghezza-molla L", "(150)"}, {"--secondi T", "(10)"},
         {"--senza-molla", "spegne"}, {"--scenario FILE", "scenario"}, {"--esempio NOME", "esempi"},
         {"--elenco-esempi", "elenca"}, {"--salva-scenario FILE", "senza simulare"}, {"--titolo TESTO", "titolo"},
-        {"--descrizione TESTO", "descrizione"}, {"--help", "aiuto"},
+        {"--descrizione TESTO", "descrizione"}, {"--help", "aiuto"}, {"--version", "versione"},
     };
     for (const auto& [opzione, predefinito] : righe) {
         const auto inizio = aiuto.find(std::string("  ") + opzione + " ");
