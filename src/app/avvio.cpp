@@ -7,7 +7,7 @@
 #include "app/form_dati.h"
 #include "app/form_imposta.h"
 #include "app/pannello_osservare.h"
-#include "app/grafici.h"
+#include "app/lezione/lezione.h"
 #include "app/lingua_programma.h"
 #include "app/programma.h"
 #include "app/storia_disposizione.h"
@@ -21,6 +21,7 @@
 #include <QScreen>
 
 #include <algorithm>
+#include <memory>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -81,13 +82,17 @@ TProgramma& CreaFinestre(TApplication& application)
     application.SetTitle(QStringLiteral("Tarvelo"));
     // Where the windows' sizes and places are remembered.
     QCoreApplication::setOrganizationName(QStringLiteral("Tarvelo"));
+    // The lesson first: the windows show it.
+    auto programma = std::make_unique<TProgramma>();
     TFormImposta* imposta = application.CreateForm<TFormImposta>();
     imposta->Show();
     TFormAnteprima* anteprima = application.CreateForm<TFormAnteprima>();
     TFormDati* dati = application.CreateForm<TFormDati>();
-    auto* programma = new TProgramma(*imposta, *anteprima, *dati);
-    InstallaMenu(*programma);
-    return *programma;
+    // From here on the settings window owns it.
+    programma->SetFinestre(*imposta, *anteprima, *dati);
+    TProgramma& creato = *programma.release();
+    InstallaMenu(creato);
+    return creato;
 }
 
 TProgramma& PreparaProgramma(TApplication& application)
@@ -103,44 +108,30 @@ void InstallaMenu(TProgramma& programma)
 {
     TFormImposta& imposta = programma.Imposta();
     TFormAnteprima& anteprima = programma.Anteprima();
+    TLezione& lezione = programma.Lezione();
     auto* azioni = new TAzioniLezione(programma, &anteprima);
     QMenuBar* barraImposta = azioni->CreaBarra(&imposta);
     // The settings window is the lesson's document: its "File" menu comes first.
-    auto* file = new TFileScenario(imposta);
+    auto* file = new TFileScenario(imposta, lezione);
     barraImposta->insertMenu(barraImposta->actions().value(0), file->CreaMenu(barraImposta));
     // The lesson's description beside the picture, shown again with each one opened.
-    const auto testi = [file] {
-        return std::pair(QString::fromStdString(file->Titolo()), QString::fromStdString(file->DescrizioneScenario()));
+    const auto testi = [&lezione] {
+        return std::pair(QString::fromStdString(lezione.Titolo()), QString::fromStdString(lezione.Descrizione()));
     };
-    QObject::connect(file, &TFileScenario::LezioneAperta, &anteprima, [&anteprima, testi] {
+    QObject::connect(&lezione, &TLezione::LezioneAperta, anteprima.PannelloOsservare, [&anteprima, testi] {
         const auto [titolo, descrizione] = testi();
         anteprima.PannelloOsservare->Mostra(titolo, descrizione);
     });
-    QObject::connect(file, &TFileScenario::DescrizioneCambiata, &anteprima, [&anteprima, testi] {
+    QObject::connect(&lezione, &TLezione::DescrizioneCambiata, anteprima.PannelloOsservare, [&anteprima, testi] {
         const auto [titolo, descrizione] = testi();
         anteprima.PannelloOsservare->Aggiorna(titolo, descrizione);
     });
-    // The graphs' series are kept in the lesson's file, and its title goes on
-    // a saved graph.
-    QPointer<TGrafici> grafici(&anteprima.Grafici());
-    file->SetGrafici([grafici] { return grafici ? grafici->Scelta() : TSceltaGrafici{}; },
-                     [grafici](const TSceltaGrafici& scelta) {
-                         if (grafici)
-                             grafici->SetScelta(scelta);
-                     });
-    QObject::connect(grafici, &TGrafici::SceltaCambiata, file, &TFileScenario::GraficiCambiati);
-    grafici->TitoloLezione = [file = QPointer<TFileScenario>(file)] {
-        return file ? QString::fromStdString(file->Titolo()) : QString();
-    };
     imposta.LayoutImposta->setMenuBar(barraImposta);
     // The menu bar sits above the client area, which keeps its size.
     QMenuBar* barra = azioni->CreaBarra(&anteprima);
     anteprima.LayoutAnteprima->setMenuBar(barra);
     // The set-up's steps, from the fields and the picture alike.
-    auto* storia = new TStoriaDisposizione(imposta);
-    QObject::connect(file, &TFileScenario::LezioneAperta, storia, [storia] { storia->Registra(); });
-    QObject::connect(anteprima.Disposizione(), &TDisposizioneAnteprima::Modifica, storia,
-                     &TStoriaDisposizione::Registra);
+    auto* storia = new TStoriaDisposizione(lezione, &imposta);
     barraImposta->insertMenu(barraImposta->actions().value(1), storia->CreaMenu(barraImposta));
     barra->insertMenu(barra->actions().value(0), storia->CreaMenu(barra));
     anteprima.resize(anteprima.AreaCliente->width(), anteprima.AreaCliente->height() + barra->sizeHint().height());

@@ -2,9 +2,8 @@
 
 #include "app/corsa.h"
 #include "app/form_anteprima.h"
-#include "app/form_dati.h"
-#include "app/form_imposta.h"
 #include "app/grafici.h"
+#include "app/lezione/lezione.h"
 #include "app/guida_rapida.h"
 #include "app/lingua_programma.h"
 #include "app/programma.h"
@@ -44,14 +43,14 @@ const char* const TestiVelocita[] = {
 } // namespace
 
 TAzioniLezione::TAzioniLezione(TProgramma& programma, QObject* parent)
-    : QObject(parent), imposta_(programma.Imposta()), anteprima_(programma.Anteprima()), dati_(programma.Dati())
+    : QObject(parent), programma_(programma), corsa_(programma.Lezione().Corsa()), anteprima_(programma.Anteprima())
 {
     setObjectName(QStringLiteral("AzioniLezione"));
 
     Avvia = Nuova(QT_TR_NOOP("&Avvia"), QStringLiteral("AzioneAvvia"));
     Avvia->setShortcut(Qt::Key_F5);
-    connect(Avvia, &QAction::triggered, this, [this] { imposta_.BtnAvvia->click(); });
-    connect(&anteprima_.Corsa(), &TCorsa::StatoCambiato, this, &TAzioniLezione::Aggiorna);
+    connect(Avvia, &QAction::triggered, this, [this] { EseguiGestore([this] { programma_.AvviaOArresta(); }); });
+    connect(&corsa_, &TCorsa::StatoCambiato, this, &TAzioniLezione::Aggiorna);
 
     Pausa = Nuova(QT_TR_NOOP("&Pausa"), QStringLiteral("AzionePausa"));
     Pausa->setShortcut(Qt::Key_F6);
@@ -59,12 +58,12 @@ TAzioniLezione::TAzioniLezione(TProgramma& programma, QObject* parent)
 
     Passo = Nuova(QT_TR_NOOP("Passo a&vanti"), QStringLiteral("AzionePasso"));
     Passo->setShortcut(Qt::Key_F7);
-    connect(Passo, &QAction::triggered, this, [this] { EseguiGestore([this] { anteprima_.Corsa().PassoAvanti(); }); });
+    connect(Passo, &QAction::triggered, this, [this] { EseguiGestore([this] { corsa_.PassoAvanti(); }); });
     PassoIndietro = Nuova(QT_TR_NOOP("Passo &indietro"), QStringLiteral("AzionePassoIndietro"));
     PassoIndietro->setShortcut(Qt::SHIFT | Qt::Key_F7);
     connect(PassoIndietro, &QAction::triggered, this,
-            [this] { EseguiGestore([this] { anteprima_.Corsa().PassoIndietro(); }); });
-    connect(&anteprima_.Corsa(), &TCorsa::Osservata, this, &TAzioniLezione::AggiornaPassi);
+            [this] { EseguiGestore([this] { corsa_.PassoIndietro(); }); });
+    connect(&corsa_, &TCorsa::Osservata, this, &TAzioniLezione::AggiornaPassi);
 
     Registra = anteprima_.Registrazione().Azione;
 
@@ -76,16 +75,16 @@ TAzioniLezione::TAzioniLezione(TProgramma& programma, QObject* parent)
         a->setChecked(TCorsa::Velocita[i] == 1.0);
         gruppoVelocita_->addAction(a);
         const double v = TCorsa::Velocita[i];
-        connect(a, &QAction::triggered, this, [this, v] { anteprima_.Corsa().SetVelocita(v); });
+        connect(a, &QAction::triggered, this, [this, v] { corsa_.SetVelocita(v); });
         Velocita[i] = a;
     }
 
     Imposta = Nuova(QT_TR_NOOP("&Imposta"), QStringLiteral("AzioneImposta"));
-    connect(Imposta, &QAction::triggered, this, [this] { Porta(imposta_); });
+    connect(Imposta, &QAction::triggered, this, [this] { programma_.Porta(TProgramma::TFinestra::Imposta); });
     Anteprima = Nuova(QT_TR_NOOP("Evoluzione &grafica"), QStringLiteral("AzioneAnteprima"));
-    connect(Anteprima, &QAction::triggered, this, [this] { Porta(anteprima_); });
+    connect(Anteprima, &QAction::triggered, this, [this] { programma_.Porta(TProgramma::TFinestra::Anteprima); });
     Dati = Nuova(QT_TR_NOOP("Evoluzione &dati"), QStringLiteral("AzioneDati"));
-    connect(Dati, &QAction::triggered, this, [this] { Porta(dati_); });
+    connect(Dati, &QAction::triggered, this, [this] { programma_.Porta(TProgramma::TFinestra::Dati); });
 
     Grafici = Nuova(QT_TR_NOOP("G&rafici"), QStringLiteral("AzioneGrafici"));
     Grafici->setCheckable(true);
@@ -255,7 +254,7 @@ QMenuBar* TAzioniLezione::CreaBarra(QWidget* finestra)
 
 void TAzioniLezione::Aggiorna()
 {
-    const TCorsa& corsa = anteprima_.Corsa();
+    const TCorsa& corsa = corsa_;
     Avvia->setText(corsa.Attiva() ? tr("A&rresta") : tr("&Avvia"));
     Pausa->setText(corsa.InPausa() ? tr("&Riprendi") : tr("&Pausa"));
     Pausa->setEnabled(corsa.Attiva());
@@ -281,7 +280,7 @@ void TAzioniLezione::Aggiorna()
 
 void TAzioniLezione::AggiornaPassi()
 {
-    const TCorsa& corsa = anteprima_.Corsa();
+    const TCorsa& corsa = corsa_;
     Passo->setEnabled(corsa.InPausa());
     PassoIndietro->setEnabled(corsa.InPausa() && corsa.Storia().Precedente(corsa.TickMostrato()) != nullptr);
 }
@@ -289,7 +288,7 @@ void TAzioniLezione::AggiornaPassi()
 void TAzioniLezione::PausaTriggered()
 {
     EseguiGestore([this] {
-        TCorsa& corsa = anteprima_.Corsa();
+        TCorsa& corsa = corsa_;
         if (corsa.InPausa())
             corsa.Riprendi();
         else

@@ -19,9 +19,8 @@ class QWidget;
 
 namespace tarvelo {
 
+class TCorsa;
 class TFormAnteprima;
-class TFormDati;
-class TFormImposta;
 class TProgramma;
 
 // The lesson's commands, shared by the menu bars of the settings and the
@@ -32,7 +31,7 @@ class TProgramma;
 class TAzioniLezione : public QObject {
     Q_OBJECT
 public:
-    // The three windows must outlive the commands; parent owns them.
+    // The program and its windows must outlive the commands; parent owns them.
     TAzioniLezione(TProgramma& programma, QObject* parent);
     ~TAzioniLezione() override;
 
@@ -86,9 +85,9 @@ private:
     void SchermoInteroToggled(bool intero);
     static void Porta(QWidget& finestra);
 
-    TFormImposta& imposta_;
+    TProgramma& programma_;
+    TCorsa& corsa_;
     TFormAnteprima& anteprima_;
-    TFormDati& dati_;
     QActionGroup* gruppoVelocita_ = nullptr;
     std::vector<std::pair<QAction*, const char*>> testi_;
     std::vector<std::pair<QAction*, const char*>> suggerimenti_;

@@ -1,6 +1,7 @@
 #include "file_scenario.h"
 
 #include "app/form_imposta.h"
+#include "app/lezione/lezione.h"
 #include "core/lezione/esempi.h"
 #include "core/lezione/scenario.h"
 #include "platform/errori.h"
@@ -55,11 +56,10 @@ QString Da(const std::string& testo)
 
 } // namespace
 
-TFileScenario::TFileScenario(TFormImposta& form) : QObject(&form), form_(form)
+TFileScenario::TFileScenario(TFormImposta& form, TLezione& lezione) : QObject(&form), form_(form), lezione_(lezione)
 {
     setObjectName(QStringLiteral("FileScenario"));
     titoloFinestra_ = form_.windowTitle();
-    riferimento_ = StatoIniziale();
 
     const auto nuova = [this](const char* testo, const QString& nome, const QKeySequence& tasti) {
         auto* azione = new QAction(tr(testo), this);
@@ -147,10 +147,7 @@ TFileScenario::TFileScenario(TFormImposta& form) : QObject(&form), form_(form)
         return TScelta::Annulla;
     };
 
-    // Every change of a field may make the fields differ, or agree again.
-    for (QLineEdit* campo : form_.findChildren<QLineEdit*>())
-        connect(campo, &QLineEdit::textChanged, this, &TFileScenario::AggiornaTitolo);
-    connect(form_.CheckMolla1, &QCheckBox::toggled, this, &TFileScenario::AggiornaTitolo);
+    connect(&lezione_, &TLezione::ModificataCambiata, this, &TFileScenario::AggiornaTitolo);
 
     // Closing the window with changes asks first; a "no" keeps it open.
     form_.OnClose = [file = QPointer<TFileScenario>(this)](TComponent*, TCloseAction& azione) {
@@ -188,12 +185,10 @@ bool TFileScenario::event(QEvent* event)
             nome_ = NomeEsempio(esempio_);
             // An example's own words, unless the teacher has changed them,
             // come in the new language too.
-            if (titolo_ == titoloSalvato_ && descrizione_ == descrizioneSalvata_) {
+            if (lezione_.TestiComeNelFile()) {
                 try {
                     const TScenario esempio = LeggiEsempio(esempio_);
-                    titolo_ = titoloSalvato_ = esempio.Titolo;
-                    descrizione_ = descrizioneSalvata_ = esempio.Descrizione;
-                    emit DescrizioneCambiata();
+                    lezione_.RinnovaTesti(esempio.Titolo, esempio.Descrizione);
                 } catch (const EScenarioNonValido&) {
                     // The shipped examples are read at every start; keep the words shown.
                 }
@@ -240,19 +235,11 @@ bool TFileScenario::NuovoScenario()
 {
     if (!PuoiProseguire())
         return false;
-    ScriviCampi(form_, StatoIniziale());
     percorso_.clear();
     nome_.clear();
     esempio_.clear();
-    titolo_.clear();
-    descrizione_.clear();
-    titoloSalvato_.clear();
-    descrizioneSalvata_.clear();
-    riferimento_ = StatoCampi(form_);
-    if (leggiGrafici_)
-        graficiSalvati_ = leggiGrafici_();
+    lezione_.Nuova();
     AggiornaTitolo();
-    emit LezioneAperta();
     return true;
 }
 
@@ -295,19 +282,11 @@ bool TFileScenario::ApriEsempio(const std::string& nome)
 
 void TFileScenario::Carica(const TScenario& scenario, const QString& percorso, const QString& nome)
 {
-    ScriviCampi(form_, StatoDaValori(scenario.Valori, QLocale()));
     percorso_ = percorso;
     nome_ = nome;
     esempio_.clear();
-    titolo_ = titoloSalvato_ = scenario.Titolo;
-    descrizione_ = descrizioneSalvata_ = scenario.Descrizione;
-    riferimento_ = StatoCampi(form_);
-    if (scenario.Grafici && scriviGrafici_)
-        scriviGrafici_(*scenario.Grafici);
-    if (leggiGrafici_)
-        graficiSalvati_ = leggiGrafici_();
+    lezione_.Apri(scenario);
     AggiornaTitolo();
-    emit LezioneAperta();
 }
 
 bool TFileScenario::SalvaScenario()
@@ -335,15 +314,11 @@ bool TFileScenario::SalvaIn(const QString& percorso)
 {
     TScenario scenario;
     try {
-        scenario.Valori = LeggiCampi(form_);
+        scenario = lezione_.Scenario();
     } catch (const EImpostazioneNonValida& e) {
         form_.SegnalaCampoNonValido(e);
         return false;
     }
-    scenario.Titolo = titolo_;
-    scenario.Descrizione = descrizione_;
-    if (leggiGrafici_)
-        scenario.Grafici = leggiGrafici_();
     const QString assoluto = QFileInfo(percorso).absoluteFilePath();
     try {
         ::tarvelo::SalvaScenario(scenario, assoluto);
@@ -354,10 +329,7 @@ bool TFileScenario::SalvaIn(const QString& percorso)
     percorso_ = assoluto;
     nome_ = QFileInfo(assoluto).fileName();
     esempio_.clear();
-    riferimento_ = StatoCampi(form_);
-    titoloSalvato_ = titolo_;
-    descrizioneSalvata_ = descrizione_;
-    graficiSalvati_ = scenario.Grafici;
+    lezione_.Salvata();
     Ricorda(assoluto);
     AggiornaTitolo();
     return true;
@@ -365,27 +337,23 @@ bool TFileScenario::SalvaIn(const QString& percorso)
 
 bool TFileScenario::Modificato() const
 {
-    return StatoCampi(form_) != riferimento_ || titolo_ != titoloSalvato_ || descrizione_ != descrizioneSalvata_
-           || (leggiGrafici_ && graficiSalvati_ && leggiGrafici_() != *graficiSalvati_);
+    return lezione_.Modificata();
 }
 
-void TFileScenario::SetGrafici(std::function<TSceltaGrafici()> leggi, std::function<void(const TSceltaGrafici&)> scrivi)
+const std::string& TFileScenario::Titolo() const
 {
-    leggiGrafici_ = std::move(leggi);
-    scriviGrafici_ = std::move(scrivi);
-    graficiSalvati_ = leggiGrafici_ ? std::optional(leggiGrafici_()) : std::nullopt;
-    AggiornaTitolo();
+    return lezione_.Titolo();
 }
 
-void TFileScenario::GraficiCambiati()
+const std::string& TFileScenario::DescrizioneScenario() const
 {
-    AggiornaTitolo();
+    return lezione_.Descrizione();
 }
 
 bool TFileScenario::ModificaTitoloEDescrizione()
 {
-    QString titolo = Da(titolo_);
-    QString descrizione = Da(descrizione_);
+    QString titolo = Da(lezione_.Titolo());
+    QString descrizione = Da(lezione_.Descrizione());
     if (!ChiediTitoloEDescrizione(titolo, descrizione))
         return false;
     // What a file can keep: the title on one line, the description in lines
@@ -402,10 +370,8 @@ bool TFileScenario::ModificaTitoloEDescrizione()
         }
         return pulito;
     };
-    titolo_ = pulisci(titolo, false).trimmed().toStdString();
-    descrizione_ = pulisci(descrizione, true).toStdString();
-    AggiornaTitolo();
-    emit DescrizioneCambiata();
+    lezione_.SetTitoloEDescrizione(pulisci(titolo, false).trimmed().toStdString(),
+                                   pulisci(descrizione, true).toStdString());
     return true;
 }
 

@@ -13,38 +13,42 @@ class TCorsa;
 class TDisposizioneAnteprima;
 class TFunctionVett;
 class TGrafici;
+class TLezione;
 class TPannelloOsservare;
 class TProgramma;
 class TRegistrazione;
 class TVettAniCtrls;
 
-// The graphical window: it owns the two bodies, the vector operations, the
-// system and the run that drives it, and draws it.
+// The graphical window: it draws the lesson's system as its run goes, or the
+// start that the settings describe, and holds the graphs and the recording
+// of the run.
 class TFormAnteprima : public TForm, public Ui::TFormAnteprima {
     Q_OBJECT
 public:
     explicit TFormAnteprima(QWidget* parent = nullptr);
     ~TFormAnteprima() override;
 
-    // How this window reaches the other two; given once, right after all
+    // The lesson and the other two windows; given once, right after all
     // three are made.
     void SetProgramma(TProgramma& programma);
 
-    // Owned by the window as components, destroyed with it before its widgets.
+    // The lesson's bodies, from SetProgramma on.
     TVettAniCtrls* VettAniCtrls1 = nullptr; // body 1, "Oggetto 1"
     TVettAniCtrls* VettAniCtrls2 = nullptr; // body 2, "Oggetto 2"
+    // Owned by the window as a component.
     TFunctionVett* FunctionVett1 = nullptr;
 
-    // The interaction settings, elapsed time, energy, observations.
-    TSistema& Sistema() { return *sistema_; }
-    const TSistema& Sistema() const { return *sistema_; }
+    // The lesson's system: the interaction settings, elapsed time, energy,
+    // observations.
+    TSistema& Sistema();
+    const TSistema& Sistema() const;
 
-    // The run: its one clock, whether it goes, pauses or stops, how fast.
-    TCorsa& Corsa() { return *corsa_; }
-    const TCorsa& Corsa() const { return *corsa_; }
-    // The trails of the two bodies and of the centre of mass, always kept;
+    // The lesson's run: its one clock, whether it goes, pauses or stops, how fast.
+    TCorsa& Corsa();
+    const TCorsa& Corsa() const;
+    // The lesson's trails of the two bodies and of the centre of mass;
     // drawn while ScieVisibili (off at program start).
-    const TScie& Scie() const { return scie_; }
+    const TScie& Scie() const;
     bool ScieVisibili() const { return scieVisibili_; }
     void SetScieVisibili(bool value);
     // "Valori": with the guides, each arrow's value beside it. "Pannello dei
@@ -69,9 +73,9 @@ public:
     // the screen's rate for as long as the run goes.
     void MostraScena();
 
-    // Loads the system from the settings window's fields and starts it. A
-    // field that a run cannot take throws EImpostazioneNonValida (the first
-    // one in the loading order) before anything is written or started.
+    // Starts the lesson's run from its settings. A field that a run cannot
+    // take throws EImpostazioneNonValida (the first one in the loading
+    // order) before anything is written or started.
     void Avvia();
 
     void FormCreate(QObject* Sender);
@@ -107,17 +111,13 @@ private:
     bool ScieMostrate() const;
     // The readout is drawn: asked for, and a run on.
     bool PannelloMostrato() const;
-    // After going back, the trails end at the moment shown.
-    void RicostruisciScie(unsigned long long tick);
     // The guides' button caption from the switch.
     void MostraGuide();
 
-    std::unique_ptr<TSistema> sistema_;
-    std::unique_ptr<TCorsa> corsa_;
+    TLezione* lezione_ = nullptr;
     std::unique_ptr<TGrafici> grafici_;
     std::unique_ptr<TRegistrazione> registrazione_;
     std::unique_ptr<TDisposizioneAnteprima> disposizione_;
-    TScie scie_;
     bool scieVisibili_ = false;
     bool valoriVisibili_ = false;
     bool pannelloValori_ = false;

@@ -34,7 +34,8 @@ TEST_F(Anteprima, TheBodiesAndTheTimersHaveTheDesignSettings)
         TVettAniCtrls& c = *corpi[i];
         SCOPED_TRACE(c.Name());
         EXPECT_EQ(c.Name(), i == 0 ? "VettAniCtrls1" : "VettAniCtrls2");
-        EXPECT_EQ(c.Owner(), FormAnteprima);
+        // The lesson holds them, not a window.
+        EXPECT_EQ(c.Owner(), nullptr);
         EXPECT_EQ(c.ControlledVettAni(), corpi[1 - i]);
         EXPECT_EQ(c.Raggio(), 30.0);
         EXPECT_EQ(c.Massa(), 20.0);
