@@ -1,6 +1,7 @@
 #include "avvio.h"
 
 #include "app/azioni_lezione.h"
+#include "app/cstm_stat_bar_dg_clock.h"
 #include "app/disposizione_anteprima.h"
 #include "app/file_scenario.h"
 #include "app/form_anteprima.h"
@@ -10,6 +11,7 @@
 #include "app/lezione/lezione.h"
 #include "app/lingua_programma.h"
 #include "app/programma.h"
+#include "app/registrazione.h"
 #include "app/storia_disposizione.h"
 #include "platform/errori.h"
 #include "platform/gui/application.h"
@@ -126,6 +128,15 @@ void InstallaMenu(TProgramma& programma)
         const auto [titolo, descrizione] = testi();
         anteprima.PannelloOsservare->Aggiorna(titolo, descrizione);
     });
+    // Each window's status bar tells of the recording while it lasts or is armed.
+    for (TCstmStatBarDgClock* barra : programma.Barre())
+        QObject::connect(&anteprima.Registrazione(), &TRegistrazione::Cambiata, barra,
+                         [barra](const QString& testo, const QString& descrizione) {
+                             if (testo.isEmpty())
+                                 TogliPannelloRegistrazione(*barra);
+                             else
+                                 MostraPannelloRegistrazione(*barra, testo, descrizione);
+                         });
     imposta.LayoutImposta->setMenuBar(barraImposta);
     // The menu bar sits above the client area, which keeps its size.
     QMenuBar* barra = azioni->CreaBarra(&anteprima);

@@ -93,9 +93,12 @@ TAzioniLezione::TAzioniLezione(TProgramma& programma, QObject* parent)
 
     Guide = Nuova(QT_TR_NOOP("G&uide"), QStringLiteral("AzioneGuide"));
     Guide->setCheckable(true);
-    // The button's own handler keeps its caption and the switch together.
-    connect(Guide, &QAction::triggered, this, [this] { anteprima_.Button4->click(); });
-    connect(anteprima_.Button4, &QPushButton::clicked, this, &TAzioniLezione::Aggiorna);
+    connect(Guide, &QAction::triggered, this, [this](bool on) {
+        TOpzioniVista opzioni = anteprima_.Opzioni();
+        opzioni.Guide = on;
+        anteprima_.SetOpzioni(opzioni);
+    });
+    connect(&anteprima_, &TFormAnteprima::OpzioniCambiate, this, &TAzioniLezione::Aggiorna);
 
     Scie = Nuova(QT_TR_NOOP("&Scie"), QStringLiteral("AzioneScie"));
     Scie->setCheckable(true);
@@ -104,12 +107,7 @@ TAzioniLezione::TAzioniLezione(TProgramma& programma, QObject* parent)
     Valori = Nuova(QT_TR_NOOP("&Valori"), QStringLiteral("AzioneValori"));
     Valori->setCheckable(true);
     Suggerisci(Valori, QT_TR_NOOP("Scrive accanto a ogni freccia delle guide il suo valore con l'unità"));
-    connect(Valori, &QAction::toggled, this, [this](bool on) {
-        anteprima_.SetValoriVisibili(on);
-        // The values belong to the guides' arrows: asking for them shows the arrows.
-        if (on && !GuideVisibili)
-            anteprima_.Button4->click();
-    });
+    connect(Valori, &QAction::toggled, this, [this](bool on) { anteprima_.SetValoriVisibili(on); });
     PannelloValori = Nuova(QT_TR_NOOP("&Pannello dei valori"), QStringLiteral("AzionePannelloValori"));
     PannelloValori->setCheckable(true);
     Suggerisci(PannelloValori,
@@ -264,7 +262,9 @@ void TAzioniLezione::Aggiorna()
             Velocita[i]->setChecked(true);
 
     const QSignalBlocker bloccoGuide(Guide);
-    Guide->setChecked(GuideVisibili);
+    const QSignalBlocker bloccoScie(Scie);
+    Guide->setChecked(anteprima_.Opzioni().Guide);
+    Scie->setChecked(anteprima_.Opzioni().Scie);
     const QSignalBlocker bloccoGrafici(Grafici);
     Grafici->setChecked(anteprima_.Grafici().Visibile());
     const QSignalBlocker bloccoValori(Valori);

@@ -28,6 +28,7 @@
 #include <algorithm>
 #include <limits>
 #include <string>
+#include <utility>
 
 namespace tarvelo {
 
@@ -35,8 +36,6 @@ namespace {
 const QString ChiaveValori = QStringLiteral("vista/valori");
 const QString ChiavePannelloValori = QStringLiteral("vista/pannello_valori");
 } // namespace
-
-bool GuideVisibili = false;
 
 TFormAnteprima::TFormAnteprima(QWidget* parent) : TForm(parent)
 {
@@ -55,8 +54,8 @@ TFormAnteprima::TFormAnteprima(QWidget* parent) : TForm(parent)
         if (PannelloOsservare->BottoneChiudi()->focusPolicy() & Qt::TabFocus)
             setTabOrder(SliderTempo, PannelloOsservare->BottoneChiudi());
     });
-    valoriVisibili_ = QSettings().value(ChiaveValori, false).toBool();
-    pannelloValori_ = QSettings().value(ChiavePannelloValori, false).toBool();
+    opzioni_.Valori = QSettings().value(ChiaveValori, false).toBool();
+    opzioni_.Pannello = QSettings().value(ChiavePannelloValori, false).toBool();
 
     Collega(Button1, &QPushButton::clicked, &TFormAnteprima::Button1Click);
     Collega(Button2, &QPushButton::clicked, &TFormAnteprima::Button2Click);
@@ -110,7 +109,6 @@ void TFormAnteprima::SetProgramma(TProgramma& programma)
     VettAniCtrls2 = &lezione_->Corpo2();
     grafici_ = std::make_unique<TGrafici>(*lezione_);
     registrazione_ = std::make_unique<TRegistrazione>(lezione_->Corsa());
-    registrazione_->SetProgramma(programma);
     TCorsa& corsa = lezione_->Corsa();
     connect(&corsa, &TCorsa::Osservata, this, &TFormAnteprima::MostraOsservazione);
     // The picture shows the pause and the speed, and moves only while the run
@@ -124,10 +122,6 @@ void TFormAnteprima::SetProgramma(TProgramma& programma)
     // Until the first Avvia, and after each Arresta, the picture shows the
     // start the settings describe.
     disposizione_ = std::make_unique<TDisposizioneAnteprima>(*Image1, *lezione_, nullptr);
-    connect(Button4, &QPushButton::clicked, this, [this] {
-        if (disposizione_->Attiva())
-            Image1->update();
-    });
     // The picture first, then the layout's own chain.
     setTabOrder(Image1, Button1);
     setTabOrder(Button1, Button3);
@@ -184,11 +178,11 @@ void TFormAnteprima::MostraScena()
 {
     if (!Image1->HaDisegno()) {
         Image1->SetDisegno(
-            [](TCanvasReale& canvas, double larghezza, double altezza, double rapporto) {
-                DisegnaStaticoVista(canvas, TVista(larghezza, altezza, rapporto), GuideVisibili);
+            [this](TCanvasReale& canvas, double larghezza, double altezza, double rapporto) {
+                DisegnaStaticoVista(canvas, TVista(larghezza, altezza, rapporto), opzioni_.Guide);
             },
             // The still part changes with the guides' legend.
-            [] { return quint64(GuideVisibili ? 1u : 0u); },
+            [this] { return quint64(opzioni_.Guide ? 1u : 0u); },
             [this](TCanvasReale& canvas, double larghezza, double altezza, double rapporto) {
                 const TVista vista(larghezza, altezza, rapporto);
                 DisegnaScieVista(canvas, vista, ScieMostrate() ? &lezione_->Scie() : nullptr);
@@ -203,17 +197,17 @@ void TFormAnteprima::MostraScena()
             [this](TCanvasReale& canvas, double larghezza, double altezza, double rapporto) {
                 if (disposizione_ != nullptr && disposizione_->Attiva()) {
                     TDisposizioneVista disposizione = disposizione_->Disposizione();
-                    disposizione.Guide = GuideVisibili;
-                    disposizione.ConValori = valoriVisibili_;
+                    disposizione.Guide = opzioni_.Guide;
+                    disposizione.ConValori = opzioni_.Valori;
                     DisegnaDisposizioneVista(canvas, TVista(larghezza, altezza, rapporto), disposizione);
                     return;
                 }
                 TScenaVista scena = ScenaDelSistema(Sistema());
-                scena.Guide = GuideVisibili;
-                scena.Scie = scieVisibili_ ? &lezione_->Scie() : nullptr;
+                scena.Guide = opzioni_.Guide;
+                scena.Scie = opzioni_.Scie ? &lezione_->Scie() : nullptr;
                 scena.InPausa = Corsa().InPausa();
                 scena.Velocita = Corsa().VelocitaAttuale();
-                scena.Valori = valoriVisibili_;
+                scena.Valori = opzioni_.Valori;
                 scena.Pannello = PannelloMostrato() ? &osservazioneMostrata_ : nullptr;
                 DisegnaPrimoPianoVista(canvas, TVista(larghezza, altezza, rapporto), scena);
             });
@@ -224,33 +218,53 @@ void TFormAnteprima::MostraScena()
 bool TFormAnteprima::ScieMostrate() const
 {
     // The start has no path behind it yet.
-    return scieVisibili_ && Corsa().Attiva();
+    return opzioni_.Scie && Corsa().Attiva();
 }
 
 bool TFormAnteprima::PannelloMostrato() const
 {
     // Before the first run the readout would have nothing to read.
-    return pannelloValori_ && Corsa().Attiva();
+    return opzioni_.Pannello && Corsa().Attiva();
+}
+
+void TFormAnteprima::SetOpzioni(TOpzioniVista opzioni)
+{
+    // The values belong to the guides' arrows: asking for them shows the arrows.
+    if (opzioni.Valori && !opzioni_.Valori)
+        opzioni.Guide = true;
+    if (opzioni == opzioni_)
+        return;
+    const TOpzioniVista prima = std::exchange(opzioni_, opzioni);
+    if (opzioni_.Valori != prima.Valori)
+        QSettings().setValue(ChiaveValori, opzioni_.Valori);
+    if (opzioni_.Pannello != prima.Pannello) {
+        QSettings().setValue(ChiavePannelloValori, opzioni_.Pannello);
+        Image1->DimenticaFondo();
+    }
+    MostraGuide();
+    Image1->update();
+    emit OpzioniCambiate();
 }
 
 void TFormAnteprima::SetScieVisibili(bool value)
 {
-    scieVisibili_ = value;
-    Image1->update();
+    TOpzioniVista opzioni = opzioni_;
+    opzioni.Scie = value;
+    SetOpzioni(opzioni);
 }
 
 void TFormAnteprima::SetValoriVisibili(bool value)
 {
-    valoriVisibili_ = value;
-    QSettings().setValue(ChiaveValori, value);
-    Image1->update();
+    TOpzioniVista opzioni = opzioni_;
+    opzioni.Valori = value;
+    SetOpzioni(opzioni);
 }
 
 void TFormAnteprima::SetPannelloValoriVisibile(bool value)
 {
-    pannelloValori_ = value;
-    QSettings().setValue(ChiavePannelloValori, value);
-    Image1->DimenticaFondo();
+    TOpzioniVista opzioni = opzioni_;
+    opzioni.Pannello = value;
+    SetOpzioni(opzioni);
 }
 
 bool TFormAnteprima::eventFilter(QObject* watched, QEvent* event)
@@ -314,23 +328,16 @@ void TFormAnteprima::Button3Click(QObject*)
     programma_->Vai(TProgramma::TFinestra::Anteprima, TProgramma::TFinestra::Dati, true);
 }
 
-void TFormAnteprima::Button4Click(QObject* Sender)
+void TFormAnteprima::Button4Click(QObject*)
 {
-    auto* button = qobject_cast<QAbstractButton*>(Sender);
-    if (GuideVisibili) {
-        GuideVisibili = false;
-        if (button != nullptr)
-            button->setText(tr("Vedi guide sistema"));
-    } else {
-        GuideVisibili = true;
-        if (button != nullptr)
-            button->setText(tr("Togli guide sistema"));
-    }
+    TOpzioniVista opzioni = opzioni_;
+    opzioni.Guide = !opzioni.Guide;
+    SetOpzioni(opzioni);
 }
 
 void TFormAnteprima::MostraGuide()
 {
-    Button4->setText(GuideVisibili ? tr("Togli guide sistema") : tr("Vedi guide sistema"));
+    Button4->setText(opzioni_.Guide ? tr("Togli guide sistema") : tr("Vedi guide sistema"));
 }
 
 void TFormAnteprima::FormClose(TComponent*, TCloseAction&)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/opzioni_vista.h"
 #include "core/disegno/scie.h"
 #include "core/fisica/sistema.h"
 #include "platform/gui/form.h"
@@ -46,17 +47,19 @@ public:
     // The lesson's run: its one clock, whether it goes, pauses or stops, how fast.
     TCorsa& Corsa();
     const TCorsa& Corsa() const;
-    // The lesson's trails of the two bodies and of the centre of mass;
-    // drawn while ScieVisibili (off at program start).
+    // The lesson's trails of the two bodies and of the centre of mass.
     const TScie& Scie() const;
-    bool ScieVisibili() const { return scieVisibili_; }
+
+    // What the picture draws beside the bodies; a change is drawn at once
+    // and told (OpzioniCambiate). Asking for the values shows the guides.
+    const TOpzioniVista& Opzioni() const { return opzioni_; }
+    void SetOpzioni(TOpzioniVista opzioni);
+    // One switch each, as the menus turn them.
+    bool ScieVisibili() const { return opzioni_.Scie; }
     void SetScieVisibili(bool value);
-    // "Valori": with the guides, each arrow's value beside it. "Pannello dei
-    // valori": the display tick's readout on the picture. Both off at first,
-    // and remembered between sessions.
-    bool ValoriVisibili() const { return valoriVisibili_; }
+    bool ValoriVisibili() const { return opzioni_.Valori; }
     void SetValoriVisibili(bool value);
-    bool PannelloValoriVisibile() const { return pannelloValori_; }
+    bool PannelloValoriVisibile() const { return opzioni_.Pannello; }
     void SetPannelloValoriVisibile(bool value);
     // "Che cosa osservare", beside the picture: the lesson's description.
     TPannelloOsservare* PannelloOsservare = nullptr;
@@ -88,13 +91,15 @@ public:
     void Button1Click(QObject* Sender);
     void Button2Click(QObject* Sender);
     void Button3Click(QObject* Sender);
-    // Shows or hides the guides from the next display tick on.
+    // Shows or hides the guides.
     void Button4Click(QObject* Sender);
     void FormClose(TComponent* Sender, TCloseAction& Action);
 
 signals:
     // The window went into full screen or came out of it.
     void SchermoInteroCambiato(bool schermoIntero);
+    // Something else is drawn beside the bodies.
+    void OpzioniCambiate();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -118,18 +123,12 @@ private:
     std::unique_ptr<TGrafici> grafici_;
     std::unique_ptr<TRegistrazione> registrazione_;
     std::unique_ptr<TDisposizioneAnteprima> disposizione_;
-    bool scieVisibili_ = false;
-    bool valoriVisibili_ = false;
-    bool pannelloValori_ = false;
+    TOpzioniVista opzioni_;
     // What the readout shows: the last display tick shown, and how many
     // there were, which tells the kept background to draw it again.
     TOsservazione osservazioneMostrata_;
     quint64 osservazioniMostrate_ = 0;
     TProgramma* programma_ = nullptr;
 };
-
-// The display tick draws the guides while this is on. Off at program start;
-// only Button4Click changes it.
-extern bool GuideVisibili;
 
 } // namespace tarvelo

@@ -77,7 +77,6 @@ public:
 protected:
     void SetUp() override
     {
-        tarvelo::GuideVisibili = false;
         // No window remembers a place from an earlier test.
         QCoreApplication::setOrganizationName(QStringLiteral("Tarvelo"));
         QCoreApplication::setApplicationName(QStringLiteral("Tarvelo"));

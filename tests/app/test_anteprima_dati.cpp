@@ -80,12 +80,12 @@ TEST_F(Anteprima, LayoutAndTabChain)
 
 TEST_F(Anteprima, TheGuidesButtonTurnsThemOnAndOff)
 {
-    ASSERT_FALSE(GuideVisibili);
+    ASSERT_FALSE(FormAnteprima->Opzioni().Guide);
     FormAnteprima->Button4->click();
-    EXPECT_TRUE(GuideVisibili);
+    EXPECT_TRUE(FormAnteprima->Opzioni().Guide);
     EXPECT_EQ(FormAnteprima->Button4->text(), "Togli guide sistema");
     FormAnteprima->Button4->click();
-    EXPECT_FALSE(GuideVisibili);
+    EXPECT_FALSE(FormAnteprima->Opzioni().Guide);
     EXPECT_EQ(FormAnteprima->Button4->text(), "Vedi guide sistema");
     // It only switches: nothing is shown or hidden.
     EXPECT_EQ(Visibili(), "S");
