@@ -1,31 +1,22 @@
 #include "file_scenario.h"
 
+#include "app/dialoghi_scenario.h"
 #include "app/form_imposta.h"
 #include "app/lezione/lezione.h"
+#include "app/recenti_scenari.h"
 #include "core/lezione/esempi.h"
 #include "core/lezione/scenario.h"
 #include "platform/errori.h"
 
 #include <QAction>
-#include <QDialog>
-#include <QDialogButtonBox>
 #include <QCoreApplication>
 #include <QDir>
 #include <QEvent>
-#include <QFileDialog>
 #include <QFileInfo>
-#include <QFormLayout>
 #include <QKeySequence>
-#include <QLineEdit>
 #include <QMenu>
-#include <QMessageBox>
-#include <QPlainTextEdit>
 #include <QPointer>
-#include <QPushButton>
-#include <QSettings>
-#include <QStandardPaths>
 #include <QTextDocument>
-#include <QVBoxLayout>
 
 #include <algorithm>
 #include <utility>
@@ -34,13 +25,6 @@
 namespace tarvelo {
 
 namespace {
-
-const QString ChiaveRecenti = QStringLiteral("scenari/recenti");
-const QString ChiaveCartella = QStringLiteral("scenari/cartella");
-QString FiltroScenari()
-{
-    return QCoreApplication::translate("tarvelo::TFileScenario", "Scenari di Tarvelo (*.tarvelo);;Tutti i file (*)");
-}
 
 // A name from outside shown as a menu caption: an ampersand is a character,
 // not an access key.
@@ -92,60 +76,12 @@ TFileScenario::TFileScenario(TFormImposta& form, TLezione& lezione) : QObject(&f
     // The window's own close, with its question when the fields changed.
     connect(Esci, &QAction::triggered, &form_, &QWidget::close);
 
-    ChiediFileDaAprire = [this] {
-        return QFileDialog::getOpenFileName(&form_, tr("Apri scenario"), Cartella(), FiltroScenari());
-    };
-    ChiediFileDaSalvare = [this](const QString& proposto) {
-        QFileDialog dialogo(&form_, tr("Salva scenario"), proposto, FiltroScenari());
-        dialogo.setAcceptMode(QFileDialog::AcceptSave);
-        dialogo.setDefaultSuffix(QStringLiteral("tarvelo"));
-        dialogo.selectFile(proposto);
-        if (dialogo.exec() != QDialog::Accepted)
-            return QString();
-        return dialogo.selectedFiles().value(0);
-    };
+    ChiediFileDaAprire = [this] { return ChiediScenarioDaAprire(form_, CartellaScenari()); };
+    ChiediFileDaSalvare = [this](const QString& proposto) { return ChiediScenarioDaSalvare(form_, proposto); };
     ChiediTitoloEDescrizione = [this](QString& titolo, QString& descrizione) {
-        QDialog dialogo(&form_);
-        dialogo.setWindowTitle(tr("Titolo e descrizione dello scenario"));
-        auto* campi = new QFormLayout;
-        auto* riga = new QLineEdit(titolo);
-        riga->setAccessibleName(tr("Titolo"));
-        auto* testo = new QPlainTextEdit(descrizione);
-        testo->setAccessibleName(tr("Che cosa osservare"));
-        testo->setTabChangesFocus(true);
-        campi->addRow(tr("&Titolo:"), riga);
-        campi->addRow(tr("&Che cosa osservare:"), testo);
-        auto* pulsanti = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
-        pulsanti->button(QDialogButtonBox::Cancel)->setText(tr("Annulla"));
-        connect(pulsanti, &QDialogButtonBox::accepted, &dialogo, &QDialog::accept);
-        connect(pulsanti, &QDialogButtonBox::rejected, &dialogo, &QDialog::reject);
-        auto* layout = new QVBoxLayout(&dialogo);
-        layout->addLayout(campi);
-        layout->addWidget(pulsanti);
-        dialogo.resize(480, 260);
-        if (dialogo.exec() != QDialog::Accepted)
-            return false;
-        titolo = riga->text();
-        descrizione = testo->toPlainText();
-        return true;
+        return ChiediTitoloEDescrizioneScenario(form_, titolo, descrizione);
     };
-    ChiediSeSalvare = [this](const QString& nome) {
-        QMessageBox box(QMessageBox::Warning, titoloFinestra_, QString(), QMessageBox::NoButton, &form_);
-        box.setTextFormat(Qt::PlainText);
-        box.setText(tr("Salvare le modifiche a \"%1\" prima di continuare?").arg(nome));
-        box.setInformativeText(tr("Se non le salvi, le modifiche andranno perse."));
-        QPushButton* salva = box.addButton(tr("&Salva"), QMessageBox::AcceptRole);
-        QPushButton* scarta = box.addButton(tr("&Non salvare"), QMessageBox::DestructiveRole);
-        QPushButton* annulla = box.addButton(tr("&Annulla"), QMessageBox::RejectRole);
-        box.setDefaultButton(salva);
-        box.setEscapeButton(annulla);
-        box.exec();
-        if (box.clickedButton() == salva)
-            return TScelta::Salva;
-        if (box.clickedButton() == scarta)
-            return TScelta::NonSalvare;
-        return TScelta::Annulla;
-    };
+    ChiediSeSalvare = [this](const QString& nome) { return ChiediSeSalvareScenario(form_, titoloFinestra_, nome); };
 
     connect(&lezione_, &TLezione::ModificataCambiata, this, &TFileScenario::AggiornaTitolo);
 
@@ -174,7 +110,7 @@ bool TFileScenario::event(QEvent* event)
             menu_->setTitle(tr("&File"));
         if (recenti_) {
             recenti_->setTitle(tr("Apri &recenti"));
-            RiempiRecenti(*recenti_);
+            RiempiRecenti();
         }
         // The examples' titles come in the new language when next shown.
         if (esempi_) {
@@ -211,8 +147,8 @@ QMenu* TFileScenario::CreaMenu(QWidget* parent)
     recenti->setObjectName(QStringLiteral("MenuRecenti"));
     recenti_ = recenti;
     recenti->setToolTipsVisible(true);
-    connect(recenti, &QMenu::aboutToShow, this, [this, recenti] { RiempiRecenti(*recenti); });
-    RiempiRecenti(*recenti);
+    connect(recenti, &QMenu::aboutToShow, this, &TFileScenario::RiempiRecenti);
+    RiempiRecenti();
     menu->addAction(Salva);
     menu->addAction(SalvaConNome);
     menu->addAction(TitoloEDescrizione);
@@ -253,14 +189,14 @@ bool TFileScenario::ApriFile(const QString& percorso)
         // A file that has gone leaves the list; one that is there but
         // faulty stays, to be opened again once mended.
         if (!QFileInfo::exists(assoluto))
-            Dimentica(assoluto);
+            DimenticaScenario(assoluto);
         SegnalaErrore(e.what());
         return false;
     }
     if (!PuoiProseguire())
         return false;
     Carica(scenario, assoluto, QFileInfo(assoluto).fileName());
-    Ricorda(assoluto);
+    RicordaScenario(assoluto);
     return true;
 }
 
@@ -302,7 +238,7 @@ bool TFileScenario::SalvaConNomeScenario()
     if (proposto.isEmpty()) {
         // An example is offered under its own name, a new scenario as "scenario".
         QString base = nome_.isEmpty() ? QStringLiteral("scenario") : nome_.section(QLatin1Char(' '), 0, 0);
-        proposto = QDir(Cartella()).filePath(base + QStringLiteral(".tarvelo"));
+        proposto = QDir(CartellaScenari()).filePath(base + QStringLiteral(".tarvelo"));
     }
     const QString percorso = ChiediFileDaSalvare(proposto);
     if (percorso.isEmpty())
@@ -330,7 +266,7 @@ bool TFileScenario::SalvaIn(const QString& percorso)
     nome_ = QFileInfo(assoluto).fileName();
     esempio_.clear();
     lezione_.Salvata();
-    Ricorda(assoluto);
+    RicordaScenario(assoluto);
     AggiornaTitolo();
     return true;
 }
@@ -403,63 +339,14 @@ void TFileScenario::AggiornaTitolo()
 
 QStringList TFileScenario::Recenti() const
 {
-    QStringList elenco = QSettings().value(ChiaveRecenti).toStringList();
-    elenco.removeAll(QString());
-    elenco.removeDuplicates();
-    while (elenco.size() > MassimoRecenti)
-        elenco.removeLast();
-    return elenco;
+    return RecentiScenari();
 }
 
-void TFileScenario::Ricorda(const QString& percorso)
+void TFileScenario::RiempiRecenti()
 {
-    QStringList elenco = Recenti();
-    elenco.removeAll(percorso);
-    elenco.prepend(percorso);
-    while (elenco.size() > MassimoRecenti)
-        elenco.removeLast();
-    QSettings impostazioni;
-    impostazioni.setValue(ChiaveRecenti, elenco);
-    impostazioni.setValue(ChiaveCartella, QFileInfo(percorso).absolutePath());
-}
-
-void TFileScenario::Dimentica(const QString& percorso)
-{
-    QStringList elenco = Recenti();
-    if (elenco.removeAll(percorso) > 0)
-        QSettings().setValue(ChiaveRecenti, elenco);
-}
-
-QString TFileScenario::Cartella() const
-{
-    const QString ricordata = QSettings().value(ChiaveCartella).toString();
-    if (!ricordata.isEmpty() && QFileInfo(ricordata).isDir())
-        return ricordata;
-    const QString documenti = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    return documenti.isEmpty() ? QDir::homePath() : documenti;
-}
-
-void TFileScenario::RiempiRecenti(QMenu& menu)
-{
-    menu.clear();
-    const QStringList elenco = Recenti();
-    if (elenco.isEmpty()) {
-        QAction* vuoto = menu.addAction(tr("Nessun file recente"));
-        vuoto->setEnabled(false);
-        return;
-    }
-    for (int i = 0; i < elenco.size(); ++i) {
-        const QString percorso = elenco[i];
-        QAction* voce = menu.addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(Didascalia(QFileInfo(percorso).fileName())));
-        voce->setObjectName(QStringLiteral("Recente%1").arg(i));
-        voce->setData(percorso);
-        voce->setToolTip(Qt::convertFromPlainText(percorso));
-        connect(voce, &QAction::triggered, this, [this, percorso] { EseguiGestore([this, percorso] { ApriFile(percorso); }); });
-    }
-    menu.addSeparator();
-    QAction* svuota = menu.addAction(tr("&Svuota elenco"));
-    svuota->setObjectName(QStringLiteral("SvuotaRecenti"));
-    connect(svuota, &QAction::triggered, this, [] { QSettings().remove(ChiaveRecenti); });
+    if (recenti_)
+        RiempiMenuRecenti(*recenti_, *this,
+                          [this](const QString& percorso) { EseguiGestore([this, percorso] { ApriFile(percorso); }); });
 }
 
 void TFileScenario::RiempiEsempi(QMenu& menu)

@@ -1,6 +1,9 @@
 #pragma once
 
 
+#include "app/dialoghi_scenario.h"
+#include "app/recenti_scenari.h"
+
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -31,7 +34,7 @@ class TFileScenario : public QObject {
     Q_OBJECT
 public:
     // What the user chose when changes were about to be lost.
-    enum class TScelta { Salva, NonSalvare, Annulla };
+    using TScelta = TSceltaSalvataggio;
 
     // Belongs to the window, which must be built; the lesson must outlive it.
     TFileScenario(TFormImposta& form, TLezione& lezione);
@@ -79,7 +82,7 @@ public:
     const QString& Nome() const { return nome_; }
     // The files opened or saved last, the latest first, at most 8.
     QStringList Recenti() const;
-    static constexpr int MassimoRecenti = 8;
+    static constexpr int MassimoRecenti = ::tarvelo::MassimoRecenti;
 
     // Before the fields' changes go (a new scenario, another file, closing):
     // with changes, asks whether to save them. True when they may go.
@@ -100,11 +103,8 @@ private:
     static QString NomeEsempio(const std::string& nome);
     void Carica(const TScenario& scenario, const QString& percorso, const QString& nome);
     void AggiornaTitolo();
-    void Ricorda(const QString& percorso);
-    void Dimentica(const QString& percorso);
-    void RiempiRecenti(QMenu& menu);
+    void RiempiRecenti();
     void RiempiEsempi(QMenu& menu);
-    QString Cartella() const;
 
     TFormImposta& form_;
     TLezione& lezione_;
