@@ -7,6 +7,7 @@
 #include <QSettings>
 #include <QUndoCommand>
 
+#include <optional>
 #include <utility>
 
 namespace tarvelo {
