@@ -111,7 +111,8 @@ void InstallaMenu(TProgramma& programma)
     TFormImposta& imposta = programma.Imposta();
     TFormAnteprima& anteprima = programma.Anteprima();
     TLezione& lezione = programma.Lezione();
-    auto* azioni = new TAzioniLezione(programma, &anteprima);
+    auto* azioni = new TAzioniLezione(programma, anteprima.SceltaVista(), anteprima.Grafici(), anteprima.Registrazione(),
+                                      anteprima, &anteprima);
     QMenuBar* barraImposta = azioni->CreaBarra(&imposta);
     // The settings window is the lesson's document: its "File" menu comes first.
     auto* file = new TFileScenario(imposta, lezione);

@@ -1,11 +1,11 @@
 #include "azioni_lezione.h"
 
 #include "app/corsa.h"
-#include "app/form_anteprima.h"
 #include "app/grafici.h"
-#include "app/lezione/lezione.h"
 #include "app/guida_rapida.h"
+#include "app/lezione/lezione.h"
 #include "app/lingua_programma.h"
+#include "app/opzioni_vista.h"
 #include "app/programma.h"
 #include "app/registrazione.h"
 #include "platform/errori.h"
@@ -42,8 +42,10 @@ const char* const TestiVelocita[] = {
     QT_TRANSLATE_NOOP("tarvelo::TAzioniLezione", "&4×")};
 } // namespace
 
-TAzioniLezione::TAzioniLezione(TProgramma& programma, QObject* parent)
-    : QObject(parent), programma_(programma), corsa_(programma.Lezione().Corsa()), anteprima_(programma.Anteprima())
+TAzioniLezione::TAzioniLezione(TProgramma& programma, TSceltaVista& vista, TGrafici& grafici,
+                               TRegistrazione& registrazione, QWidget& anteprima, QObject* parent)
+    : QObject(parent), programma_(programma), corsa_(programma.Lezione().Corsa()), vista_(vista), grafici_(grafici),
+      anteprima_(anteprima)
 {
     setObjectName(QStringLiteral("AzioniLezione"));
 
@@ -65,7 +67,7 @@ TAzioniLezione::TAzioniLezione(TProgramma& programma, QObject* parent)
             [this] { EseguiGestore([this] { corsa_.PassoIndietro(); }); });
     connect(&corsa_, &TCorsa::Osservata, this, &TAzioniLezione::AggiornaPassi);
 
-    Registra = anteprima_.Registrazione().Azione;
+    Registra = registrazione.Azione;
 
     gruppoVelocita_ = new QActionGroup(this);
     gruppoVelocita_->setExclusive(true);
@@ -89,37 +91,49 @@ TAzioniLezione::TAzioniLezione(TProgramma& programma, QObject* parent)
     Grafici = Nuova(QT_TR_NOOP("G&rafici"), QStringLiteral("AzioneGrafici"));
     Grafici->setCheckable(true);
     connect(Grafici, &QAction::toggled, this, &TAzioniLezione::GraficiToggled);
-    connect(&anteprima_.Grafici(), &TGrafici::VisibilitaCambiata, this, &TAzioniLezione::Aggiorna);
+    connect(&grafici_, &TGrafici::VisibilitaCambiata, this, &TAzioniLezione::Aggiorna);
 
     Guide = Nuova(QT_TR_NOOP("G&uide"), QStringLiteral("AzioneGuide"));
     Guide->setCheckable(true);
     connect(Guide, &QAction::triggered, this, [this](bool on) {
-        TOpzioniVista opzioni = anteprima_.Opzioni();
+        TOpzioniVista opzioni = vista_.Opzioni();
         opzioni.Guide = on;
-        anteprima_.SetOpzioni(opzioni);
+        vista_.SetOpzioni(opzioni);
     });
-    connect(&anteprima_, &TFormAnteprima::OpzioniCambiate, this, &TAzioniLezione::Aggiorna);
+    connect(&vista_, &TSceltaVista::Cambiate, this, &TAzioniLezione::Aggiorna);
 
     Scie = Nuova(QT_TR_NOOP("&Scie"), QStringLiteral("AzioneScie"));
     Scie->setCheckable(true);
-    connect(Scie, &QAction::toggled, this, [this](bool on) { anteprima_.SetScieVisibili(on); });
+    connect(Scie, &QAction::toggled, this, [this](bool on) {
+        TOpzioniVista opzioni = vista_.Opzioni();
+        opzioni.Scie = on;
+        vista_.SetOpzioni(opzioni);
+    });
 
     Valori = Nuova(QT_TR_NOOP("&Valori"), QStringLiteral("AzioneValori"));
     Valori->setCheckable(true);
     Suggerisci(Valori, QT_TR_NOOP("Scrive accanto a ogni freccia delle guide il suo valore con l'unità"));
-    connect(Valori, &QAction::toggled, this, [this](bool on) { anteprima_.SetValoriVisibili(on); });
+    connect(Valori, &QAction::toggled, this, [this](bool on) {
+        TOpzioniVista opzioni = vista_.Opzioni();
+        opzioni.Valori = on;
+        vista_.SetOpzioni(opzioni);
+    });
     PannelloValori = Nuova(QT_TR_NOOP("&Pannello dei valori"), QStringLiteral("AzionePannelloValori"));
     PannelloValori->setCheckable(true);
     Suggerisci(PannelloValori,
                QT_TR_NOOP("Mostra sul disegno il tempo, le velocità, la quantità di moto e le energie, in grande"));
     connect(PannelloValori, &QAction::toggled, this,
-            [this](bool on) { anteprima_.SetPannelloValoriVisibile(on); });
+            [this](bool on) {
+                TOpzioniVista opzioni = vista_.Opzioni();
+                opzioni.Pannello = on;
+                vista_.SetOpzioni(opzioni);
+            });
 
     SchermoIntero = Nuova(QT_TR_NOOP("Schermo i&ntero"), QStringLiteral("AzioneSchermoIntero"));
     SchermoIntero->setCheckable(true);
     SchermoIntero->setShortcut(Qt::Key_F11);
     connect(SchermoIntero, &QAction::toggled, this, &TAzioniLezione::SchermoInteroToggled);
-    connect(&anteprima_, &TFormAnteprima::SchermoInteroCambiato, this, &TAzioniLezione::Aggiorna);
+    anteprima_.installEventFilter(this);
 
     GuidaRapida = Nuova(QT_TR_NOOP("&Guida rapida"), QStringLiteral("AzioneGuidaRapida"));
     GuidaRapida->setShortcut(Qt::Key_F1);
@@ -200,6 +214,13 @@ void TAzioniLezione::Traduci()
     Aggiorna();
 }
 
+bool TAzioniLezione::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == &anteprima_ && event->type() == QEvent::WindowStateChange)
+        Aggiorna();
+    return QObject::eventFilter(watched, event);
+}
+
 bool TAzioniLezione::event(QEvent* event)
 {
     // The graphical window, their parent, passes the change of language on.
@@ -263,14 +284,14 @@ void TAzioniLezione::Aggiorna()
 
     const QSignalBlocker bloccoGuide(Guide);
     const QSignalBlocker bloccoScie(Scie);
-    Guide->setChecked(anteprima_.Opzioni().Guide);
-    Scie->setChecked(anteprima_.Opzioni().Scie);
+    Guide->setChecked(vista_.Opzioni().Guide);
+    Scie->setChecked(vista_.Opzioni().Scie);
     const QSignalBlocker bloccoGrafici(Grafici);
-    Grafici->setChecked(anteprima_.Grafici().Visibile());
+    Grafici->setChecked(grafici_.Visibile());
     const QSignalBlocker bloccoValori(Valori);
-    Valori->setChecked(anteprima_.ValoriVisibili());
+    Valori->setChecked(vista_.Opzioni().Valori);
     const QSignalBlocker bloccoPannello(PannelloValori);
-    PannelloValori->setChecked(anteprima_.PannelloValoriVisibile());
+    PannelloValori->setChecked(vista_.Opzioni().Pannello);
     const QSignalBlocker bloccoSchermo(SchermoIntero);
     SchermoIntero->setChecked(anteprima_.isFullScreen());
     for (QAction* a : Lingue)
@@ -298,7 +319,7 @@ void TAzioniLezione::PausaTriggered()
 
 void TAzioniLezione::GraficiToggled(bool mostra)
 {
-    TGrafici& grafici = anteprima_.Grafici();
+    TGrafici& grafici = grafici_;
     if (!mostra) {
         grafici.Nascondi();
         return;
@@ -315,7 +336,7 @@ void TAzioniLezione::SchermoInteroToggled(bool intero)
     // Shown first as it opens (placed, laid out): placing a window takes it
     // out of full screen.
     if (!anteprima_.isVisible())
-        anteprima_.Show();
+        anteprima_.show();
     if (intero)
         anteprima_.showFullScreen();
     else

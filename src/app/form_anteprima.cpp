@@ -21,7 +21,6 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QLocale>
-#include <QSettings>
 #include <QSignalBlocker>
 #include <QToolButton>
 
@@ -31,11 +30,6 @@
 #include <utility>
 
 namespace tarvelo {
-
-namespace {
-const QString ChiaveValori = QStringLiteral("vista/valori");
-const QString ChiavePannelloValori = QStringLiteral("vista/pannello_valori");
-} // namespace
 
 TFormAnteprima::TFormAnteprima(QWidget* parent) : TForm(parent)
 {
@@ -54,8 +48,7 @@ TFormAnteprima::TFormAnteprima(QWidget* parent) : TForm(parent)
         if (PannelloOsservare->BottoneChiudi()->focusPolicy() & Qt::TabFocus)
             setTabOrder(SliderTempo, PannelloOsservare->BottoneChiudi());
     });
-    opzioni_.Valori = QSettings().value(ChiaveValori, false).toBool();
-    opzioni_.Pannello = QSettings().value(ChiavePannelloValori, false).toBool();
+    connect(&sceltaVista_, &TSceltaVista::Cambiate, this, &TFormAnteprima::MostraOpzioni);
 
     Collega(Button1, &QPushButton::clicked, &TFormAnteprima::Button1Click);
     Collega(Button2, &QPushButton::clicked, &TFormAnteprima::Button2Click);
@@ -179,10 +172,10 @@ void TFormAnteprima::MostraScena()
     if (!Image1->HaDisegno()) {
         Image1->SetDisegno(
             [this](TCanvasReale& canvas, double larghezza, double altezza, double rapporto) {
-                DisegnaStaticoVista(canvas, TVista(larghezza, altezza, rapporto), opzioni_.Guide);
+                DisegnaStaticoVista(canvas, TVista(larghezza, altezza, rapporto), Opzioni().Guide);
             },
             // The still part changes with the guides' legend.
-            [this] { return quint64(opzioni_.Guide ? 1u : 0u); },
+            [this] { return quint64(Opzioni().Guide ? 1u : 0u); },
             [this](TCanvasReale& canvas, double larghezza, double altezza, double rapporto) {
                 const TVista vista(larghezza, altezza, rapporto);
                 DisegnaScieVista(canvas, vista, ScieMostrate() ? &lezione_->Scie() : nullptr);
@@ -197,17 +190,17 @@ void TFormAnteprima::MostraScena()
             [this](TCanvasReale& canvas, double larghezza, double altezza, double rapporto) {
                 if (disposizione_ != nullptr && disposizione_->Attiva()) {
                     TDisposizioneVista disposizione = disposizione_->Disposizione();
-                    disposizione.Guide = opzioni_.Guide;
-                    disposizione.ConValori = opzioni_.Valori;
+                    disposizione.Guide = Opzioni().Guide;
+                    disposizione.ConValori = Opzioni().Valori;
                     DisegnaDisposizioneVista(canvas, TVista(larghezza, altezza, rapporto), disposizione);
                     return;
                 }
                 TScenaVista scena = ScenaDelSistema(Sistema());
-                scena.Guide = opzioni_.Guide;
-                scena.Scie = opzioni_.Scie ? &lezione_->Scie() : nullptr;
+                scena.Guide = Opzioni().Guide;
+                scena.Scie = Opzioni().Scie ? &lezione_->Scie() : nullptr;
                 scena.InPausa = Corsa().InPausa();
                 scena.Velocita = Corsa().VelocitaAttuale();
-                scena.Valori = opzioni_.Valori;
+                scena.Valori = Opzioni().Valori;
                 scena.Pannello = PannelloMostrato() ? &osservazioneMostrata_ : nullptr;
                 DisegnaPrimoPianoVista(canvas, TVista(larghezza, altezza, rapporto), scena);
             });
@@ -218,51 +211,40 @@ void TFormAnteprima::MostraScena()
 bool TFormAnteprima::ScieMostrate() const
 {
     // The start has no path behind it yet.
-    return opzioni_.Scie && Corsa().Attiva();
+    return Opzioni().Scie && Corsa().Attiva();
 }
 
 bool TFormAnteprima::PannelloMostrato() const
 {
     // Before the first run the readout would have nothing to read.
-    return opzioni_.Pannello && Corsa().Attiva();
+    return Opzioni().Pannello && Corsa().Attiva();
 }
 
-void TFormAnteprima::SetOpzioni(TOpzioniVista opzioni)
+void TFormAnteprima::MostraOpzioni(const TOpzioniVista& prima)
 {
-    // The values belong to the guides' arrows: asking for them shows the arrows.
-    if (opzioni.Valori && !opzioni_.Valori)
-        opzioni.Guide = true;
-    if (opzioni == opzioni_)
-        return;
-    const TOpzioniVista prima = std::exchange(opzioni_, opzioni);
-    if (opzioni_.Valori != prima.Valori)
-        QSettings().setValue(ChiaveValori, opzioni_.Valori);
-    if (opzioni_.Pannello != prima.Pannello) {
-        QSettings().setValue(ChiavePannelloValori, opzioni_.Pannello);
+    if (Opzioni().Pannello != prima.Pannello)
         Image1->DimenticaFondo();
-    }
     MostraGuide();
     Image1->update();
-    emit OpzioniCambiate();
 }
 
 void TFormAnteprima::SetScieVisibili(bool value)
 {
-    TOpzioniVista opzioni = opzioni_;
+    TOpzioniVista opzioni = Opzioni();
     opzioni.Scie = value;
     SetOpzioni(opzioni);
 }
 
 void TFormAnteprima::SetValoriVisibili(bool value)
 {
-    TOpzioniVista opzioni = opzioni_;
+    TOpzioniVista opzioni = Opzioni();
     opzioni.Valori = value;
     SetOpzioni(opzioni);
 }
 
 void TFormAnteprima::SetPannelloValoriVisibile(bool value)
 {
-    TOpzioniVista opzioni = opzioni_;
+    TOpzioniVista opzioni = Opzioni();
     opzioni.Pannello = value;
     SetOpzioni(opzioni);
 }
@@ -276,8 +258,6 @@ bool TFormAnteprima::eventFilter(QObject* watched, QEvent* event)
 
 void TFormAnteprima::changeEvent(QEvent* event)
 {
-    if (event->type() == QEvent::WindowStateChange)
-        emit SchermoInteroCambiato(isFullScreen());
     if (event->type() == QEvent::LanguageChange) {
         retranslateUi(this);
         MostraGuide();
@@ -330,14 +310,14 @@ void TFormAnteprima::Button3Click(QObject*)
 
 void TFormAnteprima::Button4Click(QObject*)
 {
-    TOpzioniVista opzioni = opzioni_;
+    TOpzioniVista opzioni = Opzioni();
     opzioni.Guide = !opzioni.Guide;
     SetOpzioni(opzioni);
 }
 
 void TFormAnteprima::MostraGuide()
 {
-    Button4->setText(opzioni_.Guide ? tr("Togli guide sistema") : tr("Vedi guide sistema"));
+    Button4->setText(Opzioni().Guide ? tr("Togli guide sistema") : tr("Vedi guide sistema"));
 }
 
 void TFormAnteprima::FormClose(TComponent*, TCloseAction&)

@@ -50,16 +50,17 @@ public:
     // The lesson's trails of the two bodies and of the centre of mass.
     const TScie& Scie() const;
 
-    // What the picture draws beside the bodies; a change is drawn at once
-    // and told (OpzioniCambiate). Asking for the values shows the guides.
-    const TOpzioniVista& Opzioni() const { return opzioni_; }
-    void SetOpzioni(TOpzioniVista opzioni);
-    // One switch each, as the menus turn them.
-    bool ScieVisibili() const { return opzioni_.Scie; }
+    // What the picture draws beside the bodies, as the menus and the guides'
+    // button switch it; a change is drawn at once.
+    TSceltaVista& SceltaVista() { return sceltaVista_; }
+    const TOpzioniVista& Opzioni() const { return sceltaVista_.Opzioni(); }
+    void SetOpzioni(TOpzioniVista opzioni) { sceltaVista_.SetOpzioni(opzioni); }
+    // One switch each.
+    bool ScieVisibili() const { return Opzioni().Scie; }
     void SetScieVisibili(bool value);
-    bool ValoriVisibili() const { return opzioni_.Valori; }
+    bool ValoriVisibili() const { return Opzioni().Valori; }
     void SetValoriVisibili(bool value);
-    bool PannelloValoriVisibile() const { return opzioni_.Pannello; }
+    bool PannelloValoriVisibile() const { return Opzioni().Pannello; }
     void SetPannelloValoriVisibile(bool value);
     // "Che cosa osservare", beside the picture: the lesson's description.
     TPannelloOsservare* PannelloOsservare = nullptr;
@@ -95,12 +96,6 @@ public:
     void Button4Click(QObject* Sender);
     void FormClose(TComponent* Sender, TCloseAction& Action);
 
-signals:
-    // The window went into full screen or came out of it.
-    void SchermoInteroCambiato(bool schermoIntero);
-    // Something else is drawn beside the bodies.
-    void OpzioniCambiate();
-
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void changeEvent(QEvent* event) override;
@@ -118,12 +113,14 @@ private:
     bool PannelloMostrato() const;
     // The guides' button caption from the switch.
     void MostraGuide();
+    // The view switches changed.
+    void MostraOpzioni(const TOpzioniVista& prima);
 
     TLezione* lezione_ = nullptr;
     std::unique_ptr<TGrafici> grafici_;
     std::unique_ptr<TRegistrazione> registrazione_;
     std::unique_ptr<TDisposizioneAnteprima> disposizione_;
-    TOpzioniVista opzioni_;
+    TSceltaVista sceltaVista_;
     // What the readout shows: the last display tick shown, and how many
     // there were, which tells the kept background to draw it again.
     TOsservazione osservazioneMostrata_;
