@@ -1,15 +1,17 @@
 #include "avvio.h"
 
 #include "app/azioni_lezione.h"
+#include "app/cstm_stat_bar_dg_clock.h"
 #include "app/disposizione_anteprima.h"
 #include "app/file_scenario.h"
 #include "app/form_anteprima.h"
 #include "app/form_dati.h"
 #include "app/form_imposta.h"
 #include "app/pannello_osservare.h"
-#include "app/grafici.h"
+#include "app/lezione/lezione.h"
 #include "app/lingua_programma.h"
 #include "app/programma.h"
+#include "app/registrazione.h"
 #include "app/storia_disposizione.h"
 #include "platform/errori.h"
 #include "platform/gui/application.h"
@@ -21,6 +23,7 @@
 #include <QScreen>
 
 #include <algorithm>
+#include <memory>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -81,13 +84,17 @@ TProgramma& CreaFinestre(TApplication& application)
     application.SetTitle(QStringLiteral("Tarvelo"));
     // Where the windows' sizes and places are remembered.
     QCoreApplication::setOrganizationName(QStringLiteral("Tarvelo"));
+    // The lesson first: the windows show it.
+    auto programma = std::make_unique<TProgramma>();
     TFormImposta* imposta = application.CreateForm<TFormImposta>();
     imposta->Show();
     TFormAnteprima* anteprima = application.CreateForm<TFormAnteprima>();
     TFormDati* dati = application.CreateForm<TFormDati>();
-    auto* programma = new TProgramma(*imposta, *anteprima, *dati);
-    InstallaMenu(*programma);
-    return *programma;
+    // From here on the settings window owns it.
+    programma->SetFinestre(*imposta, *anteprima, *dati);
+    TProgramma& creato = *programma.release();
+    InstallaMenu(creato);
+    return creato;
 }
 
 TProgramma& PreparaProgramma(TApplication& application)
@@ -103,44 +110,40 @@ void InstallaMenu(TProgramma& programma)
 {
     TFormImposta& imposta = programma.Imposta();
     TFormAnteprima& anteprima = programma.Anteprima();
-    auto* azioni = new TAzioniLezione(programma, &anteprima);
+    TLezione& lezione = programma.Lezione();
+    auto* azioni = new TAzioniLezione(programma, anteprima.SceltaVista(), anteprima.Grafici(), anteprima.Registrazione(),
+                                      anteprima, &anteprima);
     QMenuBar* barraImposta = azioni->CreaBarra(&imposta);
     // The settings window is the lesson's document: its "File" menu comes first.
-    auto* file = new TFileScenario(imposta);
+    auto* file = new TFileScenario(imposta, lezione);
     barraImposta->insertMenu(barraImposta->actions().value(0), file->CreaMenu(barraImposta));
     // The lesson's description beside the picture, shown again with each one opened.
-    const auto testi = [file] {
-        return std::pair(QString::fromStdString(file->Titolo()), QString::fromStdString(file->DescrizioneScenario()));
+    const auto testi = [&lezione] {
+        return std::pair(QString::fromStdString(lezione.Titolo()), QString::fromStdString(lezione.Descrizione()));
     };
-    QObject::connect(file, &TFileScenario::LezioneAperta, &anteprima, [&anteprima, testi] {
+    QObject::connect(&lezione, &TLezione::LezioneAperta, anteprima.PannelloOsservare, [&anteprima, testi] {
         const auto [titolo, descrizione] = testi();
         anteprima.PannelloOsservare->Mostra(titolo, descrizione);
     });
-    QObject::connect(file, &TFileScenario::DescrizioneCambiata, &anteprima, [&anteprima, testi] {
+    QObject::connect(&lezione, &TLezione::DescrizioneCambiata, anteprima.PannelloOsservare, [&anteprima, testi] {
         const auto [titolo, descrizione] = testi();
         anteprima.PannelloOsservare->Aggiorna(titolo, descrizione);
     });
-    // The graphs' series are kept in the lesson's file, and its title goes on
-    // a saved graph.
-    QPointer<TGrafici> grafici(&anteprima.Grafici());
-    file->SetGrafici([grafici] { return grafici ? grafici->Scelta() : TSceltaGrafici{}; },
-                     [grafici](const TSceltaGrafici& scelta) {
-                         if (grafici)
-                             grafici->SetScelta(scelta);
-                     });
-    QObject::connect(grafici, &TGrafici::SceltaCambiata, file, &TFileScenario::GraficiCambiati);
-    grafici->TitoloLezione = [file = QPointer<TFileScenario>(file)] {
-        return file ? QString::fromStdString(file->Titolo()) : QString();
-    };
+    // Each window's status bar tells of the recording while it lasts or is armed.
+    for (TCstmStatBarDgClock* barra : programma.Barre())
+        QObject::connect(&anteprima.Registrazione(), &TRegistrazione::Cambiata, barra,
+                         [barra](const QString& testo, const QString& descrizione) {
+                             if (testo.isEmpty())
+                                 TogliPannelloRegistrazione(*barra);
+                             else
+                                 MostraPannelloRegistrazione(*barra, testo, descrizione);
+                         });
     imposta.LayoutImposta->setMenuBar(barraImposta);
     // The menu bar sits above the client area, which keeps its size.
     QMenuBar* barra = azioni->CreaBarra(&anteprima);
     anteprima.LayoutAnteprima->setMenuBar(barra);
     // The set-up's steps, from the fields and the picture alike.
-    auto* storia = new TStoriaDisposizione(imposta);
-    QObject::connect(file, &TFileScenario::LezioneAperta, storia, [storia] { storia->Registra(); });
-    QObject::connect(anteprima.Disposizione(), &TDisposizioneAnteprima::Modifica, storia,
-                     &TStoriaDisposizione::Registra);
+    auto* storia = new TStoriaDisposizione(lezione, &imposta);
     barraImposta->insertMenu(barraImposta->actions().value(1), storia->CreaMenu(barraImposta));
     barra->insertMenu(barra->actions().value(0), storia->CreaMenu(barra));
     anteprima.resize(anteprima.AreaCliente->width(), anteprima.AreaCliente->height() + barra->sizeHint().height());

@@ -1,12 +1,11 @@
 #include "azioni_lezione.h"
 
 #include "app/corsa.h"
-#include "app/form_anteprima.h"
-#include "app/form_dati.h"
-#include "app/form_imposta.h"
 #include "app/grafici.h"
 #include "app/guida_rapida.h"
+#include "app/lezione/lezione.h"
 #include "app/lingua_programma.h"
+#include "app/opzioni_vista.h"
 #include "app/programma.h"
 #include "app/registrazione.h"
 #include "platform/errori.h"
@@ -43,15 +42,17 @@ const char* const TestiVelocita[] = {
     QT_TRANSLATE_NOOP("tarvelo::TAzioniLezione", "&4×")};
 } // namespace
 
-TAzioniLezione::TAzioniLezione(TProgramma& programma, QObject* parent)
-    : QObject(parent), imposta_(programma.Imposta()), anteprima_(programma.Anteprima()), dati_(programma.Dati())
+TAzioniLezione::TAzioniLezione(TProgramma& programma, TSceltaVista& vista, TGrafici& grafici,
+                               TRegistrazione& registrazione, QWidget& anteprima, QObject* parent)
+    : QObject(parent), programma_(programma), corsa_(programma.Lezione().Corsa()), vista_(vista), grafici_(grafici),
+      anteprima_(anteprima)
 {
     setObjectName(QStringLiteral("AzioniLezione"));
 
     Avvia = Nuova(QT_TR_NOOP("&Avvia"), QStringLiteral("AzioneAvvia"));
     Avvia->setShortcut(Qt::Key_F5);
-    connect(Avvia, &QAction::triggered, this, [this] { imposta_.BtnAvvia->click(); });
-    connect(&anteprima_.Corsa(), &TCorsa::StatoCambiato, this, &TAzioniLezione::Aggiorna);
+    connect(Avvia, &QAction::triggered, this, [this] { EseguiGestore([this] { programma_.AvviaOArresta(); }); });
+    connect(&corsa_, &TCorsa::StatoCambiato, this, &TAzioniLezione::Aggiorna);
 
     Pausa = Nuova(QT_TR_NOOP("&Pausa"), QStringLiteral("AzionePausa"));
     Pausa->setShortcut(Qt::Key_F6);
@@ -59,14 +60,14 @@ TAzioniLezione::TAzioniLezione(TProgramma& programma, QObject* parent)
 
     Passo = Nuova(QT_TR_NOOP("Passo a&vanti"), QStringLiteral("AzionePasso"));
     Passo->setShortcut(Qt::Key_F7);
-    connect(Passo, &QAction::triggered, this, [this] { EseguiGestore([this] { anteprima_.Corsa().PassoAvanti(); }); });
+    connect(Passo, &QAction::triggered, this, [this] { EseguiGestore([this] { corsa_.PassoAvanti(); }); });
     PassoIndietro = Nuova(QT_TR_NOOP("Passo &indietro"), QStringLiteral("AzionePassoIndietro"));
     PassoIndietro->setShortcut(Qt::SHIFT | Qt::Key_F7);
     connect(PassoIndietro, &QAction::triggered, this,
-            [this] { EseguiGestore([this] { anteprima_.Corsa().PassoIndietro(); }); });
-    connect(&anteprima_.Corsa(), &TCorsa::Osservata, this, &TAzioniLezione::AggiornaPassi);
+            [this] { EseguiGestore([this] { corsa_.PassoIndietro(); }); });
+    connect(&corsa_, &TCorsa::Osservata, this, &TAzioniLezione::AggiornaPassi);
 
-    Registra = anteprima_.Registrazione().Azione;
+    Registra = registrazione.Azione;
 
     gruppoVelocita_ = new QActionGroup(this);
     gruppoVelocita_->setExclusive(true);
@@ -76,53 +77,63 @@ TAzioniLezione::TAzioniLezione(TProgramma& programma, QObject* parent)
         a->setChecked(TCorsa::Velocita[i] == 1.0);
         gruppoVelocita_->addAction(a);
         const double v = TCorsa::Velocita[i];
-        connect(a, &QAction::triggered, this, [this, v] { anteprima_.Corsa().SetVelocita(v); });
+        connect(a, &QAction::triggered, this, [this, v] { corsa_.SetVelocita(v); });
         Velocita[i] = a;
     }
 
     Imposta = Nuova(QT_TR_NOOP("&Imposta"), QStringLiteral("AzioneImposta"));
-    connect(Imposta, &QAction::triggered, this, [this] { Porta(imposta_); });
+    connect(Imposta, &QAction::triggered, this, [this] { programma_.Porta(TProgramma::TFinestra::Imposta); });
     Anteprima = Nuova(QT_TR_NOOP("Evoluzione &grafica"), QStringLiteral("AzioneAnteprima"));
-    connect(Anteprima, &QAction::triggered, this, [this] { Porta(anteprima_); });
+    connect(Anteprima, &QAction::triggered, this, [this] { programma_.Porta(TProgramma::TFinestra::Anteprima); });
     Dati = Nuova(QT_TR_NOOP("Evoluzione &dati"), QStringLiteral("AzioneDati"));
-    connect(Dati, &QAction::triggered, this, [this] { Porta(dati_); });
+    connect(Dati, &QAction::triggered, this, [this] { programma_.Porta(TProgramma::TFinestra::Dati); });
 
     Grafici = Nuova(QT_TR_NOOP("G&rafici"), QStringLiteral("AzioneGrafici"));
     Grafici->setCheckable(true);
     connect(Grafici, &QAction::toggled, this, &TAzioniLezione::GraficiToggled);
-    connect(&anteprima_.Grafici(), &TGrafici::VisibilitaCambiata, this, &TAzioniLezione::Aggiorna);
+    connect(&grafici_, &TGrafici::VisibilitaCambiata, this, &TAzioniLezione::Aggiorna);
 
     Guide = Nuova(QT_TR_NOOP("G&uide"), QStringLiteral("AzioneGuide"));
     Guide->setCheckable(true);
-    // The button's own handler keeps its caption and the switch together.
-    connect(Guide, &QAction::triggered, this, [this] { anteprima_.Button4->click(); });
-    connect(anteprima_.Button4, &QPushButton::clicked, this, &TAzioniLezione::Aggiorna);
+    connect(Guide, &QAction::triggered, this, [this](bool on) {
+        TOpzioniVista opzioni = vista_.Opzioni();
+        opzioni.Guide = on;
+        vista_.SetOpzioni(opzioni);
+    });
+    connect(&vista_, &TSceltaVista::Cambiate, this, &TAzioniLezione::Aggiorna);
 
     Scie = Nuova(QT_TR_NOOP("&Scie"), QStringLiteral("AzioneScie"));
     Scie->setCheckable(true);
-    connect(Scie, &QAction::toggled, this, [this](bool on) { anteprima_.SetScieVisibili(on); });
+    connect(Scie, &QAction::toggled, this, [this](bool on) {
+        TOpzioniVista opzioni = vista_.Opzioni();
+        opzioni.Scie = on;
+        vista_.SetOpzioni(opzioni);
+    });
 
     Valori = Nuova(QT_TR_NOOP("&Valori"), QStringLiteral("AzioneValori"));
     Valori->setCheckable(true);
     Suggerisci(Valori, QT_TR_NOOP("Scrive accanto a ogni freccia delle guide il suo valore con l'unità"));
     connect(Valori, &QAction::toggled, this, [this](bool on) {
-        anteprima_.SetValoriVisibili(on);
-        // The values belong to the guides' arrows: asking for them shows the arrows.
-        if (on && !GuideVisibili)
-            anteprima_.Button4->click();
+        TOpzioniVista opzioni = vista_.Opzioni();
+        opzioni.Valori = on;
+        vista_.SetOpzioni(opzioni);
     });
     PannelloValori = Nuova(QT_TR_NOOP("&Pannello dei valori"), QStringLiteral("AzionePannelloValori"));
     PannelloValori->setCheckable(true);
     Suggerisci(PannelloValori,
                QT_TR_NOOP("Mostra sul disegno il tempo, le velocità, la quantità di moto e le energie, in grande"));
     connect(PannelloValori, &QAction::toggled, this,
-            [this](bool on) { anteprima_.SetPannelloValoriVisibile(on); });
+            [this](bool on) {
+                TOpzioniVista opzioni = vista_.Opzioni();
+                opzioni.Pannello = on;
+                vista_.SetOpzioni(opzioni);
+            });
 
     SchermoIntero = Nuova(QT_TR_NOOP("Schermo i&ntero"), QStringLiteral("AzioneSchermoIntero"));
     SchermoIntero->setCheckable(true);
     SchermoIntero->setShortcut(Qt::Key_F11);
     connect(SchermoIntero, &QAction::toggled, this, &TAzioniLezione::SchermoInteroToggled);
-    connect(&anteprima_, &TFormAnteprima::SchermoInteroCambiato, this, &TAzioniLezione::Aggiorna);
+    anteprima_.installEventFilter(this);
 
     GuidaRapida = Nuova(QT_TR_NOOP("&Guida rapida"), QStringLiteral("AzioneGuidaRapida"));
     GuidaRapida->setShortcut(Qt::Key_F1);
@@ -203,6 +214,13 @@ void TAzioniLezione::Traduci()
     Aggiorna();
 }
 
+bool TAzioniLezione::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == &anteprima_ && event->type() == QEvent::WindowStateChange)
+        Aggiorna();
+    return QObject::eventFilter(watched, event);
+}
+
 bool TAzioniLezione::event(QEvent* event)
 {
     // The graphical window, their parent, passes the change of language on.
@@ -255,7 +273,7 @@ QMenuBar* TAzioniLezione::CreaBarra(QWidget* finestra)
 
 void TAzioniLezione::Aggiorna()
 {
-    const TCorsa& corsa = anteprima_.Corsa();
+    const TCorsa& corsa = corsa_;
     Avvia->setText(corsa.Attiva() ? tr("A&rresta") : tr("&Avvia"));
     Pausa->setText(corsa.InPausa() ? tr("&Riprendi") : tr("&Pausa"));
     Pausa->setEnabled(corsa.Attiva());
@@ -265,13 +283,15 @@ void TAzioniLezione::Aggiorna()
             Velocita[i]->setChecked(true);
 
     const QSignalBlocker bloccoGuide(Guide);
-    Guide->setChecked(GuideVisibili);
+    const QSignalBlocker bloccoScie(Scie);
+    Guide->setChecked(vista_.Opzioni().Guide);
+    Scie->setChecked(vista_.Opzioni().Scie);
     const QSignalBlocker bloccoGrafici(Grafici);
-    Grafici->setChecked(anteprima_.Grafici().Visibile());
+    Grafici->setChecked(grafici_.Visibile());
     const QSignalBlocker bloccoValori(Valori);
-    Valori->setChecked(anteprima_.ValoriVisibili());
+    Valori->setChecked(vista_.Opzioni().Valori);
     const QSignalBlocker bloccoPannello(PannelloValori);
-    PannelloValori->setChecked(anteprima_.PannelloValoriVisibile());
+    PannelloValori->setChecked(vista_.Opzioni().Pannello);
     const QSignalBlocker bloccoSchermo(SchermoIntero);
     SchermoIntero->setChecked(anteprima_.isFullScreen());
     for (QAction* a : Lingue)
@@ -281,7 +301,7 @@ void TAzioniLezione::Aggiorna()
 
 void TAzioniLezione::AggiornaPassi()
 {
-    const TCorsa& corsa = anteprima_.Corsa();
+    const TCorsa& corsa = corsa_;
     Passo->setEnabled(corsa.InPausa());
     PassoIndietro->setEnabled(corsa.InPausa() && corsa.Storia().Precedente(corsa.TickMostrato()) != nullptr);
 }
@@ -289,7 +309,7 @@ void TAzioniLezione::AggiornaPassi()
 void TAzioniLezione::PausaTriggered()
 {
     EseguiGestore([this] {
-        TCorsa& corsa = anteprima_.Corsa();
+        TCorsa& corsa = corsa_;
         if (corsa.InPausa())
             corsa.Riprendi();
         else
@@ -299,7 +319,7 @@ void TAzioniLezione::PausaTriggered()
 
 void TAzioniLezione::GraficiToggled(bool mostra)
 {
-    TGrafici& grafici = anteprima_.Grafici();
+    TGrafici& grafici = grafici_;
     if (!mostra) {
         grafici.Nascondi();
         return;
@@ -316,7 +336,7 @@ void TAzioniLezione::SchermoInteroToggled(bool intero)
     // Shown first as it opens (placed, laid out): placing a window takes it
     // out of full screen.
     if (!anteprima_.isVisible())
-        anteprima_.Show();
+        anteprima_.show();
     if (intero)
         anteprima_.showFullScreen();
     else

@@ -19,10 +19,11 @@ class QWidget;
 
 namespace tarvelo {
 
-class TFormAnteprima;
-class TFormDati;
-class TFormImposta;
+class TCorsa;
+class TGrafici;
 class TProgramma;
+class TRegistrazione;
+class TSceltaVista;
 
 // The lesson's commands, shared by the menu bars of the settings and the
 // graphical windows: run control, recording, speed, what is shown, and help.
@@ -32,8 +33,11 @@ class TProgramma;
 class TAzioniLezione : public QObject {
     Q_OBJECT
 public:
-    // The three windows must outlive the commands; parent owns them.
-    TAzioniLezione(TProgramma& programma, QObject* parent);
+    // The graphical window's view switches, graphs and recording, and the
+    // window itself (for full screen); all must outlive the commands, which
+    // parent owns.
+    TAzioniLezione(TProgramma& programma, TSceltaVista& vista, TGrafici& grafici, TRegistrazione& registrazione,
+                   QWidget& anteprima, QObject* parent);
     ~TAzioniLezione() override;
 
     // A menu bar with every command, for a window's layout.
@@ -69,6 +73,8 @@ public:
 
 protected:
     bool event(QEvent* event) override;
+    // The graphical window going into full screen or out of it.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     // testo and titolo are Italian sources, marked with QT_TR_NOOP: the
@@ -86,9 +92,11 @@ private:
     void SchermoInteroToggled(bool intero);
     static void Porta(QWidget& finestra);
 
-    TFormImposta& imposta_;
-    TFormAnteprima& anteprima_;
-    TFormDati& dati_;
+    TProgramma& programma_;
+    TCorsa& corsa_;
+    TSceltaVista& vista_;
+    TGrafici& grafici_;
+    QWidget& anteprima_;
     QActionGroup* gruppoVelocita_ = nullptr;
     std::vector<std::pair<QAction*, const char*>> testi_;
     std::vector<std::pair<QAction*, const char*>> suggerimenti_;

@@ -34,12 +34,13 @@ void TCorsa::Arresta()
 {
     if (!Attiva())
         return;
+    // No going back in a stopped run: its memory is given back now, before
+    // anyone hears that it stopped and shows the moment it is at.
+    storia_.Svuota();
+    mostrato_ = 0;
     Imposta(TStato::Ferma);
     sistema_.Corpo1().SetStart(false);
     sistema_.Corpo2().SetStart(false);
-    // No going back in a stopped run: its memory is given back now.
-    storia_.Svuota();
-    mostrato_ = 0;
 }
 
 void TCorsa::Pausa()

@@ -1,16 +1,14 @@
 #include "disposizione_anteprima.h"
 
 #include "app/corsa.h"
-#include "app/form_imposta.h"
+#include "app/lezione/lezione.h"
 #include "core/disegno/vista.h"
 #include "core/lezione/caricamento.h"
 #include "core/lezione/testo_campo.h"
 #include "platform/gui/vista_widget.h"
 
-#include <QCheckBox>
 #include <QFocusEvent>
 #include <QKeyEvent>
-#include <QLineEdit>
 #include <QMouseEvent>
 
 namespace tarvelo {
@@ -28,15 +26,12 @@ int UnioneTasti(TPresa presa)
 
 } // namespace
 
-TDisposizioneAnteprima::TDisposizioneAnteprima(TVistaWidget& vista, TFormImposta& imposta, TCorsa& corsa,
-                                               QObject* parent)
-    : QObject(parent), vista_(vista), imposta_(imposta), corsa_(corsa), nomeVista_(vista.accessibleName())
+TDisposizioneAnteprima::TDisposizioneAnteprima(TVistaWidget& vista, TLezione& lezione, QObject* parent)
+    : QObject(parent), vista_(vista), lezione_(lezione), nomeVista_(vista.accessibleName())
 {
     setObjectName(QStringLiteral("DisposizioneAnteprima"));
-    for (QLineEdit* campo : imposta_.findChildren<QLineEdit*>())
-        connect(campo, &QLineEdit::textChanged, this, &TDisposizioneAnteprima::Aggiorna);
-    connect(imposta_.CheckMolla1, &QCheckBox::toggled, this, &TDisposizioneAnteprima::Aggiorna);
-    connect(&corsa_, &TCorsa::StatoCambiato, this, &TDisposizioneAnteprima::CambiaStato);
+    connect(&lezione_, &TLezione::CampiCambiati, this, &TDisposizioneAnteprima::Aggiorna);
+    connect(&lezione_.Corsa(), &TCorsa::StatoCambiato, this, &TDisposizioneAnteprima::CambiaStato);
     vista_.setFocusPolicy(Qt::StrongFocus);
     vista_.setMouseTracking(true);
     vista_.installEventFilter(this);
@@ -47,7 +42,7 @@ TDisposizioneAnteprima::~TDisposizioneAnteprima() = default;
 
 bool TDisposizioneAnteprima::Attiva() const
 {
-    return !corsa_.Attiva();
+    return !lezione_.Corsa().Attiva();
 }
 
 TDisposizioneVista TDisposizioneAnteprima::Disposizione() const
@@ -61,8 +56,8 @@ TDisposizioneVista TDisposizioneAnteprima::Disposizione() const
 
 void TDisposizioneAnteprima::Aggiorna()
 {
-    // Opening a file writes every field in turn: the fields are read once,
-    // when the picture or a hand next needs them.
+    // Typing changes the settings at every key: they are read once, when
+    // the picture or a hand next needs them.
     daLeggere_ = true;
     if (vista_.hasFocus())
         AggiornaNome();
@@ -74,7 +69,7 @@ const TValoriImpostazioni& TDisposizioneAnteprima::Valori() const
     if (daLeggere_) {
         daLeggere_ = false;
         try {
-            valori_ = LeggiCampi(imposta_);
+            valori_ = lezione_.Valori();
         } catch (const EImpostazioneNonValida&) {
             // The last start that converted stays on show.
         }
@@ -110,14 +105,13 @@ double TDisposizioneAnteprima::Tolleranza() const
     return v.Scala() > 0 ? Portata / v.Scala() : 0;
 }
 
-void TDisposizioneAnteprima::Scrivi(const TValoriImpostazioni& valori, TPresa presa)
+TStatoCampi TDisposizioneAnteprima::Con(const TValoriImpostazioni& valori, TPresa presa) const
 {
+    TStatoCampi stato = lezione_.Campi();
     const auto [intensita, angolo] = CampiPresa(presa);
-    for (TCampo campo : {intensita, angolo}) {
-        const std::string_view nome = Descrizione(campo).Nome;
-        if (auto* edit = imposta_.findChild<QLineEdit*>(QString::fromUtf8(nome.data(), static_cast<qsizetype>(nome.size()))))
-            edit->setText(TestoCampo(valori[campo], QLocale()));
-    }
+    for (TCampo campo : {intensita, angolo})
+        stato.Testo(campo) = TestoCampo(valori[campo], QLocale());
+    return stato;
 }
 
 void TDisposizioneAnteprima::Sotto(QPointF punto)
@@ -153,8 +147,8 @@ bool TDisposizioneAnteprima::Premi(const QMouseEvent& evento)
     if (presa == TPresa::Nessuna)
         return false;
     // Typing not yet committed is a step of its own, before the drag's.
-    emit Modifica(-1);
-    primaDiPrendere_ = StatoCampi(imposta_);
+    lezione_.Registra();
+    primaDiPrendere_ = lezione_.Campi();
     const TPuntoMondo dove = PuntoPresa(Valori(), presa);
     scarto_ = {dove.X - punto.X, dove.Y - punto.Y};
     inMano_ = presa;
@@ -175,8 +169,12 @@ bool TDisposizioneAnteprima::Muovi(const QMouseEvent& evento)
     const TPuntoMondo punto = Mondo(evento.position());
     const TPassi passi = evento.modifiers().testFlag(Qt::ShiftModifier) ? PassiGrossi : PassiFini;
     const TValoriImpostazioni nuovi = Trascina(Valori(), inMano_, {punto.X + scarto_.X, punto.Y + scarto_.Y}, passi);
-    if (!(nuovi == Valori()))
-        Scrivi(nuovi, inMano_);
+    // The hand's way is no step: only where it lets go.
+    if (!(nuovi == Valori())) {
+        const TStatoCampi stato = Con(nuovi, inMano_);
+        for (TCampo campo : {CampiPresa(inMano_).first, CampiPresa(inMano_).second})
+            lezione_.SetTesto(campo, stato.Testo(campo));
+    }
     return true;
 }
 
@@ -192,14 +190,16 @@ bool TDisposizioneAnteprima::Rilascia(const QMouseEvent& evento)
 void TDisposizioneAnteprima::Lascia()
 {
     inMano_ = TPresa::Nessuna;
-    emit Modifica(-1);
+    lezione_.Registra();
     vista_.update();
 }
 
 void TDisposizioneAnteprima::RimettiADisposto()
 {
     inMano_ = TPresa::Nessuna;
-    ScriviCampi(imposta_, primaDiPrendere_);
+    for (const TDescrizioneCampo& d : CampiImpostazione())
+        if (!d.Casella)
+            lezione_.SetTesto(d.Campo, primaDiPrendere_.Testo(d.Campo));
     vista_.unsetCursor();
     vista_.update();
 }
@@ -233,11 +233,8 @@ bool TDisposizioneAnteprima::Tasto(QKeyEvent& evento)
         const double dx = evento.key() == Qt::Key_Left ? -passo : evento.key() == Qt::Key_Right ? passo : 0;
         const double dy = evento.key() == Qt::Key_Up ? -passo : evento.key() == Qt::Key_Down ? passo : 0;
         const TValoriImpostazioni nuovi = Sposta(Valori(), scelta_, dx, dy);
-        if (!(nuovi == Valori())) {
-            emit Modifica(-1);
-            Scrivi(nuovi, scelta_);
-            emit Modifica(UnioneTasti(scelta_));
-        }
+        if (!(nuovi == Valori()))
+            lezione_.Applica(Con(nuovi, scelta_), UnioneTasti(scelta_));
         return true;
     }
     default:

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/campi_imposta.h"
+#include "app/lezione/stato_campi.h"
 #include "core/disegno/disposizione_vista.h"
 #include "core/lezione/disposizione.h"
 
@@ -13,29 +13,29 @@ class QMouseEvent;
 
 namespace tarvelo {
 
-class TCorsa;
-class TFormImposta;
+class TLezione;
 class TVistaWidget;
 
-// The picture while no run is on: the start that the settings window's
-// fields describe, read by the same loading a run uses, and set there by
-// hand. A field that does not convert leaves the last start that did. The
+// The picture while no run is on: the start that the lesson's settings
+// describe, checked as a run checks them, and set there by hand. A field
+// that does not convert leaves the last start that did. The
 // mouse drags a disc (its start position) or the tip of an arrow (the
 // vector's intensity and angle; Shift for steps of 10 and 15°), and the
-// fields follow at once; Esc during a drag puts them back. From the keyboard
+// settings follow at once; Esc during a drag puts them back. A drag is one
+// step of the set-up, and so is a run of key moves of one part. From the keyboard
 // the picture takes the focus, Tab chooses a disc or a tip in turn, the arrow
 // keys move it by 1 px (Shift: 10), and the picture's accessible name says
 // what is chosen and its value.
 class TDisposizioneAnteprima : public QObject {
     Q_OBJECT
 public:
-    // The picture, the fields and the run must outlive it.
-    TDisposizioneAnteprima(TVistaWidget& vista, TFormImposta& imposta, TCorsa& corsa, QObject* parent);
+    // The picture and the lesson must outlive it.
+    TDisposizioneAnteprima(TVistaWidget& vista, TLezione& lezione, QObject* parent);
     ~TDisposizioneAnteprima() override;
 
     // The picture shows the start: no run is on.
     bool Attiva() const;
-    // The start last read whole from the fields.
+    // The start last read whole from the settings.
     const TValoriImpostazioni& Valori() const;
     // What to draw, but for the guides' switch.
     TDisposizioneVista Disposizione() const;
@@ -43,13 +43,8 @@ public:
     TPresa Scelta() const { return scelta_; }
     TPresa InMano() const { return inMano_; }
 
-    // Reads the fields again and redraws.
+    // Reads the settings again and redraws.
     void Aggiorna();
-
-signals:
-    // Before a change by hand, and once it is done: the set-up's history
-    // takes a step (TStoriaDisposizione::Registra) with this unione.
-    void Modifica(int unione);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -62,8 +57,8 @@ private:
     // A drag ends here, kept as a step; or put back, as it was before it.
     void Lascia();
     void RimettiADisposto();
-    // Writes the fields of presa's vector from valori.
-    void Scrivi(const TValoriImpostazioni& valori, TPresa presa);
+    // The settings with presa's vector from valori.
+    TStatoCampi Con(const TValoriImpostazioni& valori, TPresa presa) const;
     // Logical px of the picture to the world, and the pointer's reach there.
     TPuntoMondo Mondo(QPointF punto) const;
     double Tolleranza() const;
@@ -73,8 +68,7 @@ private:
     void CambiaStato();
 
     TVistaWidget& vista_;
-    TFormImposta& imposta_;
-    TCorsa& corsa_;
+    TLezione& lezione_;
     QString nomeVista_; // the picture's own accessible name
     mutable TValoriImpostazioni valori_;
     mutable bool daLeggere_ = true;

@@ -1,30 +1,22 @@
 #include "file_scenario.h"
 
+#include "app/dialoghi_scenario.h"
 #include "app/form_imposta.h"
+#include "app/lezione/lezione.h"
+#include "app/recenti_scenari.h"
 #include "core/lezione/esempi.h"
 #include "core/lezione/scenario.h"
 #include "platform/errori.h"
 
 #include <QAction>
-#include <QDialog>
-#include <QDialogButtonBox>
 #include <QCoreApplication>
 #include <QDir>
 #include <QEvent>
-#include <QFileDialog>
 #include <QFileInfo>
-#include <QFormLayout>
 #include <QKeySequence>
-#include <QLineEdit>
 #include <QMenu>
-#include <QMessageBox>
-#include <QPlainTextEdit>
 #include <QPointer>
-#include <QPushButton>
-#include <QSettings>
-#include <QStandardPaths>
 #include <QTextDocument>
-#include <QVBoxLayout>
 
 #include <algorithm>
 #include <utility>
@@ -33,13 +25,6 @@
 namespace tarvelo {
 
 namespace {
-
-const QString ChiaveRecenti = QStringLiteral("scenari/recenti");
-const QString ChiaveCartella = QStringLiteral("scenari/cartella");
-QString FiltroScenari()
-{
-    return QCoreApplication::translate("tarvelo::TFileScenario", "Scenari di Tarvelo (*.tarvelo);;Tutti i file (*)");
-}
 
 // A name from outside shown as a menu caption: an ampersand is a character,
 // not an access key.
@@ -55,11 +40,10 @@ QString Da(const std::string& testo)
 
 } // namespace
 
-TFileScenario::TFileScenario(TFormImposta& form) : QObject(&form), form_(form)
+TFileScenario::TFileScenario(TFormImposta& form, TLezione& lezione) : QObject(&form), form_(form), lezione_(lezione)
 {
     setObjectName(QStringLiteral("FileScenario"));
     titoloFinestra_ = form_.windowTitle();
-    riferimento_ = StatoIniziale();
 
     const auto nuova = [this](const char* testo, const QString& nome, const QKeySequence& tasti) {
         auto* azione = new QAction(tr(testo), this);
@@ -92,65 +76,14 @@ TFileScenario::TFileScenario(TFormImposta& form) : QObject(&form), form_(form)
     // The window's own close, with its question when the fields changed.
     connect(Esci, &QAction::triggered, &form_, &QWidget::close);
 
-    ChiediFileDaAprire = [this] {
-        return QFileDialog::getOpenFileName(&form_, tr("Apri scenario"), Cartella(), FiltroScenari());
-    };
-    ChiediFileDaSalvare = [this](const QString& proposto) {
-        QFileDialog dialogo(&form_, tr("Salva scenario"), proposto, FiltroScenari());
-        dialogo.setAcceptMode(QFileDialog::AcceptSave);
-        dialogo.setDefaultSuffix(QStringLiteral("tarvelo"));
-        dialogo.selectFile(proposto);
-        if (dialogo.exec() != QDialog::Accepted)
-            return QString();
-        return dialogo.selectedFiles().value(0);
-    };
+    ChiediFileDaAprire = [this] { return ChiediScenarioDaAprire(form_, CartellaScenari()); };
+    ChiediFileDaSalvare = [this](const QString& proposto) { return ChiediScenarioDaSalvare(form_, proposto); };
     ChiediTitoloEDescrizione = [this](QString& titolo, QString& descrizione) {
-        QDialog dialogo(&form_);
-        dialogo.setWindowTitle(tr("Titolo e descrizione dello scenario"));
-        auto* campi = new QFormLayout;
-        auto* riga = new QLineEdit(titolo);
-        riga->setAccessibleName(tr("Titolo"));
-        auto* testo = new QPlainTextEdit(descrizione);
-        testo->setAccessibleName(tr("Che cosa osservare"));
-        testo->setTabChangesFocus(true);
-        campi->addRow(tr("&Titolo:"), riga);
-        campi->addRow(tr("&Che cosa osservare:"), testo);
-        auto* pulsanti = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
-        pulsanti->button(QDialogButtonBox::Cancel)->setText(tr("Annulla"));
-        connect(pulsanti, &QDialogButtonBox::accepted, &dialogo, &QDialog::accept);
-        connect(pulsanti, &QDialogButtonBox::rejected, &dialogo, &QDialog::reject);
-        auto* layout = new QVBoxLayout(&dialogo);
-        layout->addLayout(campi);
-        layout->addWidget(pulsanti);
-        dialogo.resize(480, 260);
-        if (dialogo.exec() != QDialog::Accepted)
-            return false;
-        titolo = riga->text();
-        descrizione = testo->toPlainText();
-        return true;
+        return ChiediTitoloEDescrizioneScenario(form_, titolo, descrizione);
     };
-    ChiediSeSalvare = [this](const QString& nome) {
-        QMessageBox box(QMessageBox::Warning, titoloFinestra_, QString(), QMessageBox::NoButton, &form_);
-        box.setTextFormat(Qt::PlainText);
-        box.setText(tr("Salvare le modifiche a \"%1\" prima di continuare?").arg(nome));
-        box.setInformativeText(tr("Se non le salvi, le modifiche andranno perse."));
-        QPushButton* salva = box.addButton(tr("&Salva"), QMessageBox::AcceptRole);
-        QPushButton* scarta = box.addButton(tr("&Non salvare"), QMessageBox::DestructiveRole);
-        QPushButton* annulla = box.addButton(tr("&Annulla"), QMessageBox::RejectRole);
-        box.setDefaultButton(salva);
-        box.setEscapeButton(annulla);
-        box.exec();
-        if (box.clickedButton() == salva)
-            return TScelta::Salva;
-        if (box.clickedButton() == scarta)
-            return TScelta::NonSalvare;
-        return TScelta::Annulla;
-    };
+    ChiediSeSalvare = [this](const QString& nome) { return ChiediSeSalvareScenario(form_, titoloFinestra_, nome); };
 
-    // Every change of a field may make the fields differ, or agree again.
-    for (QLineEdit* campo : form_.findChildren<QLineEdit*>())
-        connect(campo, &QLineEdit::textChanged, this, &TFileScenario::AggiornaTitolo);
-    connect(form_.CheckMolla1, &QCheckBox::toggled, this, &TFileScenario::AggiornaTitolo);
+    connect(&lezione_, &TLezione::ModificataCambiata, this, &TFileScenario::AggiornaTitolo);
 
     // Closing the window with changes asks first; a "no" keeps it open.
     form_.OnClose = [file = QPointer<TFileScenario>(this)](TComponent*, TCloseAction& azione) {
@@ -177,7 +110,7 @@ bool TFileScenario::event(QEvent* event)
             menu_->setTitle(tr("&File"));
         if (recenti_) {
             recenti_->setTitle(tr("Apri &recenti"));
-            RiempiRecenti(*recenti_);
+            RiempiRecenti();
         }
         // The examples' titles come in the new language when next shown.
         if (esempi_) {
@@ -188,12 +121,10 @@ bool TFileScenario::event(QEvent* event)
             nome_ = NomeEsempio(esempio_);
             // An example's own words, unless the teacher has changed them,
             // come in the new language too.
-            if (titolo_ == titoloSalvato_ && descrizione_ == descrizioneSalvata_) {
+            if (lezione_.TestiComeNelFile()) {
                 try {
                     const TScenario esempio = LeggiEsempio(esempio_);
-                    titolo_ = titoloSalvato_ = esempio.Titolo;
-                    descrizione_ = descrizioneSalvata_ = esempio.Descrizione;
-                    emit DescrizioneCambiata();
+                    lezione_.RinnovaTesti(esempio.Titolo, esempio.Descrizione);
                 } catch (const EScenarioNonValido&) {
                     // The shipped examples are read at every start; keep the words shown.
                 }
@@ -216,8 +147,8 @@ QMenu* TFileScenario::CreaMenu(QWidget* parent)
     recenti->setObjectName(QStringLiteral("MenuRecenti"));
     recenti_ = recenti;
     recenti->setToolTipsVisible(true);
-    connect(recenti, &QMenu::aboutToShow, this, [this, recenti] { RiempiRecenti(*recenti); });
-    RiempiRecenti(*recenti);
+    connect(recenti, &QMenu::aboutToShow, this, &TFileScenario::RiempiRecenti);
+    RiempiRecenti();
     menu->addAction(Salva);
     menu->addAction(SalvaConNome);
     menu->addAction(TitoloEDescrizione);
@@ -240,19 +171,11 @@ bool TFileScenario::NuovoScenario()
 {
     if (!PuoiProseguire())
         return false;
-    ScriviCampi(form_, StatoIniziale());
     percorso_.clear();
     nome_.clear();
     esempio_.clear();
-    titolo_.clear();
-    descrizione_.clear();
-    titoloSalvato_.clear();
-    descrizioneSalvata_.clear();
-    riferimento_ = StatoCampi(form_);
-    if (leggiGrafici_)
-        graficiSalvati_ = leggiGrafici_();
+    lezione_.Nuova();
     AggiornaTitolo();
-    emit LezioneAperta();
     return true;
 }
 
@@ -266,14 +189,14 @@ bool TFileScenario::ApriFile(const QString& percorso)
         // A file that has gone leaves the list; one that is there but
         // faulty stays, to be opened again once mended.
         if (!QFileInfo::exists(assoluto))
-            Dimentica(assoluto);
+            DimenticaScenario(assoluto);
         SegnalaErrore(e.what());
         return false;
     }
     if (!PuoiProseguire())
         return false;
     Carica(scenario, assoluto, QFileInfo(assoluto).fileName());
-    Ricorda(assoluto);
+    RicordaScenario(assoluto);
     return true;
 }
 
@@ -295,19 +218,11 @@ bool TFileScenario::ApriEsempio(const std::string& nome)
 
 void TFileScenario::Carica(const TScenario& scenario, const QString& percorso, const QString& nome)
 {
-    ScriviCampi(form_, StatoDaValori(scenario.Valori, QLocale()));
     percorso_ = percorso;
     nome_ = nome;
     esempio_.clear();
-    titolo_ = titoloSalvato_ = scenario.Titolo;
-    descrizione_ = descrizioneSalvata_ = scenario.Descrizione;
-    riferimento_ = StatoCampi(form_);
-    if (scenario.Grafici && scriviGrafici_)
-        scriviGrafici_(*scenario.Grafici);
-    if (leggiGrafici_)
-        graficiSalvati_ = leggiGrafici_();
+    lezione_.Apri(scenario);
     AggiornaTitolo();
-    emit LezioneAperta();
 }
 
 bool TFileScenario::SalvaScenario()
@@ -323,7 +238,7 @@ bool TFileScenario::SalvaConNomeScenario()
     if (proposto.isEmpty()) {
         // An example is offered under its own name, a new scenario as "scenario".
         QString base = nome_.isEmpty() ? QStringLiteral("scenario") : nome_.section(QLatin1Char(' '), 0, 0);
-        proposto = QDir(Cartella()).filePath(base + QStringLiteral(".tarvelo"));
+        proposto = QDir(CartellaScenari()).filePath(base + QStringLiteral(".tarvelo"));
     }
     const QString percorso = ChiediFileDaSalvare(proposto);
     if (percorso.isEmpty())
@@ -335,15 +250,11 @@ bool TFileScenario::SalvaIn(const QString& percorso)
 {
     TScenario scenario;
     try {
-        scenario.Valori = LeggiCampi(form_);
+        scenario = lezione_.Scenario();
     } catch (const EImpostazioneNonValida& e) {
         form_.SegnalaCampoNonValido(e);
         return false;
     }
-    scenario.Titolo = titolo_;
-    scenario.Descrizione = descrizione_;
-    if (leggiGrafici_)
-        scenario.Grafici = leggiGrafici_();
     const QString assoluto = QFileInfo(percorso).absoluteFilePath();
     try {
         ::tarvelo::SalvaScenario(scenario, assoluto);
@@ -354,38 +265,31 @@ bool TFileScenario::SalvaIn(const QString& percorso)
     percorso_ = assoluto;
     nome_ = QFileInfo(assoluto).fileName();
     esempio_.clear();
-    riferimento_ = StatoCampi(form_);
-    titoloSalvato_ = titolo_;
-    descrizioneSalvata_ = descrizione_;
-    graficiSalvati_ = scenario.Grafici;
-    Ricorda(assoluto);
+    lezione_.Salvata();
+    RicordaScenario(assoluto);
     AggiornaTitolo();
     return true;
 }
 
 bool TFileScenario::Modificato() const
 {
-    return StatoCampi(form_) != riferimento_ || titolo_ != titoloSalvato_ || descrizione_ != descrizioneSalvata_
-           || (leggiGrafici_ && graficiSalvati_ && leggiGrafici_() != *graficiSalvati_);
+    return lezione_.Modificata();
 }
 
-void TFileScenario::SetGrafici(std::function<TSceltaGrafici()> leggi, std::function<void(const TSceltaGrafici&)> scrivi)
+const std::string& TFileScenario::Titolo() const
 {
-    leggiGrafici_ = std::move(leggi);
-    scriviGrafici_ = std::move(scrivi);
-    graficiSalvati_ = leggiGrafici_ ? std::optional(leggiGrafici_()) : std::nullopt;
-    AggiornaTitolo();
+    return lezione_.Titolo();
 }
 
-void TFileScenario::GraficiCambiati()
+const std::string& TFileScenario::DescrizioneScenario() const
 {
-    AggiornaTitolo();
+    return lezione_.Descrizione();
 }
 
 bool TFileScenario::ModificaTitoloEDescrizione()
 {
-    QString titolo = Da(titolo_);
-    QString descrizione = Da(descrizione_);
+    QString titolo = Da(lezione_.Titolo());
+    QString descrizione = Da(lezione_.Descrizione());
     if (!ChiediTitoloEDescrizione(titolo, descrizione))
         return false;
     // What a file can keep: the title on one line, the description in lines
@@ -402,10 +306,8 @@ bool TFileScenario::ModificaTitoloEDescrizione()
         }
         return pulito;
     };
-    titolo_ = pulisci(titolo, false).trimmed().toStdString();
-    descrizione_ = pulisci(descrizione, true).toStdString();
-    AggiornaTitolo();
-    emit DescrizioneCambiata();
+    lezione_.SetTitoloEDescrizione(pulisci(titolo, false).trimmed().toStdString(),
+                                   pulisci(descrizione, true).toStdString());
     return true;
 }
 
@@ -437,63 +339,14 @@ void TFileScenario::AggiornaTitolo()
 
 QStringList TFileScenario::Recenti() const
 {
-    QStringList elenco = QSettings().value(ChiaveRecenti).toStringList();
-    elenco.removeAll(QString());
-    elenco.removeDuplicates();
-    while (elenco.size() > MassimoRecenti)
-        elenco.removeLast();
-    return elenco;
+    return RecentiScenari();
 }
 
-void TFileScenario::Ricorda(const QString& percorso)
+void TFileScenario::RiempiRecenti()
 {
-    QStringList elenco = Recenti();
-    elenco.removeAll(percorso);
-    elenco.prepend(percorso);
-    while (elenco.size() > MassimoRecenti)
-        elenco.removeLast();
-    QSettings impostazioni;
-    impostazioni.setValue(ChiaveRecenti, elenco);
-    impostazioni.setValue(ChiaveCartella, QFileInfo(percorso).absolutePath());
-}
-
-void TFileScenario::Dimentica(const QString& percorso)
-{
-    QStringList elenco = Recenti();
-    if (elenco.removeAll(percorso) > 0)
-        QSettings().setValue(ChiaveRecenti, elenco);
-}
-
-QString TFileScenario::Cartella() const
-{
-    const QString ricordata = QSettings().value(ChiaveCartella).toString();
-    if (!ricordata.isEmpty() && QFileInfo(ricordata).isDir())
-        return ricordata;
-    const QString documenti = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    return documenti.isEmpty() ? QDir::homePath() : documenti;
-}
-
-void TFileScenario::RiempiRecenti(QMenu& menu)
-{
-    menu.clear();
-    const QStringList elenco = Recenti();
-    if (elenco.isEmpty()) {
-        QAction* vuoto = menu.addAction(tr("Nessun file recente"));
-        vuoto->setEnabled(false);
-        return;
-    }
-    for (int i = 0; i < elenco.size(); ++i) {
-        const QString percorso = elenco[i];
-        QAction* voce = menu.addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(Didascalia(QFileInfo(percorso).fileName())));
-        voce->setObjectName(QStringLiteral("Recente%1").arg(i));
-        voce->setData(percorso);
-        voce->setToolTip(Qt::convertFromPlainText(percorso));
-        connect(voce, &QAction::triggered, this, [this, percorso] { EseguiGestore([this, percorso] { ApriFile(percorso); }); });
-    }
-    menu.addSeparator();
-    QAction* svuota = menu.addAction(tr("&Svuota elenco"));
-    svuota->setObjectName(QStringLiteral("SvuotaRecenti"));
-    connect(svuota, &QAction::triggered, this, [] { QSettings().remove(ChiaveRecenti); });
+    if (recenti_)
+        RiempiMenuRecenti(*recenti_, *this,
+                          [this](const QString& percorso) { EseguiGestore([this, percorso] { ApriFile(percorso); }); });
 }
 
 void TFileScenario::RiempiEsempi(QMenu& menu)

@@ -1,7 +1,8 @@
 #pragma once
 
-#include "app/campi_imposta.h"
-#include "core/lezione/scelta_grafici.h"
+
+#include "app/dialoghi_scenario.h"
+#include "app/recenti_scenari.h"
 
 #include <QObject>
 #include <QPointer>
@@ -22,21 +23,21 @@ class QWidget;
 namespace tarvelo {
 
 class TFormImposta;
+class TLezione;
 struct TScenario;
 
-// The settings window as a document: the scenario file its fields came from,
-// whether they differ from it since (with no file, from the initial texts),
-// and the "File" menu's commands. The window's title names the file and
-// carries a mark while the fields differ; closing the window then asks once
-// whether to save them.
+// The lesson as a document of the settings window: the scenario file it came
+// from, and the "File" menu's commands. The window's title names the file and
+// carries a mark while the lesson differs from it; closing the window then
+// asks once whether to save it.
 class TFileScenario : public QObject {
     Q_OBJECT
 public:
     // What the user chose when changes were about to be lost.
-    enum class TScelta { Salva, NonSalvare, Annulla };
+    using TScelta = TSceltaSalvataggio;
 
-    // Belongs to the window, which must be built.
-    explicit TFileScenario(TFormImposta& form);
+    // Belongs to the window, which must be built; the lesson must outlive it.
+    TFileScenario(TFormImposta& form, TLezione& lezione);
     ~TFileScenario() override;
 
     // The "File" menu, for the window's menu bar.
@@ -69,8 +70,8 @@ public:
     // reading and changing; they are saved with the fields. False when the
     // user cancels.
     bool ModificaTitoloEDescrizione();
-    const std::string& Titolo() const { return titolo_; }
-    const std::string& DescrizioneScenario() const { return descrizione_; }
+    const std::string& Titolo() const;
+    const std::string& DescrizioneScenario() const;
 
     // Whether the fields, the title or the description differ from the file,
     // or from the initial texts.
@@ -81,19 +82,11 @@ public:
     const QString& Nome() const { return nome_; }
     // The files opened or saved last, the latest first, at most 8.
     QStringList Recenti() const;
-    static constexpr int MassimoRecenti = 8;
+    static constexpr int MassimoRecenti = ::tarvelo::MassimoRecenti;
 
     // Before the fields' changes go (a new scenario, another file, closing):
     // with changes, asks whether to save them. True when they may go.
     bool PuoiProseguire();
-
-    // The graphs' series, a view setting that a scenario keeps beside the
-    // fields: leggi gives them when saving, scrivi takes a file's when it
-    // opens one that has them (a file without them leaves them as they are).
-    // Their changes count as changes of the file from now on.
-    void SetGrafici(std::function<TSceltaGrafici()> leggi, std::function<void(const TSceltaGrafici&)> scrivi);
-    // The series changed: the title says whether they still are the file's.
-    void GraficiCambiati();
 
     // How the questions are asked; the tests answer them instead.
     std::function<QString()> ChiediFileDaAprire;                   // "" cancels
@@ -101,13 +94,6 @@ public:
     std::function<TScelta(const QString& nome)> ChiediSeSalvare;
     // Shows both texts to be changed in place; false cancels.
     std::function<bool(QString& titolo, QString& descrizione)> ChiediTitoloEDescrizione;
-
-signals:
-    // Another lesson is in the fields: a file or an example opened, or a new
-    // scenario begun.
-    void LezioneAperta();
-    // The lesson's title or description changed in place.
-    void DescrizioneCambiata();
 
 protected:
     bool event(QEvent* event) override;
@@ -117,25 +103,14 @@ private:
     static QString NomeEsempio(const std::string& nome);
     void Carica(const TScenario& scenario, const QString& percorso, const QString& nome);
     void AggiornaTitolo();
-    void Ricorda(const QString& percorso);
-    void Dimentica(const QString& percorso);
-    void RiempiRecenti(QMenu& menu);
+    void RiempiRecenti();
     void RiempiEsempi(QMenu& menu);
-    QString Cartella() const;
 
     TFormImposta& form_;
+    TLezione& lezione_;
     QString titoloFinestra_; // the window's own caption
     QString percorso_;
     QString nome_;
-    TStatoCampi riferimento_;
-    std::string titolo_;      // the scenario's, kept when it is saved again
-    std::string descrizione_;
-    std::string titoloSalvato_; // as the file has them
-    std::string descrizioneSalvata_;
-    bool modificato_ = false;
-    std::function<TSceltaGrafici()> leggiGrafici_;
-    std::function<void(const TSceltaGrafici&)> scriviGrafici_;
-    std::optional<TSceltaGrafici> graficiSalvati_; // as the file has them, or had them when it opened
     std::string esempio_; // the example the fields came from, if any
     // The captions that follow the language: the actions with their Italian
     // sources, and the menus.

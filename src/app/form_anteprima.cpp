@@ -1,12 +1,10 @@
 #include "form_anteprima.h"
 
-#include "app/campi_imposta.h"
 #include "app/corsa.h"
 #include "app/cstm_stat_bar_dg_clock.h"
 #include "app/disposizione_anteprima.h"
-#include "app/form_dati.h"
-#include "app/form_imposta.h"
 #include "app/grafici.h"
+#include "app/lezione/lezione.h"
 #include "app/pannello_osservare.h"
 #include "app/programma.h"
 #include "app/registrazione.h"
@@ -23,46 +21,22 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QLocale>
-#include <QSettings>
 #include <QSignalBlocker>
 #include <QToolButton>
 
 #include <algorithm>
 #include <limits>
 #include <string>
+#include <utility>
 
 namespace tarvelo {
 
-namespace {
-const QString ChiaveValori = QStringLiteral("vista/valori");
-const QString ChiavePannelloValori = QStringLiteral("vista/pannello_valori");
-} // namespace
-
-bool GuideVisibili = false;
-
 TFormAnteprima::TFormAnteprima(QWidget* parent) : TForm(parent)
 {
-    VettAniCtrls1 = new TVettAniCtrls(this);
-    VettAniCtrls2 = new TVettAniCtrls(this);
-    sistema_ = std::make_unique<TSistema>(*VettAniCtrls1, *VettAniCtrls2);
-
     FunctionVett1 = new TFunctionVett(this);
     FunctionVett1->SetName("FunctionVett1");
 
-    corsa_ = std::make_unique<TCorsa>(*sistema_);
-    sistema_->Iscrivi(&scie_);
-    grafici_ = std::make_unique<TGrafici>(*corsa_);
-    registrazione_ = std::make_unique<TRegistrazione>(*corsa_);
-
     setupUi(this);
-    connect(corsa_.get(), &TCorsa::Osservata, this, &TFormAnteprima::MostraOsservazione);
-    // The picture shows the pause and the speed, and moves only while the run
-    // goes; the slider moves the run only while it is paused.
-    connect(corsa_.get(), &TCorsa::StatoCambiato, this, [this] {
-        MostraScena();
-        MostraTempo();
-    });
-    connect(corsa_.get(), &TCorsa::Ripristinata, this, &TFormAnteprima::RicostruisciScie);
     connect(SliderTempo, &QSlider::valueChanged, this,
             [this](int tick) { EseguiGestore([this, tick] { SliderTempoChange(tick); }); });
     AreaCliente->installEventFilter(this);
@@ -74,8 +48,7 @@ TFormAnteprima::TFormAnteprima(QWidget* parent) : TForm(parent)
         if (PannelloOsservare->BottoneChiudi()->focusPolicy() & Qt::TabFocus)
             setTabOrder(SliderTempo, PannelloOsservare->BottoneChiudi());
     });
-    valoriVisibili_ = QSettings().value(ChiaveValori, false).toBool();
-    pannelloValori_ = QSettings().value(ChiavePannelloValori, false).toBool();
+    connect(&sceltaVista_, &TSceltaVista::Cambiate, this, &TFormAnteprima::MostraOpzioni);
 
     Collega(Button1, &QPushButton::clicked, &TFormAnteprima::Button1Click);
     Collega(Button2, &QPushButton::clicked, &TFormAnteprima::Button2Click);
@@ -89,27 +62,59 @@ TFormAnteprima::TFormAnteprima(QWidget* parent) : TForm(parent)
 TFormAnteprima::~TFormAnteprima()
 {
     disposizione_.reset();
-    sistema_->Disiscrivi(&scie_);
-    // The graphs' window and the recording go before the system they listen
+    // The graphs' window and the recording go before the lesson they listen
     // to; a recording under way ends here, with the program.
     registrazione_.reset();
     grafici_.reset();
-    corsa_.reset();
-    // The bodies go now, while the window is whole.
     DestroyComponents();
+}
+
+TSistema& TFormAnteprima::Sistema()
+{
+    return lezione_->Sistema();
+}
+
+const TSistema& TFormAnteprima::Sistema() const
+{
+    return lezione_->Sistema();
+}
+
+TCorsa& TFormAnteprima::Corsa()
+{
+    return lezione_->Corsa();
+}
+
+const TCorsa& TFormAnteprima::Corsa() const
+{
+    return lezione_->Corsa();
+}
+
+const TScie& TFormAnteprima::Scie() const
+{
+    return lezione_->Scie();
 }
 
 void TFormAnteprima::SetProgramma(TProgramma& programma)
 {
     programma_ = &programma;
-    registrazione_->SetProgramma(programma);
-    // Until the first Avvia, and after each Arresta, the picture shows the
-    // start the fields describe.
-    disposizione_ = std::make_unique<TDisposizioneAnteprima>(*Image1, programma.Imposta(), *corsa_, nullptr);
-    connect(Button4, &QPushButton::clicked, this, [this] {
-        if (disposizione_->Attiva())
-            Image1->update();
+    lezione_ = &programma.Lezione();
+    VettAniCtrls1 = &lezione_->Corpo1();
+    VettAniCtrls2 = &lezione_->Corpo2();
+    grafici_ = std::make_unique<TGrafici>(*lezione_);
+    registrazione_ = std::make_unique<TRegistrazione>(lezione_->Corsa());
+    TCorsa& corsa = lezione_->Corsa();
+    connect(&corsa, &TCorsa::Osservata, this, &TFormAnteprima::MostraOsservazione);
+    // The picture shows the pause and the speed, and moves only while the run
+    // goes; the slider moves the run only while it is paused.
+    connect(&corsa, &TCorsa::StatoCambiato, this, [this] {
+        MostraScena();
+        MostraTempo();
     });
+    // The lesson has rebuilt its trails to the moment gone back to.
+    connect(&corsa, &TCorsa::Ripristinata, Image1, [this] { Image1->update(); });
+    // Until the first Avvia, and after each Arresta, the picture shows the
+    // start the settings describe.
+    disposizione_ = std::make_unique<TDisposizioneAnteprima>(*Image1, *lezione_, nullptr);
     // The picture first, then the layout's own chain.
     setTabOrder(Image1, Button1);
     setTabOrder(Button1, Button3);
@@ -121,12 +126,7 @@ void TFormAnteprima::SetProgramma(TProgramma& programma)
 
 void TFormAnteprima::Avvia()
 {
-    // Every field is converted and checked before anything changes: a refused
-    // field leaves the clock, the bodies, the elapsed time and what the
-    // listeners keep of the last run exactly as they were.
-    const TValoriImpostazioni valori = LeggiCampi(programma_->Imposta());
-    TSorgenteValori sorgente(valori);
-    corsa_->Avvia(sorgente);
+    lezione_->Avvia();
 }
 
 void TFormAnteprima::FormCreate(QObject*)
@@ -152,102 +152,101 @@ void TFormAnteprima::MostraTempo()
     const auto tick = [](unsigned long long t) {
         return static_cast<int>(std::min<unsigned long long>(t, std::numeric_limits<int>::max()));
     };
-    SliderTempo->setEnabled(corsa_->InPausa());
-    SliderTempo->setMaximum(tick(corsa_->UltimoTick()));
-    SliderTempo->setValue(tick(corsa_->TickMostrato()));
+    SliderTempo->setEnabled(Corsa().InPausa());
+    SliderTempo->setMaximum(tick(Corsa().UltimoTick()));
+    SliderTempo->setValue(tick(Corsa().TickMostrato()));
     // Written as the readout and the graphs write numbers: the locale's way.
-    EtichettaTempo->setText(QLocale().toString(static_cast<double>(corsa_->TickMostrato()) / 10.0, 'f', 1)
+    EtichettaTempo->setText(QLocale().toString(static_cast<double>(Corsa().TickMostrato()) / 10.0, 'f', 1)
                             + QStringLiteral(" s"));
 }
 
 void TFormAnteprima::SliderTempoChange(int tick)
 {
-    corsa_->VaiA(static_cast<unsigned long long>(std::max(tick, 0)));
+    Corsa().VaiA(static_cast<unsigned long long>(std::max(tick, 0)));
     // The moment shown may be an earlier one, where the history is thinned.
     MostraTempo();
-}
-
-void TFormAnteprima::RicostruisciScie(unsigned long long tick)
-{
-    const unsigned long long durata = static_cast<unsigned long long>(TScie::DurataPredefinita * 10.0);
-    scie_.AvvioCorsa();
-    // The loaded state is no display tick: the trails start at the first.
-    corsa_->Storia().PerOgni(tick > durata ? tick - durata : 1, tick,
-                             [this](const TIstantanea& s) { scie_.Osservazione(s.Osservazione); });
-    Image1->update();
 }
 
 void TFormAnteprima::MostraScena()
 {
     if (!Image1->HaDisegno()) {
         Image1->SetDisegno(
-            [](TCanvasReale& canvas, double larghezza, double altezza, double rapporto) {
-                DisegnaStaticoVista(canvas, TVista(larghezza, altezza, rapporto), GuideVisibili);
+            [this](TCanvasReale& canvas, double larghezza, double altezza, double rapporto) {
+                DisegnaStaticoVista(canvas, TVista(larghezza, altezza, rapporto), Opzioni().Guide);
             },
             // The still part changes with the guides' legend.
-            [] { return quint64(GuideVisibili ? 1u : 0u); },
+            [this] { return quint64(Opzioni().Guide ? 1u : 0u); },
             [this](TCanvasReale& canvas, double larghezza, double altezza, double rapporto) {
                 const TVista vista(larghezza, altezza, rapporto);
-                DisegnaScieVista(canvas, vista, ScieMostrate() ? &scie_ : nullptr);
+                DisegnaScieVista(canvas, vista, ScieMostrate() ? &lezione_->Scie() : nullptr);
                 if (PannelloMostrato())
                     DisegnaPannelloValori(canvas, vista, osservazioneMostrata_);
             },
             // The trails grow and the readout changes at the display ticks.
             [this] {
-                return ((quint64(scie_.Versione()) << 1) | (ScieMostrate() ? 1u : 0u))
+                return ((quint64(lezione_->Scie().Versione()) << 1) | (ScieMostrate() ? 1u : 0u))
                        ^ (PannelloMostrato() ? osservazioniMostrate_ * 0x9E3779B97F4A7C15ull : 0u);
             },
             [this](TCanvasReale& canvas, double larghezza, double altezza, double rapporto) {
                 if (disposizione_ != nullptr && disposizione_->Attiva()) {
                     TDisposizioneVista disposizione = disposizione_->Disposizione();
-                    disposizione.Guide = GuideVisibili;
-                    disposizione.ConValori = valoriVisibili_;
+                    disposizione.Guide = Opzioni().Guide;
+                    disposizione.ConValori = Opzioni().Valori;
                     DisegnaDisposizioneVista(canvas, TVista(larghezza, altezza, rapporto), disposizione);
                     return;
                 }
-                TScenaVista scena = ScenaDelSistema(*sistema_);
-                scena.Guide = GuideVisibili;
-                scena.Scie = scieVisibili_ ? &scie_ : nullptr;
-                scena.InPausa = corsa_->InPausa();
-                scena.Velocita = corsa_->VelocitaAttuale();
-                scena.Valori = valoriVisibili_;
+                TScenaVista scena = ScenaDelSistema(Sistema());
+                scena.Guide = Opzioni().Guide;
+                scena.Scie = Opzioni().Scie ? &lezione_->Scie() : nullptr;
+                scena.InPausa = Corsa().InPausa();
+                scena.Velocita = Corsa().VelocitaAttuale();
+                scena.Valori = Opzioni().Valori;
                 scena.Pannello = PannelloMostrato() ? &osservazioneMostrata_ : nullptr;
                 DisegnaPrimoPianoVista(canvas, TVista(larghezza, altezza, rapporto), scena);
             });
     }
-    Image1->Anima([this] { return corsa_->Stato() == TCorsa::TStato::InCorsa; });
+    Image1->Anima([this] { return Corsa().Stato() == TCorsa::TStato::InCorsa; });
 }
 
 bool TFormAnteprima::ScieMostrate() const
 {
     // The start has no path behind it yet.
-    return scieVisibili_ && corsa_->Attiva();
+    return Opzioni().Scie && Corsa().Attiva();
 }
 
 bool TFormAnteprima::PannelloMostrato() const
 {
     // Before the first run the readout would have nothing to read.
-    return pannelloValori_ && corsa_->Attiva();
+    return Opzioni().Pannello && Corsa().Attiva();
+}
+
+void TFormAnteprima::MostraOpzioni(const TOpzioniVista& prima)
+{
+    if (Opzioni().Pannello != prima.Pannello)
+        Image1->DimenticaFondo();
+    MostraGuide();
+    Image1->update();
 }
 
 void TFormAnteprima::SetScieVisibili(bool value)
 {
-    scieVisibili_ = value;
-    Image1->update();
+    TOpzioniVista opzioni = Opzioni();
+    opzioni.Scie = value;
+    SetOpzioni(opzioni);
 }
 
 void TFormAnteprima::SetValoriVisibili(bool value)
 {
-    valoriVisibili_ = value;
-    QSettings().setValue(ChiaveValori, value);
-    Image1->update();
+    TOpzioniVista opzioni = Opzioni();
+    opzioni.Valori = value;
+    SetOpzioni(opzioni);
 }
 
 void TFormAnteprima::SetPannelloValoriVisibile(bool value)
 {
-    pannelloValori_ = value;
-    QSettings().setValue(ChiavePannelloValori, value);
-    Image1->DimenticaFondo();
+    TOpzioniVista opzioni = Opzioni();
+    opzioni.Pannello = value;
+    SetOpzioni(opzioni);
 }
 
 bool TFormAnteprima::eventFilter(QObject* watched, QEvent* event)
@@ -259,8 +258,6 @@ bool TFormAnteprima::eventFilter(QObject* watched, QEvent* event)
 
 void TFormAnteprima::changeEvent(QEvent* event)
 {
-    if (event->type() == QEvent::WindowStateChange)
-        emit SchermoInteroCambiato(isFullScreen());
     if (event->type() == QEvent::LanguageChange) {
         retranslateUi(this);
         MostraGuide();
@@ -297,47 +294,37 @@ void TFormAnteprima::DisponiAreaCliente()
 
 void TFormAnteprima::Button1Click(QObject*)
 {
-    Hide();
-    programma_->Imposta().Hide();
-    programma_->Dati().Show();
+    programma_->Vai(TProgramma::TFinestra::Anteprima, TProgramma::TFinestra::Dati);
 }
 
 void TFormAnteprima::Button2Click(QObject*)
 {
-    Hide();
-    programma_->Dati().Hide();
-    programma_->Imposta().Show();
+    programma_->Vai(TProgramma::TFinestra::Anteprima, TProgramma::TFinestra::Imposta);
 }
 
 void TFormAnteprima::Button3Click(QObject*)
 {
-    programma_->Dati().Show();
-    programma_->Imposta().Hide();
+    // The data beside the picture.
+    programma_->Vai(TProgramma::TFinestra::Anteprima, TProgramma::TFinestra::Dati, true);
 }
 
-void TFormAnteprima::Button4Click(QObject* Sender)
+void TFormAnteprima::Button4Click(QObject*)
 {
-    auto* button = qobject_cast<QAbstractButton*>(Sender);
-    if (GuideVisibili) {
-        GuideVisibili = false;
-        if (button != nullptr)
-            button->setText(tr("Vedi guide sistema"));
-    } else {
-        GuideVisibili = true;
-        if (button != nullptr)
-            button->setText(tr("Togli guide sistema"));
-    }
+    TOpzioniVista opzioni = Opzioni();
+    opzioni.Guide = !opzioni.Guide;
+    SetOpzioni(opzioni);
 }
 
 void TFormAnteprima::MostraGuide()
 {
-    Button4->setText(GuideVisibili ? tr("Togli guide sistema") : tr("Vedi guide sistema"));
+    Button4->setText(Opzioni().Guide ? tr("Togli guide sistema") : tr("Vedi guide sistema"));
 }
 
 void TFormAnteprima::FormClose(TComponent*, TCloseAction&)
 {
-    if (!programma_->Dati().Visible() || !programma_->Imposta().Visible())
-        programma_->Imposta().Show();
+    if (!programma_->Finestra(TProgramma::TFinestra::Dati).Visible()
+        || !programma_->Finestra(TProgramma::TFinestra::Imposta).Visible())
+        programma_->Finestra(TProgramma::TFinestra::Imposta).Show();
 }
 
 } // namespace tarvelo

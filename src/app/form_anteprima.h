@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/opzioni_vista.h"
 #include "core/disegno/scie.h"
 #include "core/fisica/sistema.h"
 #include "platform/gui/form.h"
@@ -13,46 +14,53 @@ class TCorsa;
 class TDisposizioneAnteprima;
 class TFunctionVett;
 class TGrafici;
+class TLezione;
 class TPannelloOsservare;
 class TProgramma;
 class TRegistrazione;
 class TVettAniCtrls;
 
-// The graphical window: it owns the two bodies, the vector operations, the
-// system and the run that drives it, and draws it.
+// The graphical window: it draws the lesson's system as its run goes, or the
+// start that the settings describe, and holds the graphs and the recording
+// of the run.
 class TFormAnteprima : public TForm, public Ui::TFormAnteprima {
     Q_OBJECT
 public:
     explicit TFormAnteprima(QWidget* parent = nullptr);
     ~TFormAnteprima() override;
 
-    // How this window reaches the other two; given once, right after all
+    // The lesson and the other two windows; given once, right after all
     // three are made.
     void SetProgramma(TProgramma& programma);
 
-    // Owned by the window as components, destroyed with it before its widgets.
+    // The lesson's bodies, from SetProgramma on.
     TVettAniCtrls* VettAniCtrls1 = nullptr; // body 1, "Oggetto 1"
     TVettAniCtrls* VettAniCtrls2 = nullptr; // body 2, "Oggetto 2"
+    // Owned by the window as a component.
     TFunctionVett* FunctionVett1 = nullptr;
 
-    // The interaction settings, elapsed time, energy, observations.
-    TSistema& Sistema() { return *sistema_; }
-    const TSistema& Sistema() const { return *sistema_; }
+    // The lesson's system: the interaction settings, elapsed time, energy,
+    // observations.
+    TSistema& Sistema();
+    const TSistema& Sistema() const;
 
-    // The run: its one clock, whether it goes, pauses or stops, how fast.
-    TCorsa& Corsa() { return *corsa_; }
-    const TCorsa& Corsa() const { return *corsa_; }
-    // The trails of the two bodies and of the centre of mass, always kept;
-    // drawn while ScieVisibili (off at program start).
-    const TScie& Scie() const { return scie_; }
-    bool ScieVisibili() const { return scieVisibili_; }
+    // The lesson's run: its one clock, whether it goes, pauses or stops, how fast.
+    TCorsa& Corsa();
+    const TCorsa& Corsa() const;
+    // The lesson's trails of the two bodies and of the centre of mass.
+    const TScie& Scie() const;
+
+    // What the picture draws beside the bodies, as the menus and the guides'
+    // button switch it; a change is drawn at once.
+    TSceltaVista& SceltaVista() { return sceltaVista_; }
+    const TOpzioniVista& Opzioni() const { return sceltaVista_.Opzioni(); }
+    void SetOpzioni(TOpzioniVista opzioni) { sceltaVista_.SetOpzioni(opzioni); }
+    // One switch each.
+    bool ScieVisibili() const { return Opzioni().Scie; }
     void SetScieVisibili(bool value);
-    // "Valori": with the guides, each arrow's value beside it. "Pannello dei
-    // valori": the display tick's readout on the picture. Both off at first,
-    // and remembered between sessions.
-    bool ValoriVisibili() const { return valoriVisibili_; }
+    bool ValoriVisibili() const { return Opzioni().Valori; }
     void SetValoriVisibili(bool value);
-    bool PannelloValoriVisibile() const { return pannelloValori_; }
+    bool PannelloValoriVisibile() const { return Opzioni().Pannello; }
     void SetPannelloValoriVisibile(bool value);
     // "Che cosa osservare", beside the picture: the lesson's description.
     TPannelloOsservare* PannelloOsservare = nullptr;
@@ -69,9 +77,9 @@ public:
     // the screen's rate for as long as the run goes.
     void MostraScena();
 
-    // Loads the system from the settings window's fields and starts it. A
-    // field that a run cannot take throws EImpostazioneNonValida (the first
-    // one in the loading order) before anything is written or started.
+    // Starts the lesson's run from its settings. A field that a run cannot
+    // take throws EImpostazioneNonValida (the first one in the loading
+    // order) before anything is written or started.
     void Avvia();
 
     void FormCreate(QObject* Sender);
@@ -84,13 +92,9 @@ public:
     void Button1Click(QObject* Sender);
     void Button2Click(QObject* Sender);
     void Button3Click(QObject* Sender);
-    // Shows or hides the guides from the next display tick on.
+    // Shows or hides the guides.
     void Button4Click(QObject* Sender);
     void FormClose(TComponent* Sender, TCloseAction& Action);
-
-signals:
-    // The window went into full screen or came out of it.
-    void SchermoInteroCambiato(bool schermoIntero);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -107,29 +111,21 @@ private:
     bool ScieMostrate() const;
     // The readout is drawn: asked for, and a run on.
     bool PannelloMostrato() const;
-    // After going back, the trails end at the moment shown.
-    void RicostruisciScie(unsigned long long tick);
     // The guides' button caption from the switch.
     void MostraGuide();
+    // The view switches changed.
+    void MostraOpzioni(const TOpzioniVista& prima);
 
-    std::unique_ptr<TSistema> sistema_;
-    std::unique_ptr<TCorsa> corsa_;
+    TLezione* lezione_ = nullptr;
     std::unique_ptr<TGrafici> grafici_;
     std::unique_ptr<TRegistrazione> registrazione_;
     std::unique_ptr<TDisposizioneAnteprima> disposizione_;
-    TScie scie_;
-    bool scieVisibili_ = false;
-    bool valoriVisibili_ = false;
-    bool pannelloValori_ = false;
+    TSceltaVista sceltaVista_;
     // What the readout shows: the last display tick shown, and how many
     // there were, which tells the kept background to draw it again.
     TOsservazione osservazioneMostrata_;
     quint64 osservazioniMostrate_ = 0;
     TProgramma* programma_ = nullptr;
 };
-
-// The display tick draws the guides while this is on. Off at program start;
-// only Button4Click changes it.
-extern bool GuideVisibili;
 
 } // namespace tarvelo

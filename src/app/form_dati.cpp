@@ -3,8 +3,7 @@
 #include "app/avvio.h"
 #include "app/corsa.h"
 #include "app/cstm_stat_bar_dg_clock.h"
-#include "app/form_anteprima.h"
-#include "app/form_imposta.h"
+#include "app/lezione/lezione.h"
 #include "app/programma.h"
 #include "app/unita.h"
 #include "core/disegno/scena.h"
@@ -35,13 +34,15 @@ TFormDati::TFormDati(QWidget* parent) : TForm(parent)
 
     Collega(Button1, &QPushButton::clicked, &TFormDati::Button1Click);
     Collega(Button2, &QPushButton::clicked, &TFormDati::Button2Click);
-    Collega(Button3, &QPushButton::clicked, &TFormDati::Button3Click);
+    // "Evoluzione grafica" goes where "Chiudi" goes.
+    Collega(Button3, &QPushButton::clicked, &TFormDati::Button1Click);
     OnClose = [this](TComponent* sender, TCloseAction& action) { FormClose(sender, action); };
 
     SetMemoriaGeometria(QStringLiteral("dati"));
     // The first time, beside the graphical window rather than over it.
     PosizioneIniziale = [this](QSize cornice) {
-        return programma_ != nullptr ? AccantoA(programma_->Anteprima(), cornice) : std::nullopt;
+        return programma_ != nullptr ? AccantoA(programma_->Finestra(TProgramma::TFinestra::Anteprima), cornice)
+                                     : std::nullopt;
     };
     EseguiGestore([this] { FormCreate(this); });
 }
@@ -51,12 +52,12 @@ TFormDati::~TFormDati() = default;
 void TFormDati::SetProgramma(TProgramma& programma)
 {
     programma_ = &programma;
-    connect(&programma.Anteprima().Corsa(), &TCorsa::Osservata, this, &TFormDati::MostraOsservazione);
+    connect(&programma.Lezione().Corsa(), &TCorsa::Osservata, this, &TFormDati::MostraOsservazione);
 }
 
 void TFormDati::MostraOsservazione(const TOsservazione& o)
 {
-    const TSistema& sistema = programma_->Anteprima().Sistema();
+    const TSistema& sistema = programma_->Lezione().Sistema();
     const auto scriviCorpo = [](const TOsservazioneCorpo& oc, const TVettAniCtrls& corpo, QLabel* posX,
                                 QLabel* posY, QLabel* intVel, QLabel* angVel, QLabel* intAcc, QLabel* angAcc,
                                 QLabel* massa, QLabel* raggio, QLabel* attrito, QLabel* elastico) {
@@ -115,29 +116,19 @@ void TFormDati::DescriviLetture()
 
 void TFormDati::Button1Click(QObject*)
 {
-    Hide();
-    programma_->Imposta().Hide();
-    programma_->Anteprima().Show();
+    programma_->Vai(TProgramma::TFinestra::Dati, TProgramma::TFinestra::Anteprima);
 }
 
 void TFormDati::Button2Click(QObject*)
 {
-    Hide();
-    programma_->Anteprima().Hide();
-    programma_->Imposta().Show();
-}
-
-void TFormDati::Button3Click(QObject*)
-{
-    Hide();
-    programma_->Imposta().Hide();
-    programma_->Anteprima().Show();
+    programma_->Vai(TProgramma::TFinestra::Dati, TProgramma::TFinestra::Imposta);
 }
 
 void TFormDati::FormClose(TComponent*, TCloseAction&)
 {
-    if (!programma_->Anteprima().Visible() || !programma_->Imposta().Visible())
-        programma_->Anteprima().Show();
+    TForm& anteprima = programma_->Finestra(TProgramma::TFinestra::Anteprima);
+    if (!anteprima.Visible() || !programma_->Finestra(TProgramma::TFinestra::Imposta).Visible())
+        anteprima.Show();
 }
 
 } // namespace tarvelo

@@ -16,8 +16,8 @@ public:
     explicit TFormDati(QWidget* parent = nullptr);
     ~TFormDati() override;
 
-    // How this window reaches the other two and the run; given once, right
-    // after all three are made.
+    // The lesson and the other two windows; given once, right after all
+    // three are made.
     void SetProgramma(TProgramma& programma);
 
     void FormCreate(QObject* Sender);
@@ -25,9 +25,9 @@ public:
     // settings, the acceleration with the interaction, the centre of mass,
     // and the status bar.
     void MostraOsservazione(const TOsservazione& osservazione);
+    // "Chiudi" and "Evoluzione grafica": to the graphical window.
     void Button1Click(QObject* Sender);
     void Button2Click(QObject* Sender);
-    void Button3Click(QObject* Sender);
     void FormClose(TComponent* Sender, TCloseAction& Action);
 
 protected:

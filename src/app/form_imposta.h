@@ -6,6 +6,7 @@
 namespace tarvelo {
 
 class EImpostazioneNonValida;
+class TLegameCampi;
 class TProgramma;
 
 // The settings window, the main window: the fields of both bodies and of their
@@ -16,8 +17,8 @@ public:
     explicit TFormImposta(QWidget* parent = nullptr);
     ~TFormImposta() override;
 
-    // How this window reaches the other two and the run; given once, right
-    // after all three are made.
+    // The lesson and the other two windows; given once, right after all
+    // three are made. The fields are bound to the lesson from then on.
     void SetProgramma(TProgramma& programma);
 
     void FormCreate(QObject* Sender);
@@ -27,12 +28,6 @@ public:
     void BtnAvviaClick(QObject* Sender);
     void BtnDatiClick(QObject* Sender);
     void BtnAnteprimaClick(QObject* Sender);
-    // Shared by both spring boxes: keeps them equal and the spring fields
-    // enabled exactly when they are ticked.
-    void CheckMolla1Click(QObject* Sender);
-    // The spring fields of each column copy themselves into the other column.
-    void EditConstMolla1Change(QObject* Sender);
-    void EditConstMolla2Change(QObject* Sender);
 
     // Shows this window if hidden, tells why a field cannot be taken, then
     // leaves the cursor in that field with its text selected.
@@ -42,12 +37,11 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
-    // Each field's tooltip and accessible description: what it is and its unit.
-    void DescriviCampi();
     // Avvia's caption from the run's state.
     void MostraCorsa();
 
     TProgramma* programma_ = nullptr;
+    TLegameCampi* legame_ = nullptr; // a child of the window
 };
 
 } // namespace tarvelo

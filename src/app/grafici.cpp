@@ -1,6 +1,7 @@
 #include "grafici.h"
 
 #include "app/corsa.h"
+#include "app/lezione/lezione.h"
 #include "core/fisica/vett_ani_ctrls.h"
 #include "core/lezione/didascalia_grafici.h"
 
@@ -10,7 +11,6 @@
 #include <QFileInfo>
 #include <QLibrary>
 #include <QLocale>
-#include <QSettings>
 #include <QWidget>
 
 #include <algorithm>
@@ -30,14 +30,14 @@ QStringList PercorsiModulo()
             QStringLiteral(TARVELO_MODULO_GRAFICI_COMPILATO)};
 }
 
-const QString ChiaveScelta = QStringLiteral("grafici/serie");
-
 } // namespace
 
-TGrafici::TGrafici(TCorsa& corsa) : corsa_(corsa), sistema_(corsa.Sistema())
+TGrafici::TGrafici(TLezione& lezione) : lezione_(lezione), corsa_(lezione.Corsa()), sistema_(lezione.Sistema())
 {
-    scelta_ = SceltaDaTesto(QSettings().value(ChiaveScelta).toString().toStdString()).value_or(SceltaGraficiIniziale());
+    TCorsa& corsa = corsa_;
     sistema_.Iscrivi(this);
+    connect(&lezione_, &TLezione::SceltaGraficiCambiata, this, &TGrafici::MostraScelta);
+    connect(&lezione_, &TLezione::LezioneAperta, this, &TGrafici::Svuota);
     connect(&corsa, &TCorsa::Osservata, this, &TGrafici::Caricata);
     connect(&corsa, &TCorsa::Ripristinata, this, &TGrafici::FinoA);
     connect(&corsa, &TCorsa::Tagliata, this, &TGrafici::Taglia);
@@ -72,11 +72,11 @@ bool TGrafici::CaricaModulo()
         }
         finestra_.reset(crea());
         finestra_->Finestra()->installEventFilter(this);
-        finestra_->ImpostaScelta(scelta_);
+        finestra_->ImpostaScelta(Scelta());
         finestra_->SceltaCambiata = [this](const TSceltaGrafici& scelta) { SetScelta(scelta); };
         finestra_->Leggi = [this](double tempo) { return Leggi(tempo); };
         finestra_->Didascalia = [this] {
-            return TDidascaliaGrafici{TitoloLezione ? TitoloLezione() : QString(), impostazioni_};
+            return TDidascaliaGrafici{QString::fromStdString(lezione_.Titolo()), impostazioni_};
         };
         return true;
     }
@@ -130,7 +130,7 @@ void TGrafici::Aggiorna()
     // Only what the charts plot is worked out.
     for (std::size_t i = 0; i < NumeroSerie; ++i) {
         const auto serie = static_cast<TSerie>(i);
-        if (!scelta_.Usata(serie))
+        if (!Scelta().Usata(serie))
             continue;
         const std::vector<TPuntoGrafico> punti = storia_.Disegno(serie, n, ColonneDisegno);
         QList<QPointF> qpunti;
@@ -147,16 +147,30 @@ void TGrafici::Aggiorna()
                                                : std::nullopt);
 }
 
+const TSceltaGrafici& TGrafici::Scelta() const
+{
+    return lezione_.SceltaGrafici();
+}
+
 void TGrafici::SetScelta(const TSceltaGrafici& scelta)
 {
-    if (scelta == scelta_)
-        return;
-    scelta_ = scelta;
-    QSettings().setValue(ChiaveScelta, QString::fromStdString(TestoScelta(scelta_)));
-    if (finestra_ && finestra_->Scelta() != scelta_)
-        finestra_->ImpostaScelta(scelta_);
+    lezione_.SetSceltaGrafici(scelta);
+}
+
+void TGrafici::MostraScelta()
+{
+    if (finestra_ && finestra_->Scelta() != Scelta())
+        finestra_->ImpostaScelta(Scelta());
     Aggiorna();
     emit SceltaCambiata();
+}
+
+void TGrafici::Svuota()
+{
+    storia_.AvvioCorsa();
+    impostazioni_.clear();
+    fine_.reset();
+    Aggiorna();
 }
 
 std::optional<TLetturaGrafici> TGrafici::Leggi(double tempo) const

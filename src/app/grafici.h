@@ -20,13 +20,15 @@ class QWidget;
 namespace tarvelo {
 
 class TCorsa;
+class TLezione;
 
 // The graphs of a run: the whole history since the last start, kept from the
 // program's start whether or not the window is open, and the window that
 // plots it, loaded the first time it opens. When the run goes back, the plots
 // end at the moment shown; when it goes on from there, the later points go.
 // While the run is paused, the window's cursor stands at the moment shown.
-// Which series each chart plots is remembered between sessions.
+// Which series each chart plots is the lesson's. Another lesson opened
+// clears the plots.
 class TGrafici : public QObject, private TOsservatoreSistema {
     Q_OBJECT
 public:
@@ -37,20 +39,16 @@ public:
     // and four pictures a second still read as live.
     static constexpr int PeriodoDisegnoMs = 250;
 
-    // The run must outlive the graphs.
-    explicit TGrafici(TCorsa& corsa);
+    // The lesson must outlive the graphs.
+    explicit TGrafici(TLezione& lezione);
     ~TGrafici() override;
 
     const TStoriaGrafici& Storia() const { return storia_; }
 
-    // The series each chart plots: the choice of the last session at first.
-    // A new choice is shown, remembered and told (SceltaCambiata), whether it
-    // comes from the window or from a scenario.
-    const TSceltaGrafici& Scelta() const { return scelta_; }
+    // The lesson's series for each chart. A new choice is shown and told
+    // (SceltaCambiata), whether it comes from the window or from a scenario.
+    const TSceltaGrafici& Scelta() const;
     void SetScelta(const TSceltaGrafici& scelta);
-    // The lesson's title, for a saved picture; given by whoever keeps it.
-    // The picture also says the settings of the run the plots show.
-    std::function<QString()> TitoloLezione;
 
     // Opens the window (loading its module the first time). Returns false,
     // with the reason in Errore(), when the module cannot be loaded.
@@ -87,11 +85,15 @@ private:
     // The plots end at this display tick, an earlier one than the newest.
     void FinoA(unsigned long long tick);
     void Taglia(unsigned long long tick);
+    // The lesson's series changed.
+    void MostraScelta();
+    // Another lesson: no run to plot.
+    void Svuota();
 
+    TLezione& lezione_;
     TCorsa& corsa_;
     TSistema& sistema_;
     TStoriaGrafici storia_;
-    TSceltaGrafici scelta_;
     QStringList impostazioni_; // as a saved picture says them; none before the first Avvia
     // Seconds of run the plots end at, when the run has gone back.
     std::optional<double> fine_;

@@ -1,8 +1,6 @@
 #include "registrazione.h"
 
 #include "app/corsa.h"
-#include "app/cstm_stat_bar_dg_clock.h"
-#include "app/programma.h"
 #include "platform/errori.h"
 
 #include <QAction>
@@ -75,12 +73,6 @@ TRegistrazione::~TRegistrazione()
 {
     sistema_.Disiscrivi(this);
     registratore_.Ferma();
-}
-
-void TRegistrazione::SetProgramma(TProgramma& programma)
-{
-    programma_ = &programma;
-    Mostra();
 }
 
 bool TRegistrazione::Avvia(const QString& percorso)
@@ -182,11 +174,8 @@ void TRegistrazione::Mostra()
     Azione->setText(attiva    ? tr("Ferma re&gistrazione")
                     : armata ? tr("Annulla re&gistrazione")
                              : tr("Re&gistra dati…"));
-    const std::vector<TCstmStatBarDgClock*> barre =
-        programma_ != nullptr ? programma_->Barre() : std::vector<TCstmStatBarDgClock*>();
     if (!attiva && !armata) {
-        for (TCstmStatBarDgClock* barra : barre)
-            TogliPannelloRegistrazione(*barra);
+        emit Cambiata(QString(), QString());
         return;
     }
     QString testo;
@@ -203,8 +192,7 @@ void TRegistrazione::Mostra()
                           .arg(QDir::toNativeSeparators(registratore_.Percorso()))
                           .arg(righe);
     }
-    for (TCstmStatBarDgClock* barra : barre)
-        MostraPannelloRegistrazione(*barra, testo, descrizione);
+    emit Cambiata(testo, descrizione);
 }
 
 } // namespace tarvelo

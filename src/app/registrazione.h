@@ -13,7 +13,6 @@ class QAction;
 namespace tarvelo {
 
 class TCorsa;
-class TProgramma;
 
 // "Registra dati…": the run seen in the program kept as data, one CSV row
 // per display tick in the batch runner's columns, into a file the user
@@ -22,8 +21,8 @@ class TProgramma;
 // exactly the batch runner's table for the same settings. A recording belongs
 // to its run: it ends at Arresta, at the next Avvia and when the program
 // closes; when the run goes on from an earlier moment, it is cut back to that
-// moment. While it is armed or lasts, the status bars of the three windows
-// say so and count its rows. A write error ends it with a message; the run
+// moment. While it is armed or lasts, it says so (Cambiata) for the status
+// bars, counting its rows. A write error ends it with a message; the run
 // goes on. While the file is asked for, a running run pauses.
 class TRegistrazione : public QObject, private TOsservatoreSistema {
     Q_OBJECT
@@ -47,11 +46,13 @@ public:
     bool Armata() const { return !armata_.isEmpty(); }
     const TRegistratoreCsv& Registratore() const { return registratore_; }
 
-    // The windows whose status bars tell of the recording.
-    void SetProgramma(TProgramma& programma);
-
     // How the file is asked for; the tests answer instead. "" cancels.
     std::function<QString()> ChiediFile;
+
+signals:
+    // What the status bars say of the recording: a short text and a longer
+    // description; both "" while it neither lasts nor is armed.
+    void Cambiata(const QString& testo, const QString& descrizione);
 
 protected:
     // A change of language, passed on by the graphical window.
@@ -65,14 +66,13 @@ private:
     void SeguiCorsa();
     // The run goes on from an earlier display tick.
     void Taglia(unsigned long long tick);
-    // The action's caption and the status bars from the recorder's state.
+    // The action's caption and what the status bars say, from the recorder's state.
     void Mostra();
 
     TCorsa& corsa_;
     TSistema& sistema_;
     TRegistratoreCsv registratore_;
     QString armata_;
-    TProgramma* programma_ = nullptr;
 };
 
 } // namespace tarvelo

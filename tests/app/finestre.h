@@ -5,13 +5,17 @@
 #include "app/form_anteprima.h"
 #include "app/form_dati.h"
 #include "app/form_imposta.h"
+#include "app/lezione/lezione.h"
+#include "app/lezione/stato_campi.h"
 #include "app/programma.h"
 #include "platform/errori.h"
 #include "core/fisica/sistema.h"
 #include "core/lezione/campi.h"
+#include "core/lezione/controlli.h"
 #include "platform/gui/application.h"
 #include "platform/timer.h"
 
+#include <QCheckBox>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QLineEdit>
@@ -26,6 +30,40 @@
 #include <string>
 #include <vector>
 
+namespace tarvelo {
+
+// What the settings window's fields show, read from the widgets themselves.
+inline TStatoCampi StatoCampi(const TFormImposta& form)
+{
+    TStatoCampi stato;
+    for (const TDescrizioneCampo& d : CampiImpostazione()) {
+        const QString nome = QString::fromUtf8(d.Nome.data(), static_cast<qsizetype>(d.Nome.size()));
+        if (!d.Casella)
+            stato.Testo(d.Campo) = form.findChild<QLineEdit*>(nome)->text();
+    }
+    stato.Molla = form.CheckMolla1->isChecked();
+    return stato;
+}
+
+// The same as numbers, checked as a run checks them in the usual box.
+inline TValoriImpostazioni LeggiCampi(const TFormImposta& form)
+{
+    return ValoriControllati(StatoCampi(form), TContestoControlli{});
+}
+
+// Types every field's text and sets the spring's box, as a hand would.
+inline void ScriviCampi(TFormImposta& form, const TStatoCampi& stato)
+{
+    for (const TDescrizioneCampo& d : CampiImpostazione()) {
+        const QString nome = QString::fromUtf8(d.Nome.data(), static_cast<qsizetype>(d.Nome.size()));
+        if (!d.Casella)
+            form.findChild<QLineEdit*>(nome)->setText(stato.Testo(d.Campo));
+    }
+    form.CheckMolla1->setChecked(stato.Molla);
+}
+
+} // namespace tarvelo
+
 // The three windows as the program creates them, fresh for every test.
 class Finestre : public ::testing::Test {
 public:
@@ -39,7 +77,6 @@ public:
 protected:
     void SetUp() override
     {
-        tarvelo::GuideVisibili = false;
         // No window remembers a place from an earlier test.
         QCoreApplication::setOrganizationName(QStringLiteral("Tarvelo"));
         QCoreApplication::setApplicationName(QStringLiteral("Tarvelo"));

@@ -34,7 +34,8 @@ TEST_F(Anteprima, TheBodiesAndTheTimersHaveTheDesignSettings)
         TVettAniCtrls& c = *corpi[i];
         SCOPED_TRACE(c.Name());
         EXPECT_EQ(c.Name(), i == 0 ? "VettAniCtrls1" : "VettAniCtrls2");
-        EXPECT_EQ(c.Owner(), FormAnteprima);
+        // The lesson holds them, not a window.
+        EXPECT_EQ(c.Owner(), nullptr);
         EXPECT_EQ(c.ControlledVettAni(), corpi[1 - i]);
         EXPECT_EQ(c.Raggio(), 30.0);
         EXPECT_EQ(c.Massa(), 20.0);
@@ -79,12 +80,12 @@ TEST_F(Anteprima, LayoutAndTabChain)
 
 TEST_F(Anteprima, TheGuidesButtonTurnsThemOnAndOff)
 {
-    ASSERT_FALSE(GuideVisibili);
+    ASSERT_FALSE(FormAnteprima->Opzioni().Guide);
     FormAnteprima->Button4->click();
-    EXPECT_TRUE(GuideVisibili);
+    EXPECT_TRUE(FormAnteprima->Opzioni().Guide);
     EXPECT_EQ(FormAnteprima->Button4->text(), "Togli guide sistema");
     FormAnteprima->Button4->click();
-    EXPECT_FALSE(GuideVisibili);
+    EXPECT_FALSE(FormAnteprima->Opzioni().Guide);
     EXPECT_EQ(FormAnteprima->Button4->text(), "Vedi guide sistema");
     // It only switches: nothing is shown or hidden.
     EXPECT_EQ(Visibili(), "S");

@@ -2,7 +2,6 @@
 // mouse, the keys and the set-up's undo, as a teacher would.
 #include "finestre.h"
 
-#include "app/campi_imposta.h"
 #include "app/disposizione_anteprima.h"
 #include "app/file_scenario.h"
 #include "app/storia_disposizione.h"

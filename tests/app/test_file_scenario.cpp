@@ -3,7 +3,6 @@
 // the recent files and a scenario named on the command line.
 #include "finestre.h"
 
-#include "app/campi_imposta.h"
 #include "app/file_scenario.h"
 #include "app/grafici.h"
 #include "core/lezione/esempi.h"

@@ -6,7 +6,10 @@
 
 #include "app/file_scenario.h"
 #include "app/finestra_grafici.h"
+#include "app/disposizione_anteprima.h"
 #include "app/grafici.h"
+#include "app/pannello_osservare.h"
+#include "core/lezione/esempi.h"
 #include "core/lezione/scenario.h"
 
 #include <QAction>
@@ -22,6 +25,7 @@
 #include <QValueAxis>
 
 #include <cmath>
+#include <functional>
 
 using namespace tarvelo;
 
@@ -299,4 +303,44 @@ TEST_F(Graphs, ASavedPictureSaysTheLessonAndItsSettings)
             scuri += qGray(immagine.pixel(x, y)) < 100 ? 1 : 0;
     EXPECT_GT(scuri, 200);
     EXPECT_TRUE(errori.empty());
+}
+
+// Another lesson opened after a run leaves nothing of that run on screen: no
+// curve, no cursor, no slider position or time, and the picture shows the new
+// lesson's start with its own values.
+TEST_F(Graphs, OpeningALessonAfterARunLeavesNothingOfIt)
+{
+    file->ChiediSeSalvare = [](const QString&) { return TFileScenario::TScelta::NonSalvare; };
+    const struct {
+        const char* nome;
+        std::function<bool(TFileScenario&)> apri;
+        const char* titolo;
+    } casi[] = {
+        {"example", [](TFileScenario& f) { return f.ApriEsempio("urto-frontale"); }, "Urto frontale fra masse uguali"},
+        {"new", [](TFileScenario& f) { return f.NuovoScenario(); }, ""},
+    };
+    for (const auto& caso : casi) {
+        Frontale(20);
+        TFinestraGrafici& finestra = Finestra();
+        FormAnteprima->Corsa().Pausa();
+        FormAnteprima->SliderTempo->setValue(12);
+        Grafici().Aggiorna();
+        ASSERT_GT(finestra.PuntiDisegnati(TSerie::EnergiaCinetica1), 0) << caso.nome;
+        ASSERT_NE(finestra.TestoCursore(0), QString()) << caso.nome;
+
+        ASSERT_TRUE(caso.apri(*file)) << caso.nome;
+        Grafici().Aggiorna();
+        for (std::size_t i = 0; i < NumeroSerie; ++i)
+            EXPECT_EQ(finestra.PuntiDisegnati(static_cast<TSerie>(i)), 0) << caso.nome << " series " << i;
+        for (std::size_t g = 0; g < NumeroGrafici; ++g)
+            EXPECT_EQ(finestra.TestoCursore(g), QString()) << caso.nome << " chart " << g;
+        EXPECT_EQ(FormAnteprima->SliderTempo->value(), 0) << caso.nome;
+        EXPECT_EQ(FormAnteprima->SliderTempo->maximum(), 0) << caso.nome;
+        EXPECT_EQ(FormAnteprima->EtichettaTempo->text(), "0,0 s") << caso.nome;
+        EXPECT_FALSE(FormAnteprima->Corsa().Attiva()) << caso.nome;
+        EXPECT_EQ(FormImposta->BtnAvvia->text(), "Avvia") << caso.nome;
+        ASSERT_TRUE(FormAnteprima->Disposizione()->Attiva()) << caso.nome;
+        EXPECT_EQ(FormAnteprima->Disposizione()->Valori(), LeggiCampi(*FormImposta)) << caso.nome;
+        EXPECT_EQ(FormAnteprima->PannelloOsservare->Titolo()->text(), caso.titolo) << caso.nome;
+    }
 }

@@ -317,7 +317,7 @@ TEST_F(Lesson, NoShortcutTakesTheKeysOfAFocusedControl)
     FormAnteprima->Show();
     FormAnteprima->Button4->setFocus();
     QTest::keyClick(FormAnteprima->Button4, Qt::Key_Space);
-    EXPECT_TRUE(GuideVisibili);
+    EXPECT_TRUE(FormAnteprima->Opzioni().Guide);
     EXPECT_FALSE(Corsa().InPausa());
 }
 
@@ -331,7 +331,7 @@ TEST_F(Lesson, TheMenuCommandsAreTheButtons)
     EXPECT_EQ(QString(azioni->Avvia->text()).remove('&'), "Avvia");
 
     azioni->Guide->trigger();
-    EXPECT_TRUE(GuideVisibili);
+    EXPECT_TRUE(FormAnteprima->Opzioni().Guide);
     EXPECT_EQ(FormAnteprima->Button4->text(), "Togli guide sistema");
     EXPECT_TRUE(azioni->Guide->isChecked());
     FormAnteprima->Button4->click();

@@ -91,7 +91,6 @@ protected:
     TTesti TestiDiUnProgrammaIn(const QString& lingua)
     {
         Chiudi();
-        GuideVisibili = false;
         // Nothing remembered from the program before: places, language.
         QSettings().clear();
         CambiaLingua(lingua);
@@ -321,7 +320,7 @@ TEST_F(Lingue, TheMenuChangesEveryOpenWindowAtOnceAndIsRemembered)
     EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), "Annulla");
     // The run went on being what it was: the captions only show it.
     EXPECT_TRUE(Corsa().InPausa());
-    EXPECT_TRUE(GuideVisibili);
+    EXPECT_TRUE(FormAnteprima->Opzioni().Guide);
     EXPECT_TRUE(FormAnteprima->Registrazione().Attiva());
 }
 

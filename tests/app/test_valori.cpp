@@ -82,7 +82,7 @@ TEST_F(Values, ValuesGoBesideTheArrowsAndBringTheGuidesAlong)
 
     azioni->Valori->trigger();
     EXPECT_TRUE(FormAnteprima->ValoriVisibili());
-    EXPECT_TRUE(GuideVisibili);
+    EXPECT_TRUE(FormAnteprima->Opzioni().Guide);
     EXPECT_TRUE(azioni->Guide->isChecked());
     EXPECT_EQ(FormAnteprima->Button4->text(), QStringLiteral("Togli guide sistema"));
 
@@ -100,7 +100,7 @@ TEST_F(Values, ValuesGoBesideTheArrowsAndBringTheGuidesAlong)
     // Off again: the arrows stay, their values go.
     azioni->Valori->trigger();
     EXPECT_FALSE(FormAnteprima->ValoriVisibili());
-    EXPECT_TRUE(GuideVisibili);
+    EXPECT_TRUE(FormAnteprima->Opzioni().Guide);
     EXPECT_FALSE(Chiaro(Immagine(), etichette[0].Riquadro.Sinistra + 1.5, etichette[0].Riquadro.Alto + 1.5));
 }
 

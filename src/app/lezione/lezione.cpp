@@ -1,0 +1,247 @@
+#include "lezione.h"
+
+#include "core/lezione/controlli.h"
+#include "core/lezione/scenario.h"
+#include "platform/timer.h"
+
+#include <QSettings>
+#include <QUndoCommand>
+
+#include <optional>
+#include <utility>
+
+namespace tarvelo {
+
+namespace {
+const QString ChiaveScelta = QStringLiteral("grafici/serie");
+
+// Body 2's spring fields are copies of body 1's, and the other way round.
+std::optional<TCampo> Gemello(TCampo campo)
+{
+    switch (campo) {
+    case TCampo::ConstMolla: return TCampo::ConstMolla2;
+    case TCampo::ConstMolla2: return TCampo::ConstMolla;
+    case TCampo::LungMolla: return TCampo::LungMolla2;
+    case TCampo::LungMolla2: return TCampo::LungMolla;
+    default: return std::nullopt;
+    }
+}
+} // namespace
+
+class TLezione::TPasso : public QUndoCommand {
+public:
+    TPasso(TLezione& lezione, TStatoCampi prima, TStatoCampi dopo, int unione)
+        : lezione_(lezione), prima_(std::move(prima)), dopo_(std::move(dopo)), unione_(unione)
+    {
+    }
+
+    // The settings hold the step already when it is pushed.
+    void redo() override
+    {
+        if (nuovo_)
+            nuovo_ = false;
+        else
+            lezione_.Scrivi(dopo_);
+    }
+    void undo() override { lezione_.Scrivi(prima_); }
+    int id() const override { return unione_; }
+    bool mergeWith(const QUndoCommand* altro) override
+    {
+        dopo_ = static_cast<const TPasso*>(altro)->dopo_;
+        return true;
+    }
+
+private:
+    TLezione& lezione_;
+    TStatoCampi prima_;
+    TStatoCampi dopo_;
+    int unione_;
+    bool nuovo_ = true;
+};
+
+TLezione::TLezione(QObject* parent) : QObject(parent), sistema_(corpo1_, corpo2_), corsa_(sistema_)
+{
+    setObjectName(QStringLiteral("Lezione"));
+    sistema_.Iscrivi(&scie_);
+    connect(&corsa_, &TCorsa::Ripristinata, this, &TLezione::RicostruisciScie);
+    campi_ = registrato_ = riferimento_ = StatoIniziale();
+    scelta_ = SceltaDaTesto(QSettings().value(ChiaveScelta).toString().toStdString()).value_or(SceltaGraficiIniziale());
+    sceltaSalvata_ = scelta_;
+}
+
+TLezione::~TLezione()
+{
+    sistema_.Disiscrivi(&scie_);
+}
+
+void TLezione::SetTesto(TCampo campo, const QString& testo)
+{
+    if (campi_.Testo(campo) == testo)
+        return;
+    campi_.Testo(campo) = testo;
+    if (const auto gemello = Gemello(campo))
+        campi_.Testo(*gemello) = testo;
+    emit CampiCambiati();
+    emit ModificataCambiata();
+}
+
+void TLezione::SetMolla(bool molla)
+{
+    if (campi_.Molla == molla)
+        return;
+    campi_.Molla = molla;
+    emit CampiCambiati();
+    emit ModificataCambiata();
+}
+
+void TLezione::Applica(const TStatoCampi& campi, int unione)
+{
+    Registra();
+    if (campi == campi_)
+        return;
+    TStatoCampi prima = registrato_;
+    Scrivi(campi);
+    pila_.push(new TPasso(*this, std::move(prima), campi_, unione));
+}
+
+void TLezione::Registra(int unione)
+{
+    if (campi_ == registrato_)
+        return;
+    TStatoCampi prima = std::exchange(registrato_, campi_);
+    pila_.push(new TPasso(*this, std::move(prima), campi_, unione));
+}
+
+void TLezione::Annulla()
+{
+    Registra();
+    pila_.undo();
+}
+
+void TLezione::Ripeti()
+{
+    // Typing not yet a step is one of its own, after which there is nothing
+    // to go forward to.
+    Registra();
+    pila_.redo();
+}
+
+void TLezione::Scrivi(const TStatoCampi& campi)
+{
+    registrato_ = campi;
+    if (campi == campi_)
+        return;
+    campi_ = campi;
+    emit CampiCambiati();
+    emit ModificataCambiata();
+}
+
+TValoriImpostazioni TLezione::Valori() const
+{
+    // The box and the step that the loading itself will check against.
+    TContestoControlli contesto;
+    contesto.Larghezza = corpo1_.AreaRight() - corpo1_.AreaLeft();
+    contesto.Altezza = corpo1_.AreaBottom() - corpo1_.AreaTop();
+    contesto.Dt = corpo1_.Timer()->Interval() / 1000.0;
+    return ValoriControllati(campi_, contesto);
+}
+
+void TLezione::Avvia()
+{
+    // Every field is converted and checked before anything changes: a refused
+    // field leaves the clock, the bodies, the elapsed time and what the
+    // listeners keep of the last run exactly as they were.
+    const TValoriImpostazioni valori = Valori();
+    TSorgenteValori sorgente(valori);
+    corsa_.Avvia(sorgente);
+}
+
+void TLezione::Arresta()
+{
+    corsa_.Arresta();
+}
+
+void TLezione::SetTitoloEDescrizione(std::string titolo, std::string descrizione)
+{
+    titolo_ = std::move(titolo);
+    descrizione_ = std::move(descrizione);
+    emit DescrizioneCambiata();
+    emit ModificataCambiata();
+}
+
+void TLezione::RinnovaTesti(std::string titolo, std::string descrizione)
+{
+    titolo_ = titoloSalvato_ = std::move(titolo);
+    descrizione_ = descrizioneSalvata_ = std::move(descrizione);
+    emit DescrizioneCambiata();
+}
+
+void TLezione::SetSceltaGrafici(const TSceltaGrafici& scelta)
+{
+    if (scelta == scelta_)
+        return;
+    scelta_ = scelta;
+    QSettings().setValue(ChiaveScelta, QString::fromStdString(TestoScelta(scelta_)));
+    emit SceltaGraficiCambiata();
+    emit ModificataCambiata();
+}
+
+void TLezione::Apri(const TScenario& scenario)
+{
+    if (scenario.Grafici)
+        SetSceltaGrafici(*scenario.Grafici);
+    Carica(StatoDaValori(scenario.Valori, QLocale()), scenario.Titolo, scenario.Descrizione);
+}
+
+void TLezione::Nuova()
+{
+    Carica(StatoIniziale(), {}, {});
+}
+
+void TLezione::Carica(const TStatoCampi& campi, std::string titolo, std::string descrizione)
+{
+    // What the old lesson's run showed has no place beside the new settings.
+    corsa_.Arresta();
+    Applica(campi);
+    titolo_ = titoloSalvato_ = std::move(titolo);
+    descrizione_ = descrizioneSalvata_ = std::move(descrizione);
+    riferimento_ = campi_;
+    sceltaSalvata_ = scelta_;
+    emit LezioneAperta();
+    emit ModificataCambiata();
+}
+
+TScenario TLezione::Scenario() const
+{
+    TScenario scenario;
+    scenario.Valori = Valori();
+    scenario.Titolo = titolo_;
+    scenario.Descrizione = descrizione_;
+    scenario.Grafici = scelta_;
+    return scenario;
+}
+
+bool TLezione::Modificata() const
+{
+    return campi_ != riferimento_ || !TestiComeNelFile() || scelta_ != sceltaSalvata_;
+}
+
+void TLezione::Salvata()
+{
+    riferimento_ = campi_;
+    titoloSalvato_ = titolo_;
+    descrizioneSalvata_ = descrizione_;
+    sceltaSalvata_ = scelta_;
+    emit ModificataCambiata();
+}
+
+void TLezione::RicostruisciScie(unsigned long long tick)
+{
+    const unsigned long long durata = static_cast<unsigned long long>(TScie::DurataPredefinita * 10.0);
+    scie_.AvvioCorsa();
+    // The loaded state is no display tick: the trails start at the first.
+    corsa_.Storia().PerOgni(tick > durata ? tick - durata : 1, tick,
+                            [this](const TIstantanea& s) { scie_.Osservazione(s.Osservazione); });
+}
+
+} // namespace tarvelo

@@ -1,0 +1,35 @@
+#include "opzioni_vista.h"
+
+#include <QSettings>
+
+#include <utility>
+
+namespace tarvelo {
+
+namespace {
+const QString ChiaveValori = QStringLiteral("vista/valori");
+const QString ChiavePannelloValori = QStringLiteral("vista/pannello_valori");
+} // namespace
+
+TSceltaVista::TSceltaVista(QObject* parent) : QObject(parent)
+{
+    setObjectName(QStringLiteral("SceltaVista"));
+    opzioni_.Valori = QSettings().value(ChiaveValori, false).toBool();
+    opzioni_.Pannello = QSettings().value(ChiavePannelloValori, false).toBool();
+}
+
+void TSceltaVista::SetOpzioni(TOpzioniVista opzioni)
+{
+    if (opzioni.Valori && !opzioni_.Valori)
+        opzioni.Guide = true;
+    if (opzioni == opzioni_)
+        return;
+    const TOpzioniVista prima = std::exchange(opzioni_, opzioni);
+    if (opzioni_.Valori != prima.Valori)
+        QSettings().setValue(ChiaveValori, opzioni_.Valori);
+    if (opzioni_.Pannello != prima.Pannello)
+        QSettings().setValue(ChiavePannelloValori, opzioni_.Pannello);
+    emit Cambiate(prima);
+}
+
+} // namespace tarvelo
