@@ -181,7 +181,7 @@ TEST_P(Example, StaysInsideTheBoxAfterEveryStep)
     const TScenario scenario = LeggiEsempio(GetParam());
     TSimulazione simulazione;
     TSorgenteValori sorgente(scenario.Valori);
-    simulazione.Sistema().Carica(sorgente);
+    CaricaImpostazioni(sorgente, simulazione.Sistema());
     const TVettAniCtrls& c1 = simulazione.Sistema().Corpo1();
     const TVettAniCtrls& c2 = simulazione.Sistema().Corpo2();
     for (int passo = 1; passo <= 1000; ++passo) {

@@ -206,7 +206,7 @@ TEST(Simulazione, StopRule)
         TOpzioniSim o = LeggiOpzioni(std::vector<std::string_view>{"--velocita1", "100,0", "--attrito1", c.attrito});
         TSorgenteValori sorgente(o.Valori);
         TSistema& sistema = s.Sistema();
-        sistema.Carica(sorgente);
+        CaricaImpostazioni(sorgente, sistema);
         sistema.Passo();
         sistema.Passo();
         EXPECT_EQ(sistema.Corpo1().Start(), !c.fermo);
@@ -224,7 +224,7 @@ TEST(Simulazione, ConstantPullTowardThePartner)
     TOpzioniSim o = LeggiOpzioni(std::vector<std::string_view>{"--acc-verso2", "1000"});
     TSorgenteValori sorgente(o.Valori);
     TSistema& sistema = s.Sistema();
-    sistema.Carica(sorgente);
+    CaricaImpostazioni(sorgente, sistema);
     std::string testo(IntestazioneCsv);
     testo += '\n';
     AggiungiRigaCsv(testo, sistema.Periodo());

@@ -1,6 +1,7 @@
 #include "core/lezione/caricamento.h"
 #include "core/fisica/interazione.h"
 #include "core/fisica/progetto.h"
+#include "core/fisica/sistema.h"
 #include "core/fisica/vett_ani_ctrls.h"
 #include "core/fisica/vettore.h"
 
@@ -168,6 +169,38 @@ TEST(Caricamento, AFailingFieldKeepsExactlyTheEarlierWrites)
         }
         EXPECT_EQ(iniziale.corpo1.Start(), guasto >= 10);
         EXPECT_EQ(iniziale.corpo2.Start(), guasto >= 20);
+    }
+}
+
+// Into a system, as "Avvia" loads it: the listeners hear of the start first,
+// even from a loading that a field ends; the values read are in, a body
+// whose fields were all read runs, and the counts start again.
+TEST(Caricamento, IntoASystemAsFarAsTheFieldsGo)
+{
+    struct Ascolto : TOsservatoreSistema {
+        int avvii = 0;
+        void AvvioCorsa() override { ++avvii; }
+        void Osservazione(const TOsservazione&) override {}
+    };
+    for (const std::size_t guasto : {SIZE_MAX, std::size_t{15}}) {
+        SCOPED_TRACE(guasto);
+        TVettAniCtrls corpo1;
+        TVettAniCtrls corpo2;
+        TSistema sistema(corpo1, corpo2);
+        Ascolto ascolto;
+        sistema.Iscrivi(&ascolto);
+        SorgenteRegistrata sorgente(guasto);
+        if (guasto == SIZE_MAX)
+            CaricaImpostazioni(sorgente, sistema);
+        else
+            EXPECT_THROW(CaricaImpostazioni(sorgente, sistema), EConvertError);
+        EXPECT_EQ(ascolto.avvii, 1);
+        EXPECT_EQ(sistema.Passi(), 0u);
+        for (std::size_t i = 0; i < ordine.size() && i < guasto; ++i)
+            EXPECT_EQ(ordine[i].leggi(corpo1, corpo2, sistema.Interazione()), Atteso(i)) << ordine[i].campo;
+        EXPECT_TRUE(corpo1.Start());
+        EXPECT_EQ(corpo2.Start(), guasto == SIZE_MAX);
+        sistema.Disiscrivi(&ascolto);
     }
 }
 
