@@ -14,9 +14,11 @@ class TFunctionVett;
 class TTimer;
 class TVettore;
 
-// A circular body that moves in a rectangular box, driven by its own periodic
-// timer. World units are pixels; the box is centred on the origin, y grows
-// downward, angles are degrees.
+// A circular body that moves in a rectangular box. It has its own periodic
+// timer, whose tick steps it with its events; in a system (TSistema) that
+// timer is held and the system steps the bodies itself (Passo). World units
+// are pixels; the box is centred on the origin, y grows downward, angles are
+// degrees.
 class TVettoreAnimato : public TComponent {
 public:
     explicit TVettoreAnimato(TComponent* owner = nullptr);
