@@ -330,13 +330,13 @@ struct CasoGolden {
     std::vector<std::string_view> argomenti;
 };
 
-class Golden : public ::testing::TestWithParam<CasoGolden> {};
+class CorseDiRiferimento : public ::testing::TestWithParam<CasoGolden> {};
 
 } // namespace
 
 // Runs of an independent model, value by value: within 1e-9 relative, with a
 // floor for values near zero, and angles of zero-length vectors left out.
-TEST_P(Golden, MatchesValueByValue)
+TEST_P(CorseDiRiferimento, MatchesValueByValue)
 {
     const CasoGolden& c = GetParam();
     std::ifstream file(std::string(TARVELO_SIM_GOLDEN_DIR) + "/" + c.file);
@@ -364,7 +364,7 @@ TEST_P(Golden, MatchesValueByValue)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Simulazione, Golden,
+    Simulazione, CorseDiRiferimento,
     ::testing::Values(
         CasoGolden{"headon-30-70.csv",
                    {"--massa1", "30", "--massa2", "70", "--velocita1", "120,0", "--velocita2", "40,180",

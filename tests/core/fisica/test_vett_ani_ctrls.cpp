@@ -18,7 +18,7 @@ namespace {
 
 // Two interacting bodies as the graphical window holds them: radius 30,
 // mass 20, each the other's partner, both running.
-class TwoBodies : public ::testing::Test {
+class DueCorpi : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -35,7 +35,7 @@ protected:
     TVettAniCtrls corpo2;
 };
 
-TEST_F(TwoBodies, WallAndContactInTheSameStepWithoutEvolutionEvents)
+TEST_F(DueCorpi, WallAndContactInTheSameStepWithoutEvolutionEvents)
 {
     // Body 1 meets the right wall while it overlaps body 2 at 160 by 1: it
     // stays where it was, and the reflected velocity (toward -x) is the one
@@ -95,9 +95,9 @@ struct CasoDistanza {
 
 void PrintTo(const CasoDistanza& c, std::ostream* os) { *os << c.nome; }
 
-class ContactDistance : public TwoBodies, public ::testing::WithParamInterface<CasoDistanza> {};
+class DistanzaDiContatto : public DueCorpi, public ::testing::WithParamInterface<CasoDistanza> {};
 
-TEST_P(ContactDistance, ContactOrMotion)
+TEST_P(DistanzaDiContatto, ContactOrMotion)
 {
     // Body 1 at the centre moving away from body 2 at 100 per second.
     const CasoDistanza& c = GetParam();
@@ -122,14 +122,14 @@ TEST_P(ContactDistance, ContactOrMotion)
 }
 
 // Centres exactly at the sum of the radii: no contact, the body moves on.
-INSTANTIATE_TEST_SUITE_P(VettAniCtrls, ContactDistance,
+INSTANTIATE_TEST_SUITE_P(VettAniCtrls, DistanzaDiContatto,
                          ::testing::Values(CasoDistanza{"at-exactly-60", 60, false},
                                            CasoDistanza{"at-60-and-a-half", 60.5, false}),
                          [](const auto& info) { return NomeCaso(info.param.nome); });
 
-class Approach : public TwoBodies, public ::testing::WithParamInterface<int> {};
+class Avvicinamento : public DueCorpi, public ::testing::WithParamInterface<int> {};
 
-TEST_P(Approach, AStepWithoutContactThenTheCollision)
+TEST_P(Avvicinamento, AStepWithoutContactThenTheCollision)
 {
     Scrivi(*corpo1.Posizione(), 61, 180);
     Scrivi(*corpo1.Velocita(), 200, 0);
@@ -148,10 +148,10 @@ TEST_P(Approach, AStepWithoutContactThenTheCollision)
     EXPECT_TRUE(PuntaVicina(*corpo2.Posizione(), 1, 0));
 }
 
-INSTANTIATE_TEST_SUITE_P(VettAniCtrls, Approach, ::testing::Values(1, 2),
+INSTANTIATE_TEST_SUITE_P(VettAniCtrls, Avvicinamento, ::testing::Values(1, 2),
                          [](const auto& info) { return "then_body_" + std::to_string(info.param) + "_ticks"; });
 
-TEST_F(TwoBodies, AStoppedBodyCanBeHitButDoesNotMoveByItself)
+TEST_F(DueCorpi, AStoppedBodyCanBeHitButDoesNotMoveByItself)
 {
     Scrivi(*corpo1.Posizione(), 59, 180);
     Scrivi(*corpo1.Velocita(), 200, 0);
@@ -167,7 +167,7 @@ TEST_F(TwoBodies, AStoppedBodyCanBeHitButDoesNotMoveByItself)
     EXPECT_TRUE(PuntaVicina(*corpo2.Posizione(), 1, 0));
 }
 
-TEST_F(TwoBodies, EvolutionWithStartFalseOnlyStopsTheTimer)
+TEST_F(DueCorpi, EvolutionWithStartFalseOnlyStopsTheTimer)
 {
     Scrivi(*corpo2.Posizione(), 50, 0); // in contact, were the body running
     corpo1.SetStart(false);
