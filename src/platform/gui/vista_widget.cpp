@@ -110,6 +110,30 @@ void TVistaWidget::DimenticaFondo()
     update();
 }
 
+void TVistaWidget::SetCache(bool attiva)
+{
+    cache_ = attiva;
+    // Whatever was kept may be stale by the time the cache is back on.
+    staticoValido_ = false;
+    fondoValido_ = false;
+    fondoDaMostrare_ = QRegion();
+    update();
+}
+
+void TVistaWidget::DisegnaDiretto(QPainter& painter, QSizeF dispositivo, double rapporto, double larghezza,
+                                  double altezza) const
+{
+    painter.fillRect(QRectF(QPointF(0, 0), dispositivo), palette().color(QPalette::Window));
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    TCanvasPainter canvas(painter, palette().color(QPalette::Window), TCanvasPainter::TOpacita::SulloSfondo);
+    if (statico_)
+        statico_(canvas, larghezza, altezza, rapporto);
+    if (fondo_)
+        fondo_(canvas, larghezza, altezza, rapporto);
+    primoPiano_(canvas, larghezza, altezza, rapporto);
+}
+
 void TVistaWidget::changeEvent(QEvent* event)
 {
     // The still part is painted in the window's colour, and its words (a
@@ -144,6 +168,10 @@ void TVistaWidget::DisegnaSu(QImage& destinazione, double rapporto) const
     const double larghezza = destinazione.width() / rapporto;
     const double altezza = destinazione.height() / rapporto;
     QPainter painter(&destinazione);
+    if (!cache_) {
+        DisegnaDiretto(painter, destinazione.size(), rapporto, larghezza, altezza);
+        return;
+    }
     painter.drawImage(QPointF(0, 0), Fondo(destinazione.size(), rapporto, larghezza, altezza));
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
@@ -195,6 +223,8 @@ QRegion TVistaWidget::Cambiamenti() const
 {
     if (!primoPiano_)
         return {};
+    if (!cache_)
+        return rect();
     const double rapporto = devicePixelRatioF();
     const QSize dispositivo = Dispositivo();
     if (!StaticoTenuto(dispositivo, rapporto))
@@ -239,6 +269,10 @@ void TVistaWidget::paintEvent(QPaintEvent* event)
     // resolution, never scaled from a smaller bitmap.
     const double rapporto = devicePixelRatioF();
     painter.scale(1.0 / rapporto, 1.0 / rapporto);
+    if (!cache_) {
+        DisegnaDiretto(painter, Dispositivo(), rapporto, width(), height());
+        return;
+    }
     painter.drawImage(QPointF(0, 0), Fondo(Dispositivo(), rapporto, width(), height()));
     // A picture grabbed or rendered elsewhere leaves the screen as it was:
     // only a repaint that is not sent to another device than the window's

@@ -10,6 +10,8 @@
 
 #include <functional>
 
+class QPainter;
+
 namespace tarvelo {
 
 // A drawing area that paints its picture afresh at every repaint, through a
@@ -54,6 +56,15 @@ public:
     // Drops the kept fondo: the next repaint draws it again.
     void DimenticaFondo();
 
+    // The repaint cache, on by default: the still part and fondo kept as
+    // images and drawn again only when their keys change, the discs copied
+    // from kept images, and a frame repainting only where the picture
+    // changed. Off, every repaint draws the whole picture afresh, with the
+    // painter's own discs, and every frame repaints the whole area: the
+    // reference that the cache is measured against.
+    void SetCache(bool attiva);
+    bool Cache() const { return cache_; }
+
     // Logical pixels where the picture may differ from what the last repaint
     // showed: where the background changed since, and where the moving part
     // was drawn then and would be drawn now, unless it would be drawn just
@@ -92,12 +103,17 @@ private:
     // each drawn again only when needed.
     const QImage& Statico(QSize dispositivo, double rapporto, double larghezza, double altezza) const;
     const QImage& Fondo(QSize dispositivo, double rapporto, double larghezza, double altezza) const;
+    // The whole picture straight onto painter, whose units are device
+    // pixels: the drawing without the cache.
+    void DisegnaDiretto(QPainter& painter, QSizeF dispositivo, double rapporto, double larghezza,
+                        double altezza) const;
 
     TDisegno statico_;
     TChiave chiaveStatico_;
     TDisegno fondo_;
     TChiave chiaveFondo_;
     TDisegno primoPiano_;
+    bool cache_ = true;
 
     mutable QImage staticoCache_;
     mutable bool staticoValido_ = false;

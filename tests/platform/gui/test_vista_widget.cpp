@@ -7,7 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <vector>
 
 using namespace tarvelo;
@@ -189,6 +191,55 @@ TEST(VistaWidget, TheBackgroundRedrawnWhereThePathWasEqualsOneDrawnAnew)
         stessa.Imposta(nuova);
         EXPECT_EQ(passoPasso, nuova.Immagine(dimensione, rapporto));
     }
+}
+
+namespace {
+
+// The largest difference of one colour channel between two pictures of one size.
+int MassimaDifferenza(const QImage& a, const QImage& b)
+{
+    int massima = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y);
+            const QRgb q = b.pixel(x, y);
+            massima = std::max({massima, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
+                                std::abs(qBlue(p) - qBlue(q))});
+        }
+    return massima;
+}
+
+} // namespace
+
+// Without the cache every repaint draws the whole picture, and it is the
+// picture the cache gives (the discs, copied with it, may differ by a shade
+// at their edges), whichever way the switch went last.
+TEST(VistaWidget, WithoutTheCacheTheSamePictureIsDrawnWhole)
+{
+    TVistaWidget vista;
+    vista.resize(160, 120);
+    Scena scena;
+    scena.Imposta(vista);
+    EXPECT_TRUE(vista.Cache());
+    const QImage conCache = vista.Immagine();
+
+    vista.SetCache(false);
+    EXPECT_EQ(vista.Cambiamenti(), QRegion(vista.rect()));
+    EXPECT_LE(MassimaDifferenza(vista.Immagine(), conCache), 2);
+
+    // A tick and a move while it is off: the cache, back on, shows them too.
+    scena.percorso.push_back({90, 80});
+    ++scena.versione;
+    scena.disco = {110, 70};
+    scena.cornice = true;
+    const QImage senzaCache = vista.Immagine();
+    EXPECT_GT(MassimaDifferenza(senzaCache, conCache), 2);
+    vista.SetCache(true);
+    EXPECT_LE(MassimaDifferenza(vista.Immagine(), senzaCache), 2);
+    // And at twice the pixels.
+    const QImage doppiaConCache = vista.Immagine(QSize(160, 120), 2.0);
+    vista.SetCache(false);
+    EXPECT_LE(MassimaDifferenza(vista.Immagine(QSize(160, 120), 2.0), doppiaConCache), 2);
 }
 
 TEST(CanvasIngombro, TheSameCallsGiveTheSameFingerprintAndAnyChangeAnother)
