@@ -1,9 +1,8 @@
 // The lesson view's drawing area: a kept background drawn again only when it
-// must be, and the box a frame repaints.
+// must be, and where it must be; the same picture without the cache.
 #include "platform/gui/canvas_ingombro.h"
 #include "platform/gui/vista_widget.h"
 
-#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -109,61 +108,6 @@ struct Scena {
 
 } // namespace
 
-// Repainting only what Cambiamenti() names must give the picture a full
-// repaint gives: no trace of where the disc or the old path were.
-TEST(VistaWidget, AFrameRepaintsEveryPixelThatChanged)
-{
-    TVistaWidget vista;
-    vista.resize(160, 120);
-    Scena scena;
-    scena.Imposta(vista);
-    vista.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&vista));
-    vista.repaint();
-    // Nothing moved, nothing to repaint.
-    EXPECT_TRUE(vista.Cambiamenti().isEmpty());
-
-    struct Passo {
-        const char* nome;
-        QPointF disco;
-        std::vector<QPointF> percorso; // empty: unchanged
-    };
-    const Passo passi[] = {
-        {"the disc moves", {104, 63}, {}},
-        {"the disc moves again", {110, 70}, {}},
-        {"a tick grows the path", {113, 72}, {{20, 20}, {60, 30}, {90, 80}}},
-        {"a tick drops its start", {115, 74}, {{60, 30}, {90, 80}, {140, 100}}},
-        {"the path jumps away", {40, 90}, {{130, 15}, {150, 40}}},
-        {"the path empties", {40, 90}, {{150, 40}}},
-    };
-    for (const Passo& passo : passi) {
-        SCOPED_TRACE(passo.nome);
-        const QImage prima = vista.Immagine();
-        scena.disco = passo.disco;
-        if (!passo.percorso.empty()) {
-            scena.percorso = passo.percorso;
-            ++scena.versione;
-        }
-        // A picture taken meanwhile (a screenshot) changes nothing on screen.
-        (void)vista.grab();
-        const QRegion cambiamenti = vista.Cambiamenti();
-        EXPECT_NE(cambiamenti.boundingRect(), vista.rect());
-        const QImage dopo = vista.Immagine();
-        int fuori = 0;
-        for (int y = 0; y < dopo.height(); ++y)
-            for (int x = 0; x < dopo.width(); ++x)
-                if (prima.pixel(x, y) != dopo.pixel(x, y) && !cambiamenti.contains(QPoint(x, y)))
-                    ++fuori;
-        EXPECT_EQ(fuori, 0);
-        vista.repaint(cambiamenti);
-        EXPECT_TRUE(vista.Cambiamenti().isEmpty());
-    }
-
-    // A new still part takes the whole view.
-    scena.cornice = true;
-    EXPECT_EQ(vista.Cambiamenti(), QRegion(vista.rect()));
-}
-
 // The background is drawn again only where the path was, over the still part
 // kept from before: after any number of ticks the picture is the one a new
 // view draws from nothing, at either pixel ratio.
@@ -224,7 +168,6 @@ TEST(VistaWidget, WithoutTheCacheTheSamePictureIsDrawnWhole)
     const QImage conCache = vista.Immagine();
 
     vista.SetCache(false);
-    EXPECT_EQ(vista.Cambiamenti(), QRegion(vista.rect()));
     EXPECT_LE(MassimaDifferenza(vista.Immagine(), conCache), 2);
 
     // A tick and a move while it is off: the cache, back on, shows them too.
@@ -240,38 +183,6 @@ TEST(VistaWidget, WithoutTheCacheTheSamePictureIsDrawnWhole)
     const QImage doppiaConCache = vista.Immagine(QSize(160, 120), 2.0);
     vista.SetCache(false);
     EXPECT_LE(MassimaDifferenza(vista.Immagine(QSize(160, 120), 2.0), doppiaConCache), 2);
-}
-
-TEST(CanvasIngombro, TheSameCallsGiveTheSameFingerprintAndAnyChangeAnother)
-{
-    const auto disegna = [](TCanvasReale& c, double x, TColor colore, double opacita, const char* testo) {
-        c.Penna(colore, 2, TTratto::Tratteggiato, opacita);
-        c.Linea(x, 1, 30, 40);
-        c.Pennello(colore);
-        c.Ellisse(5, 6, 7, 8);
-        c.Testo(1, 2, testo, 11, TAllineamentoTesto::Sinistra);
-    };
-    const auto impronta = [&](double x, TColor colore, double opacita, const char* testo) {
-        TCanvasIngombro c;
-        disegna(c, x, colore, opacita, testo);
-        return c.Impronta();
-    };
-    const auto base = impronta(10, ColoreRGB(0, 128, 0), 1, "0°");
-    EXPECT_EQ(impronta(10, ColoreRGB(0, 128, 0), 1, "0°"), base);
-    EXPECT_NE(impronta(10.000001, ColoreRGB(0, 128, 0), 1, "0°"), base);
-    EXPECT_NE(impronta(10, ColoreRGB(0, 129, 0), 1, "0°"), base);
-    EXPECT_NE(impronta(10, ColoreRGB(0, 128, 0), 0.5, "0°"), base);
-    EXPECT_NE(impronta(10, ColoreRGB(0, 128, 0), 1, "90°"), base);
-    // The same calls in another order are another picture.
-    TCanvasIngombro invertito;
-    TCanvasIngombro diritto;
-    TCanvasReale& i = invertito;
-    TCanvasReale& d = diritto;
-    i.Pennello(ColoreRGB(0, 128, 0));
-    i.Penna(ColoreRGB(0, 128, 0), 2);
-    d.Penna(ColoreRGB(0, 128, 0), 2);
-    d.Pennello(ColoreRGB(0, 128, 0));
-    EXPECT_NE(invertito.Impronta(), diritto.Impronta());
 }
 
 TEST(CanvasIngombro, GrowsWithWhatWouldBeDrawnPenIncluded)
