@@ -164,7 +164,7 @@ void BM_Corsa(benchmark::State& state)
     valori[TCampo::IntVel2] = 230;
     valori[TCampo::AngVel2] = 203;
     TSorgenteValori sorgente(valori);
-    sistema.Carica(sorgente);
+    CaricaImpostazioni(sorgente, sistema);
 
     for (auto _ : state)
         benchmark::DoNotOptimize(sistema.Periodo());

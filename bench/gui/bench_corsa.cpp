@@ -13,10 +13,12 @@
 //    steps and the display tick with all that the windows do at it,
 //    the graphs' update included.
 //
-//   tarvelo_bench_corsa [WALL] [DIR] [SPEED]
+//   tarvelo_bench_corsa [WALL] [DIR] [SPEED] [--valori] [--senza-cache]
 //       with DIR (or "-" for none), also saves the graphical, data and graphs
 //       windows as PNG pictures at the end; with SPEED (0.25, 0.5, 1, 2 or 4)
-//       the run goes at that speed, and the nominal figures scale with it
+//       the run goes at that speed, and the nominal figures scale with it;
+//       --valori also shows each arrow's value and the readout on the
+//       picture, --senza-cache turns the picture's repaint cache off
 #include "app/avvio.h"
 #include "app/form_anteprima.h"
 #include "app/form_dati.h"
@@ -113,6 +115,12 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     const double secondi = argc > 1 ? std::atof(argv[1]) : 10.0;
     const double velocita = argc > 3 ? std::atof(argv[3]) : 1.0;
+    bool valori = false;
+    bool senzaCache = false;
+    for (int i = 4; i < argc; ++i) {
+        valori = valori || std::strcmp(argv[i], "--valori") == 0;
+        senzaCache = senzaCache || std::strcmp(argv[i], "--senza-cache") == 0;
+    }
 
     QApplication app(argc, argv);
     // The windows' remembered places stay out of the user's settings.
@@ -126,6 +134,9 @@ int main(int argc, char** argv)
     ImpostaSistemaInMoto();
     FormAnteprima->Button4->click(); // guides on
     FormAnteprima->SetScieVisibili(true);
+    FormAnteprima->SetValoriVisibili(valori);
+    FormAnteprima->SetPannelloValoriVisibile(valori);
+    FormAnteprima->Image1->SetCache(!senzaCache);
     if (!FormAnteprima->Grafici().Mostra()) {
         std::fprintf(stderr, "%s\n", FormAnteprima->Grafici().Errore().toLocal8Bit().constData());
         return 1;
@@ -182,6 +193,8 @@ int main(int argc, char** argv)
     std::printf("wall time                 %8.3f s\n", parete);
     const double nominali = parete * velocita;
     std::printf("speed                     %8.2fx\n", velocita);
+    std::printf("picture                   %s, repaint cache %s\n", valori ? "values and readout" : "no values",
+                senzaCache ? "off" : "on");
     std::printf("steps                     %8llu  (%.2f%% of %.0f nominal)\n", passi,
                 100.0 * static_cast<double>(passi) / (nominali * 100.0), nominali * 100.0);
     std::printf("display ticks             %8.0f  (%.2f%% of %.0f nominal)\n", tickDisplay,

@@ -3,8 +3,9 @@
 //    guides, the trails and the spring on, drawn into an image as a repaint
 //    draws it: between two display ticks (the kept background copied, what
 //    moves drawn over it), and right after one (the trails drawn anew over the
-//    kept box, scale bar and legend); then the same with each arrow's value
-//    and the readout on;
+//    kept box, scale bar and legend), and without the repaint cache (the
+//    whole picture drawn afresh, as every frame then draws it); then the same
+//    with each arrow's value and the readout on;
 //  - one update of the graphs with ten minutes of history (6000 points per
 //    series): the history thinned and handed to the charts, then the same
 //    followed by the window's repaint; the cursor moved over a chart.
@@ -138,6 +139,10 @@ int main(int argc, char** argv)
             FormAnteprima->Image1->DisegnaSu(schermo, rapporto);
         });
         std::printf("  after a display tick   %8.1f us median\n", nuovo);
+        FormAnteprima->Image1->SetCache(false);
+        const double senza = MedianaUs(prove, [&schermo, rapporto] { FormAnteprima->Image1->DisegnaSu(schermo, rapporto); });
+        FormAnteprima->Image1->SetCache(true);
+        std::printf("  without the cache      %8.1f us median\n", senza);
     }
     // The same with each arrow's value and the readout on the picture.
     FormAnteprima->SetValoriVisibili(true);
@@ -151,6 +156,10 @@ int main(int argc, char** argv)
             FormAnteprima->Image1->DisegnaSu(schermo, rapporto);
         });
         std::printf("    after a display tick   %6.1f us median\n", nuovo);
+        FormAnteprima->Image1->SetCache(false);
+        const double senza = MedianaUs(prove, [&schermo, rapporto] { FormAnteprima->Image1->DisegnaSu(schermo, rapporto); });
+        FormAnteprima->Image1->SetCache(true);
+        std::printf("    without the cache      %6.1f us median\n", senza);
     }
     FormAnteprima->SetValoriVisibili(false);
     FormAnteprima->SetPannelloValoriVisibile(false);

@@ -34,7 +34,7 @@ void BM_Passo(benchmark::State& state)
     TSistema& s = simulazione.Sistema();
     const TOpzioniSim o = LeggiOpzioni(argomentiCorsa);
     TSorgenteValori sorgente(o.Valori);
-    s.Carica(sorgente);
+    CaricaImpostazioni(sorgente, s);
     for (auto _ : state)
         s.Passo();
     state.SetItemsProcessed(state.iterations() * 2);
@@ -92,7 +92,7 @@ void BM_Periodo(benchmark::State& state)
     TSistema& s = simulazione.Sistema();
     const TOpzioniSim o = LeggiOpzioni(argomentiCorsa);
     TSorgenteValori sorgente(o.Valori);
-    s.Carica(sorgente);
+    CaricaImpostazioni(sorgente, s);
     s.Passo();
     for (auto _ : state)
         benchmark::DoNotOptimize(s.Periodo());

@@ -2,6 +2,7 @@
 
 #include "core/fisica/sistema.h"
 #include "core/fisica/vett_ani_ctrls.h"
+#include "core/lezione/caricamento.h"
 #include "platform/timer.h"
 
 #include <cmath>
@@ -22,7 +23,7 @@ TCorsa::~TCorsa() = default;
 
 void TCorsa::Avvia(TSorgenteImpostazioni& sorgente)
 {
-    sistema_.Carica(sorgente);
+    CaricaImpostazioni(sorgente, sistema_);
     storia_.Svuota();
     storia_.Aggiungi(sistema_.Istantanea());
     mostrato_ = 0;

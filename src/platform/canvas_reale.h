@@ -1,6 +1,6 @@
 #pragma once
 
-#include "canvas.h"
+#include "colore.h"
 
 #include <string_view>
 

@@ -26,7 +26,7 @@ int EseguiSimulazione(const TOpzioniSim& opzioni, std::ostream& uscita, std::ost
 {
     TSimulazione simulazione;
     TSorgenteValori sorgente(opzioni.Valori);
-    simulazione.Sistema().Carica(sorgente);
+    CaricaImpostazioni(sorgente, simulazione.Sistema());
 
     TScrittoreCsv csv(uscita);
     csv.ScriviIntestazione();

@@ -628,7 +628,7 @@ TEST_F(Run, TheClockStepsTheSystemAsTheBatchRunnerDoes)
     const TValoriImpostazioni valori = CorsaDiProva();
     sim::TSimulazione lotto;
     TSorgenteValori sorgente(valori);
-    lotto.Sistema().Carica(sorgente);
+    CaricaImpostazioni(sorgente, lotto.Sistema());
     std::string attese;
     std::string mostrate;
     for (std::size_t i = 1; i < viste.size(); ++i) {

@@ -124,7 +124,7 @@ TEST_F(Lesson, EachStepIsOneDisplayPeriodOfTheBatchRunner)
     valori[TCampo::CoeffElast2] = 0.6;
     sim::TSimulazione lotto;
     TSorgenteValori sorgente(valori);
-    lotto.Sistema().Carica(sorgente);
+    CaricaImpostazioni(sorgente, lotto.Sistema());
 
     for (int passo = 1; passo <= 40; ++passo) {
         azioni->Passo->trigger();

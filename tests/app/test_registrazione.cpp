@@ -91,7 +91,7 @@ TEST_F(Recording, TheRowsAreTheBatchRunnersForTheSameRun)
     valori[TCampo::AccVerso2] = 15;
     sim::TSimulazione lotto;
     TSorgenteValori sorgente(valori);
-    lotto.Sistema().Carica(sorgente);
+    CaricaImpostazioni(sorgente, lotto.Sistema());
     std::string atteso(IntestazioneCsv);
     atteso += '\n';
     for (std::uint64_t tick = 1; tick <= 26; ++tick)

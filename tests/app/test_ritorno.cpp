@@ -59,7 +59,7 @@ protected:
         const TValoriImpostazioni valori = CorsaDiProva();
         sim::TSimulazione lotto;
         TSorgenteValori sorgente(valori);
-        lotto.Sistema().Carica(sorgente);
+        CaricaImpostazioni(sorgente, lotto.Sistema());
         std::vector<std::string> righe;
         for (int i = 0; i < n; ++i)
             righe.push_back(Riga(lotto.Periodo()));

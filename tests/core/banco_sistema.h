@@ -16,7 +16,7 @@ struct TBancoSistema {
     void Avvia(const TValoriImpostazioni& valori)
     {
         TSorgenteValori sorgente(valori);
-        sistema.Carica(sorgente);
+        CaricaImpostazioni(sorgente, sistema);
     }
 
     // One display period: the body steps, then the display tick.

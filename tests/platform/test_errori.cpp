@@ -9,7 +9,7 @@
 using namespace tarvelo;
 
 // The newest installer is in force; each one gives back the handler it found.
-TEST(ErrorHandler, InstallersNestAndRestoreWhatTheyFound)
+TEST(GestoreErrori, InstallersNestAndRestoreWhatTheyFound)
 {
     std::vector<std::string> esterno;
     std::vector<std::string> interno;
@@ -31,7 +31,7 @@ TEST(ErrorHandler, InstallersNestAndRestoreWhatTheyFound)
 
 // A handler that fails itself still leaves the message on standard error, and
 // a handler's error never escapes the event loop's call.
-TEST(ErrorHandler, AFailingHandlerFallsBackToStandardError)
+TEST(GestoreErrori, AFailingHandlerFallsBackToStandardError)
 {
     const TInstallaGestoreErrori rotto([](const std::string&) { throw std::runtime_error("no"); });
     testing::internal::CaptureStderr();

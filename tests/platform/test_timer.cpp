@@ -1,5 +1,7 @@
-// The timer's hold and speed factor: the host's hand on the real clock,
-// which never changes the interval the physics counts.
+// The timer: its hold and speed factor, the host's hand on the real clock
+// which never changes the interval the physics counts, and what becomes of an
+// error thrown at a tick.
+#include "platform/errori.h"
 #include "platform/timer.h"
 
 #include <QCoreApplication>
@@ -11,6 +13,8 @@
 #include <cmath>
 #include <limits>
 #include <memory>
+#include <string>
+#include <vector>
 
 using namespace tarvelo;
 
@@ -109,6 +113,30 @@ TEST_F(Orologio, AFractionalPeriodKeepsTicking)
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     EXPECT_GE(tick, 20);
     EXPECT_TRUE(timer.IsRunning());
+}
+
+// An error thrown by what a tick calls is reported as the program reports
+// any error, and the clock keeps ticking.
+TEST_F(Orologio, AnErrorInTheHandlerIsReportedAndTheTimerGoesOn)
+{
+    std::vector<std::string> segnalati;
+    const TInstallaGestoreErrori cattura([&](const std::string& m) { segnalati.push_back(m); });
+    std::vector<TComponent*> mittenti;
+    timer.SetOnTimer([&](TComponent* mittente) {
+        mittenti.push_back(mittente);
+        throw EConvertError("'abc' non è un numero valido");
+    });
+    QElapsedTimer limite;
+    limite.start();
+    QTimer sveglia;
+    sveglia.start(5);
+    while (segnalati.size() < 2 && limite.elapsed() < 10000)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    timer.SetEnabled(false);
+
+    ASSERT_GE(segnalati.size(), 2u);
+    EXPECT_EQ(segnalati[0], "'abc' non è un numero valido");
+    EXPECT_EQ(mittenti[0], &timer);
 }
 
 } // namespace

@@ -116,7 +116,7 @@ void Corri(const std::string& esempio, const char* secondi, TCorsa& corsa)
 
 } // namespace
 
-TEST(Examples, AtLeastNineEachWithATitleAndTwoLinesToObserve)
+TEST(Esempi, AtLeastNineEachWithATitleAndTwoLinesToObserve)
 {
     const std::vector<std::string> nomi = NomiEsempi();
     EXPECT_GE(nomi.size(), 9u);
@@ -135,7 +135,7 @@ TEST(Examples, AtLeastNineEachWithATitleAndTwoLinesToObserve)
 // The files in the source tree are the ones inside the program, byte for
 // byte in the form the program itself writes, so a lesson saved from an
 // example compares equal to it.
-TEST(Examples, ShippedFilesAreAllInsideAndWrittenAsTheProgramWritesThem)
+TEST(Esempi, ShippedFilesAreAllInsideAndWrittenAsTheProgramWritesThem)
 {
     const QStringList file = QDir(QString::fromStdString(prove::PercorsoCompilato(TARVELO_ESEMPI_DIR))).entryList({"*.tarvelo"}, QDir::Files, QDir::Name);
     std::vector<std::string> nomiFile;
@@ -151,7 +151,7 @@ TEST(Examples, ShippedFilesAreAllInsideAndWrittenAsTheProgramWritesThem)
     }
 }
 
-TEST(Examples, AnUnknownNameIsRefused)
+TEST(Esempi, AnUnknownNameIsRefused)
 {
     for (const char* nome : {"", "orbite", "../esempi/orbita", "orbita.tarvelo"}) {
         SCOPED_TRACE(nome);
@@ -159,11 +159,11 @@ TEST(Examples, AnUnknownNameIsRefused)
     }
 }
 
-class Example : public ::testing::TestWithParam<std::string> {};
+class Esempio : public ::testing::TestWithParam<std::string> {};
 
 // Ten seconds of the batch runner, as a user would run them: every number
 // of every row finite, both bodies inside the box.
-TEST_P(Example, RunsTenSecondsFiniteAndInsideTheBox)
+TEST_P(Esempio, RunsTenSecondsFiniteAndInsideTheBox)
 {
     const TScenario scenario = LeggiEsempio(GetParam());
     TCorsa corsa;
@@ -178,12 +178,12 @@ TEST_P(Example, RunsTenSecondsFiniteAndInsideTheBox)
 
 // The same run looked at after every body step, where a body could leave the
 // box and come back between two rows.
-TEST_P(Example, StaysInsideTheBoxAfterEveryStep)
+TEST_P(Esempio, StaysInsideTheBoxAfterEveryStep)
 {
     const TScenario scenario = LeggiEsempio(GetParam());
     TSimulazione simulazione;
     TSorgenteValori sorgente(scenario.Valori);
-    simulazione.Sistema().Carica(sorgente);
+    CaricaImpostazioni(sorgente, simulazione.Sistema());
     const TVettAniCtrls& c1 = simulazione.Sistema().Corpo1();
     const TVettAniCtrls& c2 = simulazione.Sistema().Corpo2();
     for (int passo = 1; passo <= 1000; ++passo) {
@@ -198,7 +198,7 @@ TEST_P(Example, StaysInsideTheBoxAfterEveryStep)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Examples, Example, ::testing::ValuesIn(NomiEsempi()),
+INSTANTIATE_TEST_SUITE_P(Esempi, Esempio, ::testing::ValuesIn(NomiEsempi()),
                          [](const auto& info) { return NomeTest(info.param); });
 
 namespace {
@@ -468,7 +468,7 @@ const TAffermazione Affermazioni[] = {
 
 } // namespace
 
-TEST(Examples, EachHasItsDescriptionChecked)
+TEST(Esempi, EachHasItsDescriptionChecked)
 {
     std::vector<std::string> controllati;
     for (const TAffermazione& a : Affermazioni)
@@ -476,9 +476,9 @@ TEST(Examples, EachHasItsDescriptionChecked)
     EXPECT_EQ(controllati, NomiEsempi());
 }
 
-class ExampleClaim : public ::testing::TestWithParam<TAffermazione> {};
+class PromessaEsempio : public ::testing::TestWithParam<TAffermazione> {};
 
-TEST_P(ExampleClaim, ShowsWhatItsDescriptionSays)
+TEST_P(PromessaEsempio, ShowsWhatItsDescriptionSays)
 {
     SCOPED_TRACE(LeggiEsempio(GetParam().Esempio).Descrizione);
     TCorsa corsa;
@@ -486,5 +486,5 @@ TEST_P(ExampleClaim, ShowsWhatItsDescriptionSays)
     GetParam().Controlla(corsa);
 }
 
-INSTANTIATE_TEST_SUITE_P(Examples, ExampleClaim, ::testing::ValuesIn(Affermazioni),
+INSTANTIATE_TEST_SUITE_P(Esempi, PromessaEsempio, ::testing::ValuesIn(Affermazioni),
                          [](const auto& info) { return NomeTest(info.param.Esempio); });

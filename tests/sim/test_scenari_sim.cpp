@@ -38,7 +38,7 @@ Esito Programma(const std::vector<std::string>& argomenti)
     return e;
 }
 
-class RunnerScenarios : public ::testing::Test {
+class ScenariSim : public ::testing::Test {
 protected:
     void SetUp() override { ASSERT_TRUE(cartella.isValid()); }
 
@@ -50,7 +50,7 @@ protected:
 } // namespace
 
 // What --salva-scenario writes, --scenario runs exactly as the options did.
-TEST_F(RunnerScenarios, ASavedScenarioRunsAsItsOptionsDid)
+TEST_F(ScenariSim, ASavedScenarioRunsAsItsOptionsDid)
 {
     const std::vector<std::string> impostazioni = {"--massa1", "30", "--velocita1", "120.5,10", "--molla",
                                                    "--costante-molla", "0.3", "--attrito2", "0.25",
@@ -77,7 +77,7 @@ TEST_F(RunnerScenarios, ASavedScenarioRunsAsItsOptionsDid)
 
 // The program's view of a lesson (the graphs' series) is nothing to the
 // runner: it reads the file and writes the same rows.
-TEST_F(RunnerScenarios, AScenariosViewChangesNoRow)
+TEST_F(ScenariSim, AScenariosViewChangesNoRow)
 {
     TScenario scenario = LeggiEsempio("urto-frontale");
     SalvaScenario(scenario, cartella.filePath("senza.tarvelo"));
@@ -91,7 +91,7 @@ TEST_F(RunnerScenarios, AScenariosViewChangesNoRow)
     EXPECT_EQ(con.uscita, senza.uscita);
 }
 
-TEST_F(RunnerScenarios, OptionsAfterAScenarioChangeItsValues)
+TEST_F(ScenariSim, OptionsAfterAScenarioChangeItsValues)
 {
     TScenario scenario = LeggiEsempio("oscillatore-a-molla");
     ASSERT_TRUE(scenario.Valori.Molla());
@@ -106,7 +106,7 @@ TEST_F(RunnerScenarios, OptionsAfterAScenarioChangeItsValues)
     EXPECT_EQ(o.TickVisualizzazione, 30u);
 }
 
-TEST_F(RunnerScenarios, ABadScenarioIsAnOptionErrorOnOneLine)
+TEST_F(ScenariSim, ABadScenarioIsAnOptionErrorOnOneLine)
 {
     QFile file(cartella.filePath("rotto.tarvelo"));
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
@@ -120,7 +120,7 @@ TEST_F(RunnerScenarios, ABadScenarioIsAnOptionErrorOnOneLine)
                               "non -2\n");
 }
 
-TEST_F(RunnerScenarios, SavingRefusesWhatARunWouldRefuseAndSaysWhyAFileCannotBeWritten)
+TEST_F(ScenariSim, SavingRefusesWhatARunWouldRefuseAndSaysWhyAFileCannotBeWritten)
 {
     const Esito valore = Programma({"--elastico2", "1.5", "--salva-scenario", Percorso("x.tarvelo")});
     EXPECT_EQ(valore.stato, 2);
@@ -137,7 +137,7 @@ TEST_F(RunnerScenarios, SavingRefusesWhatARunWouldRefuseAndSaysWhyAFileCannotBeW
     EXPECT_EQ(std::count(cartellaMancante.errori.begin(), cartellaMancante.errori.end(), '\n'), 1);
 }
 
-TEST_F(RunnerScenarios, TheListOfExamplesGivesEachNameAndTitle)
+TEST_F(ScenariSim, TheListOfExamplesGivesEachNameAndTitle)
 {
     const Esito e = Programma({"--massa1", "3", "--elenco-esempi", "--non-letta"});
     ASSERT_EQ(e.stato, 0) << e.errori;

@@ -209,7 +209,7 @@ TEST(Simulazione, StopRule)
         TOpzioniSim o = LeggiOpzioni(std::vector<std::string_view>{"--velocita1", "100,0", "--attrito1", c.attrito});
         TSorgenteValori sorgente(o.Valori);
         TSistema& sistema = s.Sistema();
-        sistema.Carica(sorgente);
+        CaricaImpostazioni(sorgente, sistema);
         sistema.Passo();
         sistema.Passo();
         EXPECT_EQ(sistema.Corpo1().Start(), !c.fermo);
@@ -227,7 +227,7 @@ TEST(Simulazione, ConstantPullTowardThePartner)
     TOpzioniSim o = LeggiOpzioni(std::vector<std::string_view>{"--acc-verso2", "1000"});
     TSorgenteValori sorgente(o.Valori);
     TSistema& sistema = s.Sistema();
-    sistema.Carica(sorgente);
+    CaricaImpostazioni(sorgente, sistema);
     std::string testo(IntestazioneCsv);
     testo += '\n';
     AggiungiRigaCsv(testo, sistema.Periodo());
@@ -391,13 +391,13 @@ struct CasoGolden {
     std::vector<std::string_view> argomenti;
 };
 
-class Golden : public ::testing::TestWithParam<CasoGolden> {};
+class CorseDiRiferimento : public ::testing::TestWithParam<CasoGolden> {};
 
 } // namespace
 
 // Runs of an independent model, value by value: within 1e-9 relative, with a
 // floor for values near zero, and angles of zero-length vectors left out.
-TEST_P(Golden, MatchesValueByValue)
+TEST_P(CorseDiRiferimento, MatchesValueByValue)
 {
     const CasoGolden& c = GetParam();
     std::ifstream file(prove::PercorsoCompilato(TARVELO_SIM_GOLDEN_DIR) + "/" + c.file);
@@ -425,7 +425,7 @@ TEST_P(Golden, MatchesValueByValue)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Simulazione, Golden,
+    Simulazione, CorseDiRiferimento,
     ::testing::Values(
         CasoGolden{"headon-30-70.csv",
                    {"--massa1", "30", "--massa2", "70", "--velocita1", "120,0", "--velocita2", "40,180",

@@ -1,6 +1,6 @@
 #include "sistema.h"
 
-#include "core/lezione/caricamento.h"
+#include "definizione.h"
 #include "function_vett.h"
 #include "numeri.h"
 #include "progetto.h"
@@ -31,14 +31,14 @@ TSistema::TSistema(TVettAniCtrls& corpo1, TVettAniCtrls& corpo2) : corpo1_(corpo
     corpo2_.Timer()->SetSospeso(true);
 }
 
-void TSistema::Carica(TSorgenteImpostazioni& sorgente)
+void TSistema::Carica(const TDefinizioneSistema& definizione)
 {
     // A copy: a listener may leave while it hears.
     for (TOsservatoreSistema* o : std::vector(osservatori_))
         o->AvvioCorsa();
     passi_ = 0;
     tick_ = 0;
-    CaricaImpostazioni(sorgente, corpo1_, corpo2_, interazione_);
+    ScriviDefinizione(definizione, corpo1_, corpo2_, interazione_);
     // Until the first step, the accelerations shown are the ones it will use.
     for (int i = 0; i < 2; ++i) {
         const auto termine = TermineInterazione(Corpo(i), i, interazione_);

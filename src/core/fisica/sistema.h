@@ -12,7 +12,7 @@
 
 namespace tarvelo {
 
-class TSorgenteImpostazioni;
+struct TDefinizioneSistema;
 class TVettAniCtrls;
 
 // A run stopped by the system because a step would have taken a value past
@@ -84,9 +84,10 @@ public:
     TSistema& operator=(const TSistema&) = delete;
 
     // A run starts: the listeners hear of it, then both bodies and the
-    // interaction are loaded (see CaricaImpostazioni; an error thrown by the
-    // source stops the loading where it is).
-    void Carica(TSorgenteImpostazioni& sorgente);
+    // interaction take what the definition gives (ScriviDefinizione), and
+    // the accelerations shown become those the first step will use. The
+    // settings reach it through CaricaImpostazioni.
+    void Carica(const TDefinizioneSistema& definizione);
 
     // One step of the run, IntervalloCorpi long: both interaction terms from
     // one set of positions, then body 1 steps, then body 2 (each while its

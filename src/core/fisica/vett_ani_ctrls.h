@@ -5,7 +5,8 @@
 namespace tarvelo {
 
 // A body that knows one partner body: it bounces off the walls like any body,
-// and when it touches its partner it resolves an elastic collision for both.
+// and when it touches its partner it resolves the collision for both, with
+// the mean of their elastic coefficients as restitution.
 class TVettAniCtrls : public TVettoreAnimato {
 public:
     explicit TVettAniCtrls(TComponent* owner = nullptr);
@@ -19,7 +20,8 @@ public:
     TVettoreAnimato* ControlledVettAni() { return controlledVettAni_; }
     void SetControlledVettAni(TVettoreAnimato* partner) { controlledVettAni_ = partner; }
 
-    // The collision's restitution is the mean of the two bodies' coefficients.
+    // From 0 (the pair moves on together along the line of centres) to 1
+    // (elastic); a collision takes the mean of the two bodies' coefficients.
     double CoeffElastico() const { return coeffElastico_; }
     void SetCoeffElastico(double value) { coeffElastico_ = value; }
 
@@ -36,9 +38,10 @@ public:
     using TVettoreAnimato::Evolution;
     void Evolution(TVettore& spostamento, unsigned intervallo) override;
 
-    // Collision along the line of centres: vA and mA are the partner's
-    // velocity and mass, vB and mB this body's. Sets both velocities and
-    // pushes the bodies apart by the whole overlap each, when they overlap.
+    // The collision along the line of centres, with the mean elastic
+    // coefficient as restitution: vA and mA are the partner's velocity and
+    // mass, vB and mB this body's. Sets both velocities and pushes the bodies
+    // apart by the whole overlap each, when they overlap.
     virtual void UrtoElastico(TVettore& vA, TVettore& vB, double mA, double mB);
 
 private:

@@ -1,7 +1,9 @@
 #include "caricamento.h"
 
 #include "controlli.h"
+#include "core/fisica/definizione.h"
 #include "core/fisica/interazione.h"
+#include "core/fisica/sistema.h"
 #include "core/fisica/vett_ani_ctrls.h"
 #include "core/fisica/vettore.h"
 
@@ -13,32 +15,56 @@ namespace tarvelo {
 
 namespace {
 
-// Writes one loaded value where it belongs.
-void Scrivi(TCampo campo, double v, TVettAniCtrls& corpo1, TVettAniCtrls& corpo2,
-            TImpostazioniInterazione& interazione)
+// Puts one loaded value in the definition, where the physics takes it.
+void Scrivi(TCampo campo, double v, TDefinizioneSistema& definizione)
 {
     using enum TCampo;
-    TVettAniCtrls& corpo = Descrizione(campo).Corpo == 1 ? corpo1 : corpo2;
+    TDefinizioneCorpo& corpo = definizione.Corpi[Descrizione(campo).Corpo == 1 ? 0 : 1];
+    TDefinizioneInterazione& interazione = definizione.Interazione;
     switch (campo) {
-    case Raggio1: case Raggio2: corpo.SetRaggio(v); break;
-    case Massa1: case Massa2: corpo.SetMassa(v); break;
-    case IntPos1: case IntPos2: corpo.Posizione()->SetIntensita(v); break;
-    case AngPos1: case AngPos2: corpo.Posizione()->SetAngolo(v); break;
-    case IntVel1: case IntVel2: corpo.Velocita()->SetIntensita(v); break;
-    case AngVel1: case AngVel2: corpo.Velocita()->SetAngolo(v); break;
-    case IntAcc1: case IntAcc2: corpo.Accelerazione()->SetIntensita(v); break;
-    case AngAcc1: case AngAcc2: corpo.Accelerazione()->SetAngolo(v); break;
-    case CoeffElast1: case CoeffElast2: corpo.SetCoeffElastico(v); break;
-    case AttVisc1: case AttVisc2:
-        corpo.SetCoeffAttritoViscoso(v);
-        // The last field of a body: it starts at once.
-        corpo.SetStart(true);
-        break;
+    case Raggio1: case Raggio2: corpo.Raggio = v; break;
+    case Massa1: case Massa2: corpo.Massa = v; break;
+    case IntPos1: case IntPos2: corpo.IntPosizione = v; break;
+    case AngPos1: case AngPos2: corpo.AngPosizione = v; break;
+    case IntVel1: case IntVel2: corpo.IntVelocita = v; break;
+    case AngVel1: case AngVel2: corpo.AngVelocita = v; break;
+    case IntAcc1: case IntAcc2: corpo.IntAccelerazione = v; break;
+    case AngAcc1: case AngAcc2: corpo.AngAccelerazione = v; break;
+    case CoeffElast1: case CoeffElast2: corpo.CoeffElastico = v; break;
+    case AttVisc1: case AttVisc2: corpo.CoeffAttritoViscoso = v; break;
     case AccVerso2: interazione.AccVerso2 = v; break;
     case AccVerso1: interazione.AccVerso1 = v; break;
     case LungMolla: interazione.LungMolla = v; break;
     case ConstMolla: interazione.ConstMolla = v; break;
     case Molla: case Molla2: case ConstMolla2: case LungMolla2: break;
+    }
+}
+
+// Reads the fields into definizione in the loading order, each checked as it
+// is read: the first that fails throws, and definizione keeps what came
+// before it.
+void Leggi(TSorgenteImpostazioni& sorgente, const TVettAniCtrls& corpo1, TDefinizioneSistema& definizione)
+{
+    // The table lists the fields in the loading order. One spring for the
+    // pair: only body 1's copy of its fields is read. The step is the
+    // system's, whatever the bodies' own timers hold.
+    TContestoControlli contesto;
+    contesto.Larghezza = corpo1.AreaRight() - corpo1.AreaLeft();
+    contesto.Altezza = corpo1.AreaBottom() - corpo1.AreaTop();
+    for (const TDescrizioneCampo& campo : CampiImpostazione()) {
+        if (!campo.Caricato)
+            continue;
+        if (campo.Casella) {
+            const bool molla = sorgente.Casella(campo);
+            definizione.Interazione.MollaAttiva = molla;
+            contesto.Letti.SetMolla(molla);
+            continue;
+        }
+        const double valore = sorgente.Numero(campo);
+        if (const auto atteso = ControllaValore(campo.Campo, valore, contesto))
+            throw EImpostazioneNonValida(campo.Campo, MessaggioCampo(campo.Campo, sorgente.Testo(campo), *atteso));
+        Scrivi(campo.Campo, valore, definizione);
+        contesto.Letto(campo.Campo, valore);
     }
 }
 
@@ -73,26 +99,26 @@ bool TSorgenteValori::Casella(const TDescrizioneCampo& campo)
 void CaricaImpostazioni(TSorgenteImpostazioni& sorgente, TVettAniCtrls& corpo1, TVettAniCtrls& corpo2,
                         TImpostazioniInterazione& interazione)
 {
-    // The table lists the fields in the loading order. One spring for the
-    // pair: only body 1's copy of its fields is read. The step is the
-    // system's, whatever the bodies' own timers hold.
-    TContestoControlli contesto;
-    contesto.Larghezza = corpo1.AreaRight() - corpo1.AreaLeft();
-    contesto.Altezza = corpo1.AreaBottom() - corpo1.AreaTop();
-    for (const TDescrizioneCampo& campo : CampiImpostazione()) {
-        if (!campo.Caricato)
-            continue;
-        if (campo.Casella) {
-            interazione.MollaAttiva = sorgente.Casella(campo);
-            contesto.Letti.SetMolla(interazione.MollaAttiva);
-            continue;
-        }
-        const double valore = sorgente.Numero(campo);
-        if (const auto atteso = ControllaValore(campo.Campo, valore, contesto))
-            throw EImpostazioneNonValida(campo.Campo, MessaggioCampo(campo.Campo, sorgente.Testo(campo), *atteso));
-        Scrivi(campo.Campo, valore, corpo1, corpo2, interazione);
-        contesto.Letto(campo.Campo, valore);
+    TDefinizioneSistema definizione;
+    try {
+        Leggi(sorgente, corpo1, definizione);
+    } catch (...) {
+        ScriviDefinizione(definizione, corpo1, corpo2, interazione);
+        throw;
     }
+    ScriviDefinizione(definizione, corpo1, corpo2, interazione);
+}
+
+void CaricaImpostazioni(TSorgenteImpostazioni& sorgente, TSistema& sistema)
+{
+    TDefinizioneSistema definizione;
+    try {
+        Leggi(sorgente, sistema.Corpo1(), definizione);
+    } catch (...) {
+        sistema.Carica(definizione);
+        throw;
+    }
+    sistema.Carica(definizione);
 }
 
 } // namespace tarvelo

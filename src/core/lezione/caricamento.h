@@ -8,6 +8,7 @@
 
 namespace tarvelo {
 
+class TSistema;
 class TVettAniCtrls;
 struct TImpostazioniInterazione;
 
@@ -56,11 +57,16 @@ std::string MessaggioCampo(TCampo campo, const std::string& testo, const std::st
 // Loads a run from the settings: body 1, Start := true, body 2, Start := true,
 // then the interaction settings, in the order of "Avvia" after the display
 // timer has been switched on (that step is the caller's). Each value is
-// written as soon as it is read, so an error thrown by the source leaves every
-// earlier write in place and none of the later ones. Each value is checked as
-// it is read (ControllaValore): one the run cannot take throws
-// EImpostazioneNonValida at that point, in the same way.
+// checked as it is read (ControllaValore); one the run cannot take, or an
+// error thrown by the source, ends the loading there: every earlier value is
+// written, none of the later ones, and a body starts only once all its
+// fields are in (then EImpostazioneNonValida, or the source's error, goes on
+// to the caller).
 void CaricaImpostazioni(TSorgenteImpostazioni& sorgente, TVettAniCtrls& corpo1, TVettAniCtrls& corpo2,
                         TImpostazioniInterazione& interazione);
+
+// The same into a system, as a run starts (TSistema::Carica, with what was
+// read: its listeners hear of the start even when a field fails).
+void CaricaImpostazioni(TSorgenteImpostazioni& sorgente, TSistema& sistema);
 
 } // namespace tarvelo

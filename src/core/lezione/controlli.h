@@ -25,19 +25,21 @@ struct TContestoControlli {
 
 // What is wrong with valore for campo, said as what is expected ("serve un
 // numero maggiore di 0", in the language in force), or nothing when it is
-// acceptable. The checks, in the
-// order of the loading: mass > 0; radius > 0 and 2 × radius shorter than both
-// sides of the box, and two radii whose discs can lie apart in it; a start
-// position whose disc lies inside the box (touching a wall is allowed; checked
-// at the angle, once the intensity and the radius are known), and for body 2
-// one whose disc does not overlap body 1's (touching is allowed; named at the
-// angle too); friction ≥ 0; elastic coefficient from 0 to 1; spring
-// rest length and constant ≥ 0 and, with the spring on, a constant the step
-// can follow: ω × dt < 1 with ω² = constant × (1/m1 + 1/m2). Vectors and the
-// pulls take any finite value, as long as what the display derives from them
-// stays finite too: each body's kinetic energy and momentum (checked at its
-// speed), their totals, and with the spring on its energy and the mechanical
-// energy (checked at the constant).
+// acceptable. The checks, in the order of the loading:
+// - mass > 0;
+// - radius > 0, 2 × radius shorter than both sides of the box, and two
+//   radii whose discs can lie apart in it;
+// - a start position whose disc lies inside the box, touching a wall allowed
+//   (checked at the angle, once the intensity and the radius are known), and
+//   for body 2 one whose disc does not overlap body 1's, touching allowed
+//   (named at the angle too);
+// - friction ≥ 0; elastic coefficient from 0 to 1;
+// - the spring's rest length and constant ≥ 0 and, with the spring on, a
+//   constant the step can follow: ω × dt < 1 with ω² = constant × (1/m1 + 1/m2);
+// - vectors and the pulls: any finite value, as long as what the display
+//   derives from them stays finite too: each body's kinetic energy and
+//   momentum (checked at its speed), their totals, and with the spring on its
+//   energy and the mechanical energy (checked at the constant).
 std::optional<std::string> ControllaValore(TCampo campo, double valore, const TContestoControlli& contesto);
 
 // The sum of two radii from which two discs can no longer lie apart in a box

@@ -2,7 +2,6 @@
 
 #include "controlli.h"
 #include "testo_campo.h"
-#include "core/disegno/vista.h"
 #include "core/fisica/vettore.h"
 
 #include <algorithm>
@@ -254,8 +253,10 @@ TValoriImpostazioni Trascina(const TValoriImpostazioni& valori, TPresa presa, TP
         }
         voluto = {altro.X + dx / l * (r + rAltro), altro.Y + dy / l * (r + rAltro)};
     }
-    const double mezzaL = TVista::LarghezzaScatola / 2 - r;
-    const double mezzaA = TVista::AltezzaScatola / 2 - r;
+    // The box that the run's checks hold a start position to.
+    const TContestoControlli scatola;
+    const double mezzaL = scatola.Larghezza / 2 - r;
+    const double mezzaA = scatola.Altezza / 2 - r;
     voluto.X = std::clamp(voluto.X, -mezzaL, mezzaL);
     voluto.Y = std::clamp(voluto.Y, -mezzaA, mezzaA);
 

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 
 namespace tarvelo {
 
@@ -14,28 +13,8 @@ double LarghezzaMassima(std::string_view testo, double altezza)
 }
 } // namespace
 
-void TCanvasIngombro::Mescola(std::string_view testo)
-{
-    for (const char c : testo) {
-        impronta_ ^= static_cast<unsigned char>(c);
-        impronta_ *= 1099511628211ull; // FNV-1a's prime
-    }
-}
-
-void TCanvasIngombro::Mescola(int chiamata, std::initializer_list<double> valori)
-{
-    char byte[sizeof(double)];
-    impronta_ ^= static_cast<std::uint64_t>(chiamata);
-    impronta_ *= 1099511628211ull;
-    for (const double v : valori) {
-        std::memcpy(byte, &v, sizeof byte);
-        Mescola(std::string_view(byte, sizeof byte));
-    }
-}
-
 void TCanvasIngombro::Penna(TColor colore, double spessore, TTratto tratto, double opacita)
 {
-    Mescola(1, {double(colore), spessore, double(static_cast<int>(tratto)), opacita});
     spessore_ = spessore > 0 ? spessore : 0;
     if (inoltra_ != nullptr)
         inoltra_->Penna(colore, spessore, tratto, opacita);
@@ -43,7 +22,6 @@ void TCanvasIngombro::Penna(TColor colore, double spessore, TTratto tratto, doub
 
 void TCanvasIngombro::Pennello(TColor colore, double opacita)
 {
-    Mescola(2, {double(colore), opacita});
     if (inoltra_ != nullptr)
         inoltra_->Pennello(colore, opacita);
 }
@@ -61,7 +39,6 @@ void TCanvasIngombro::Aggiungi(QRectF box)
 
 void TCanvasIngombro::Rettangolo(double sinistra, double alto, double destra, double basso)
 {
-    Mescola(3, {sinistra, alto, destra, basso});
     Aggiungi(QRectF(QPointF(sinistra, alto), QPointF(destra, basso)));
     if (inoltra_ != nullptr)
         inoltra_->Rettangolo(sinistra, alto, destra, basso);
@@ -69,7 +46,6 @@ void TCanvasIngombro::Rettangolo(double sinistra, double alto, double destra, do
 
 void TCanvasIngombro::Ellisse(double cx, double cy, double raggioX, double raggioY)
 {
-    Mescola(4, {cx, cy, raggioX, raggioY});
     Aggiungi(QRectF(cx - raggioX, cy - raggioY, 2 * raggioX, 2 * raggioY));
     if (inoltra_ != nullptr)
         inoltra_->Ellisse(cx, cy, raggioX, raggioY);
@@ -77,7 +53,6 @@ void TCanvasIngombro::Ellisse(double cx, double cy, double raggioX, double raggi
 
 void TCanvasIngombro::Linea(double x1, double y1, double x2, double y2)
 {
-    Mescola(5, {x1, y1, x2, y2});
     Aggiungi(QRectF(QPointF(x1, y1), QPointF(x2, y2)));
     if (inoltra_ != nullptr)
         inoltra_->Linea(x1, y1, x2, y2);
@@ -85,7 +60,6 @@ void TCanvasIngombro::Linea(double x1, double y1, double x2, double y2)
 
 void TCanvasIngombro::Arco(double cx, double cy, double raggio, double inizio, double ampiezza)
 {
-    Mescola(6, {cx, cy, raggio, inizio, ampiezza});
     Aggiungi(QRectF(cx - raggio, cy - raggio, 2 * raggio, 2 * raggio));
     if (inoltra_ != nullptr)
         inoltra_->Arco(cx, cy, raggio, inizio, ampiezza);
@@ -94,8 +68,6 @@ void TCanvasIngombro::Arco(double cx, double cy, double raggio, double inizio, d
 void TCanvasIngombro::Testo(double x, double y, std::string_view testo, double altezza,
                             TAllineamentoTesto allineamento)
 {
-    Mescola(7, {x, y, altezza, double(static_cast<int>(allineamento))});
-    Mescola(testo);
     const double larghezza = LarghezzaMassima(testo, altezza);
     double x0 = x;
     if (allineamento == TAllineamentoTesto::Centro)

@@ -4,16 +4,12 @@
 
 #include <QRectF>
 
-#include <cstdint>
-#include <initializer_list>
-
 namespace tarvelo {
 
 // A canvas that grows the box that what it was asked to draw would cover, pen
-// widths included: what a view must repaint. It also sums up every call in a
-// fingerprint: two drawings with the same fingerprint are, but for a
-// vanishingly unlikely collision, the same picture. It draws nothing itself,
-// and passes every call on to inoltra when there is one.
+// widths included: where a kept picture must be put back before it is drawn
+// again. It draws nothing itself, and passes every call on to inoltra when
+// there is one.
 class TCanvasIngombro : public TCanvasReale {
 public:
     explicit TCanvasIngombro(TCanvasReale* inoltra = nullptr) : inoltra_(inoltra) {}
@@ -29,17 +25,13 @@ public:
 
     // Device pixels; empty while nothing was drawn.
     QRectF Ingombro() const { return ingombro_; }
-    std::uint64_t Impronta() const { return impronta_; }
 
 private:
     void Aggiungi(QRectF box);
-    void Mescola(int chiamata, std::initializer_list<double> valori);
-    void Mescola(std::string_view testo);
 
     TCanvasReale* inoltra_;
     double spessore_ = 0;
     QRectF ingombro_;
-    std::uint64_t impronta_ = 14695981039346656037ull; // FNV-1a's offset basis
 };
 
 } // namespace tarvelo

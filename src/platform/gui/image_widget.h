@@ -1,52 +1,45 @@
 #pragma once
 
-#include "platform/canvas.h"
+#include "platform/colore.h"
 
 #include <QColor>
 #include <QImage>
-#include <QPoint>
 #include <QWidget>
+
+#include <optional>
 
 namespace tarvelo {
 
-// An image control: a persistent picture the size of the widget, drawn through
-// its canvas and shown as it is. Until the first drawing it holds no picture
-// (every pixel transparent), so the window's background shows through.
-class TImageWidget : public QWidget, public TImage, private TCanvas {
+// A colour swatch: the whole control in one colour, as the settings and data
+// windows show the colours of the picture. Until it is given a colour it
+// paints nothing, so the window's background shows through.
+class TImageWidget : public QWidget {
     Q_OBJECT
 public:
     explicit TImageWidget(QWidget* parent = nullptr);
 
-    // Pixels.
-    int Width() const override { return width(); }
-    int Height() const override { return height(); }
-    TCanvas& Canvas() override { return *this; }
+    std::optional<TColor> Colore() const { return colore_; }
+    void SetColore(TColor colore);
 
-    // The picture as drawn so far; null before the first drawing.
-    const QImage& Immagine() const { return buffer_; }
+    // The swatch as it paints now, at the control's size; null until it has
+    // a colour.
+    QImage Immagine() const;
 
-    // clBtnFace becomes this widget's window colour; any other theme colour too.
-    QColor Risolvi(TColor colour) const;
+    // clBtnFace becomes this widget's window colour (as it stands when the
+    // swatch paints); any other theme colour too.
+    QColor Risolvi(TColor colore) const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    // Rectangles and ellipses take the right and bottom bounds as exclusive.
-    void SetPenColor(TColor colour) override;
-    void SetBrushColor(TColor colour) override;
-    void FillRect(int left, int top, int right, int bottom) override;
-    void Ellipse(int left, int top, int right, int bottom) override;
-    void MoveTo(int x, int y) override;
-    void LineTo(int x, int y) override;
-
-    // The picture, grown to the widget's current size, keeping what was drawn.
-    QImage& Superficie();
-
-    TColor pen_ = ColoreRGB(0, 0, 0);
-    TColor brush_ = ColoreRGB(255, 255, 255);
-    QPoint penPos_;
-    QImage buffer_;
+    std::optional<TColor> colore_;
 };
+
+// Fills the swatch with colore.
+inline void Riempi(TImageWidget& campione, TColor colore)
+{
+    campione.SetColore(colore);
+}
 
 } // namespace tarvelo

@@ -3,7 +3,6 @@
 #include "canvas_ingombro.h"
 #include "canvas_painter.h"
 
-#include <QBackingStore>
 #include <QEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -94,9 +93,7 @@ const QImage& TVistaWidget::Fondo(QSize dispositivo, double rapporto, double lar
         TCanvasIngombro ingombro(&canvas);
         if (fondo_)
             fondo_(ingombro, larghezza, altezza, rapporto);
-        const QRect nuovo = ingombro.Ingombro().toAlignedRect() & immagine;
-        fondoDaMostrare_ += QRegion(Logico(QRectF(ripristino), rapporto)) + Logico(QRectF(nuovo), rapporto);
-        ingombroFondo_ = nuovo;
+        ingombroFondo_ = ingombro.Ingombro().toAlignedRect() & immagine;
         chiaveFondoCache_ = chiave;
         versioneStaticoFondo_ = versioneStatico_;
         fondoValido_ = true;
@@ -108,6 +105,29 @@ void TVistaWidget::DimenticaFondo()
 {
     fondoValido_ = false;
     update();
+}
+
+void TVistaWidget::SetCache(bool attiva)
+{
+    cache_ = attiva;
+    // Whatever was kept may be stale by the time the cache is back on.
+    staticoValido_ = false;
+    fondoValido_ = false;
+    update();
+}
+
+void TVistaWidget::DisegnaDiretto(QPainter& painter, QSizeF dispositivo, double rapporto, double larghezza,
+                                  double altezza) const
+{
+    painter.fillRect(QRectF(QPointF(0, 0), dispositivo), palette().color(QPalette::Window));
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    TCanvasPainter canvas(painter, palette().color(QPalette::Window), TCanvasPainter::TOpacita::SulloSfondo);
+    if (statico_)
+        statico_(canvas, larghezza, altezza, rapporto);
+    if (fondo_)
+        fondo_(canvas, larghezza, altezza, rapporto);
+    primoPiano_(canvas, larghezza, altezza, rapporto);
 }
 
 void TVistaWidget::changeEvent(QEvent* event)
@@ -144,6 +164,10 @@ void TVistaWidget::DisegnaSu(QImage& destinazione, double rapporto) const
     const double larghezza = destinazione.width() / rapporto;
     const double altezza = destinazione.height() / rapporto;
     QPainter painter(&destinazione);
+    if (!cache_) {
+        DisegnaDiretto(painter, destinazione.size(), rapporto, larghezza, altezza);
+        return;
+    }
     painter.drawImage(QPointF(0, 0), Fondo(destinazione.size(), rapporto, larghezza, altezza));
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
@@ -176,41 +200,6 @@ QSize TVistaWidget::Dispositivo() const
     return {static_cast<int>(std::ceil(width() * rapporto)), static_cast<int>(std::ceil(height() * rapporto))};
 }
 
-QRect TVistaWidget::Logico(QRectF dispositivo, double rapporto) const
-{
-    if (dispositivo.isEmpty())
-        return {};
-    return QRectF(dispositivo.topLeft() / rapporto, dispositivo.bottomRight() / rapporto).toAlignedRect();
-}
-
-TVistaWidget::TPrimoPiano TVistaWidget::PrimoPiano() const
-{
-    const double rapporto = devicePixelRatioF();
-    TCanvasIngombro canvas;
-    primoPiano_(canvas, width(), height(), rapporto);
-    return {Logico(canvas.Ingombro(), rapporto), canvas.Impronta()};
-}
-
-QRegion TVistaWidget::Cambiamenti() const
-{
-    if (!primoPiano_)
-        return {};
-    const double rapporto = devicePixelRatioF();
-    const QSize dispositivo = Dispositivo();
-    if (!StaticoTenuto(dispositivo, rapporto))
-        return rect();
-    (void)Fondo(dispositivo, rapporto, width(), height());
-    // Pictures made at other sizes leave nothing to show here.
-    fondoDaMostrare_ &= rect();
-    // A run whose bodies stand still, or a clock slower than the frames,
-    // leaves the picture as it is: nothing to repaint.
-    const TPrimoPiano ora = PrimoPiano();
-    if (fondoDaMostrare_.isEmpty() && ora.Impronta == primoPianoMostrato_.Impronta
-        && ora.Ingombro == primoPianoMostrato_.Ingombro)
-        return {};
-    return fondoDaMostrare_ + ora.Ingombro + primoPianoMostrato_.Ingombro;
-}
-
 void TVistaWidget::Fotogramma()
 {
     if (!isVisible() || !continua_ || !continua_()) {
@@ -218,19 +207,13 @@ void TVistaWidget::Fotogramma()
         update();
         return;
     }
-    // Between two display ticks only the bodies, their arrows and the trails'
-    // ends move: repainting just where they were and are saves most of the
-    // frame. At a tick the trails change too, where they were and are; a new
-    // still part (the guides, the size) takes it all. One rectangle around
-    // it all: under a clip of several rectangles Qt's raster engine copies the
-    // background span by span and clips every line, which costs more than the
-    // larger area.
-    const QRegion cambiamenti = Cambiamenti();
-    if (!cambiamenti.isEmpty())
-        update(cambiamenti.boundingRect());
+    // The whole area: working out at every frame the part that changed (the
+    // box of what moves, and whether anything moved at all) cost the running
+    // program more than repainting the rest of the kept picture.
+    update();
 }
 
-void TVistaWidget::paintEvent(QPaintEvent* event)
+void TVistaWidget::paintEvent(QPaintEvent*)
 {
     if (!primoPiano_)
         return;
@@ -239,27 +222,16 @@ void TVistaWidget::paintEvent(QPaintEvent* event)
     // resolution, never scaled from a smaller bitmap.
     const double rapporto = devicePixelRatioF();
     painter.scale(1.0 / rapporto, 1.0 / rapporto);
+    if (!cache_) {
+        DisegnaDiretto(painter, Dispositivo(), rapporto, width(), height());
+        return;
+    }
     painter.drawImage(QPointF(0, 0), Fondo(Dispositivo(), rapporto, width(), height()));
-    // A picture grabbed or rendered elsewhere leaves the screen as it was:
-    // only a repaint that is not sent to another device than the window's
-    // backing store shows.
-    const QPaintDevice* destinazione = redirected(nullptr);
-    QBackingStore* negozio = backingStore();
-    const bool schermo = destinazione == nullptr || negozio == nullptr || destinazione == negozio->paintDevice();
-    // What this repaint leaves of a background that changed since the frame
-    // asked for it shows at the next frame.
-    if (schermo)
-        fondoDaMostrare_ -= event->region();
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
     TCanvasPainter canvas(painter, palette().color(QPalette::Window), TCanvasPainter::TOpacita::SulloSfondo);
     canvas.SetDischi(&dischi_);
-    // The bodies may have moved since the frame asked for this repaint: the
-    // next frame repaints where they were drawn, not where they were asked for.
-    TCanvasIngombro ingombro(&canvas);
-    primoPiano_(ingombro, width(), height(), rapporto);
-    if (schermo)
-        primoPianoMostrato_ = {Logico(ingombro.Ingombro(), rapporto), ingombro.Impronta()};
+    primoPiano_(canvas, width(), height(), rapporto);
 }
 
 } // namespace tarvelo

@@ -4,11 +4,12 @@
 #include "platform/gui/dischi.h"
 
 #include <QImage>
-#include <QRegion>
 #include <QTimer>
 #include <QWidget>
 
 #include <functional>
+
+class QPainter;
 
 namespace tarvelo {
 
@@ -54,17 +55,17 @@ public:
     // Drops the kept fondo: the next repaint draws it again.
     void DimenticaFondo();
 
-    // Logical pixels where the picture may differ from what the last repaint
-    // showed: where the background changed since, and where the moving part
-    // was drawn then and would be drawn now, unless it would be drawn just
-    // the same; the whole widget after a change of the still part or of the
-    // size. Empty when nothing changed.
-    QRegion Cambiamenti() const;
+    // The repaint cache, on by default: the still part and fondo kept as
+    // images and drawn again only when their keys change, and the discs
+    // copied from kept images. Off, every repaint draws the whole picture
+    // afresh with the painter's own discs: the reference that the cache is
+    // measured against.
+    void SetCache(bool attiva);
+    bool Cache() const { return cache_; }
 
     // Repaints at once and then at the screen's rate for as long as continua()
-    // holds and the widget is visible; each frame asks again. A frame repaints
-    // only where the moving part was and now is, and where fondo changed;
-    // nothing when nothing moved.
+    // holds and the widget is visible; each frame asks again and repaints the
+    // whole area.
     void Anima(std::function<bool()> continua);
     bool Animata() const { return fotogrammi_.isActive(); }
     // Milliseconds between frames: the screen's refresh rate, at least 50 Hz.
@@ -77,27 +78,23 @@ protected:
 private:
     void Fotogramma();
     QSize Dispositivo() const;
-    // The moving part as it would be drawn now: the box it covers, in
-    // logical pixels, and the fingerprint of its drawing.
-    struct TPrimoPiano {
-        QRect Ingombro;
-        quint64 Impronta = 0;
-    };
-    TPrimoPiano PrimoPiano() const;
-    // Device pixels to the logical pixels that hold them.
-    QRect Logico(QRectF dispositivo, double rapporto) const;
     // Whether the kept still part is the one to show at this size and ratio.
     bool StaticoTenuto(QSize dispositivo, double rapporto) const;
     // The still part, then the background over it, at this size and ratio,
     // each drawn again only when needed.
     const QImage& Statico(QSize dispositivo, double rapporto, double larghezza, double altezza) const;
     const QImage& Fondo(QSize dispositivo, double rapporto, double larghezza, double altezza) const;
+    // The whole picture straight onto painter, whose units are device
+    // pixels: the drawing without the cache.
+    void DisegnaDiretto(QPainter& painter, QSizeF dispositivo, double rapporto, double larghezza,
+                        double altezza) const;
 
     TDisegno statico_;
     TChiave chiaveStatico_;
     TDisegno fondo_;
     TChiave chiaveFondo_;
     TDisegno primoPiano_;
+    bool cache_ = true;
 
     mutable QImage staticoCache_;
     mutable bool staticoValido_ = false;
@@ -113,14 +110,9 @@ private:
     mutable quint64 versioneStaticoFondo_ = 0;
     // Device pixels fondo drew over the still part, in fondoCache_.
     mutable QRect ingombroFondo_;
-    // Logical pixels where the background changed and the screen has not yet
-    // been repainted.
-    mutable QRegion fondoDaMostrare_;
 
     // The bodies' discs, copied at every frame rather than drawn.
     mutable TDischi dischi_;
-    // The moving part as the last repaint drew it.
-    TPrimoPiano primoPianoMostrato_;
     std::function<bool()> continua_;
     QTimer fotogrammi_;
 };

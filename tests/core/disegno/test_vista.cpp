@@ -113,7 +113,7 @@ INSTANTIATE_TEST_SUITE_P(
                       CasoVista{"tall_view_bars_above_and_below", 500, 800, 1.5, 1.5, 0, 300}),
     [](const auto& info) { return std::string(info.param.nome); });
 
-TEST(EmptyVista, AViewWithoutAreaDrawsOnlyItsBackground)
+TEST(VistaVuota, AViewWithoutAreaDrawsOnlyItsBackground)
 {
     for (const TVista& v : {TVista(0, 400, 1), TVista(500, -3, 1), TVista(500, 400, 0)}) {
         TCanvasRealeRegistratore canvas;

@@ -49,7 +49,7 @@ bool DentroLaScatola(const TOsservazioneCorpo& c, double raggio)
 
 // A light disc on a heavy one at rest, head-on: they part with the velocities
 // of an elastic collision, 10 → -81.82 and 100 → +18.18, and never lock.
-TEST(Physics, LightOnHeavyHeadOnSeparates)
+TEST(Fisica, LightOnHeavyHeadOnSeparates)
 {
     Banco b([](TValoriImpostazioni& v) {
         v[TCampo::Massa1] = 10;
@@ -68,7 +68,7 @@ TEST(Physics, LightOnHeavyHeadOnSeparates)
 
 // Equal masses at several speeds used to lock together at contact: the first
 // body stops, the second carries the whole velocity away.
-TEST(Physics, EqualMassesExchangeVelocitiesAtAnySpeed)
+TEST(Fisica, EqualMassesExchangeVelocitiesAtAnySpeed)
 {
     for (const double velocita : {50.0, 100.0, 200.0}) {
         SCOPED_TRACE(velocita);
@@ -82,7 +82,7 @@ TEST(Physics, EqualMassesExchangeVelocitiesAtAnySpeed)
 
 // Coefficients 0: the pair leaves the collision with one common velocity, the
 // centre of mass's, and moves on together.
-TEST(Physics, PerfectlyInelasticPairMovesOnTogether)
+TEST(Fisica, PerfectlyInelasticPairMovesOnTogether)
 {
     Banco b([](TValoriImpostazioni& v) {
         v[TCampo::Massa1] = 30;
@@ -101,7 +101,7 @@ TEST(Physics, PerfectlyInelasticPairMovesOnTogether)
 
 // A 1000 px step (100000 px/s) would leave the box: the body is put back
 // against the wall and stays inside for good.
-TEST(Physics, AThousandPixelStepStaysInTheBox)
+TEST(Fisica, AThousandPixelStepStaysInTheBox)
 {
     Banco b([](TValoriImpostazioni& v) {
         v[TCampo::IntVel1] = 100000;
@@ -119,7 +119,7 @@ TEST(Physics, AThousandPixelStepStaysInTheBox)
 // A frictionless spring alone for a minute: no wall and no collision is met,
 // so the mechanical energy stays within 2 % of its first value and the total
 // momentum stays zero.
-TEST(Physics, SpringAloneKeepsEnergyAndMomentum)
+TEST(Fisica, SpringAloneKeepsEnergyAndMomentum)
 {
     Banco b([](TValoriImpostazioni& v) { v.SetMolla(true); });
     const TOsservazione primo = b.Avanza(0.1);
@@ -137,7 +137,7 @@ TEST(Physics, SpringAloneKeepsEnergyAndMomentum)
 
 // With an elastic pair and no friction, bouncing around the box for a while
 // keeps the kinetic energy; the momentum changes only at the walls.
-TEST(Physics, ElasticCollisionsKeepTheKineticEnergy)
+TEST(Fisica, ElasticCollisionsKeepTheKineticEnergy)
 {
     Banco b([](TValoriImpostazioni& v) {
         v[TCampo::Massa1] = 30;
@@ -161,7 +161,7 @@ TEST(Physics, ElasticCollisionsKeepTheKineticEnergy)
 // last finite state with a message, and nothing not finite is ever observed.
 // A pull of 1e300 px/s² gives 1e296 px/s after a step, whose energy with a
 // mass of 1e20 passes what a double holds.
-TEST(Physics, ARunThatWouldOverflowStopsAtItsLastFiniteState)
+TEST(Fisica, ARunThatWouldOverflowStopsAtItsLastFiniteState)
 {
     Banco b([](TValoriImpostazioni& v) {
         v[TCampo::Massa1] = 1e20;
@@ -183,7 +183,7 @@ TEST(Physics, ARunThatWouldOverflowStopsAtItsLastFiniteState)
 // one of two phases, so the tops alternate between two heights (the release
 // point and 3.2 px above it, here); each of the two stays where it was, to a
 // hundredth of a pixel, for a minute.
-TEST(Physics, BouncingBallsKeepTheHeightOfTheirBounces)
+TEST(Fisica, BouncingBallsKeepTheHeightOfTheirBounces)
 {
     Banco b([](TValoriImpostazioni& v) {
         v[TCampo::Massa1] = 10;
@@ -222,7 +222,7 @@ TEST(Physics, BouncingBallsKeepTheHeightOfTheirBounces)
 
 // Settings that pass every check, drawn at random: after every step of every
 // run both discs lie inside the box, walls, contacts and pulls included.
-TEST(Physics, RandomSettingsThatPassTheChecksKeepBothBodiesInTheBox)
+TEST(Fisica, RandomSettingsThatPassTheChecksKeepBothBodiesInTheBox)
 {
     std::mt19937_64 caso(20261216);
     const auto tra = [&caso](double a, double b) { return std::uniform_real_distribution<double>(a, b)(caso); };

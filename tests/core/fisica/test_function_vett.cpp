@@ -43,9 +43,9 @@ struct CasoVettoriale {
 
 void PrintTo(const CasoVettoriale& c, std::ostream* os) { *os << c.nome; }
 
-class VectorOperations : public ::testing::TestWithParam<CasoVettoriale> {};
+class OperazioniVettori : public ::testing::TestWithParam<CasoVettoriale> {};
 
-TEST_P(VectorOperations, Result)
+TEST_P(OperazioniVettori, Result)
 {
     const CasoVettoriale& c = GetParam();
     TVettore a;
@@ -78,7 +78,7 @@ TEST_P(VectorOperations, Result)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    FunctionVett, VectorOperations,
+    FunctionVett, OperazioniVettori,
     ::testing::Values(
         CasoVettoriale{"sum-3-4", Operazione::Somma, {3, 0}, {4, 90}, 0, {5, 53.13}, 0.005},
         CasoVettoriale{"sum-of-opposites", Operazione::Somma, {5, 0}, {-5, 0}, 0, {0, 0}, 0},

@@ -79,7 +79,7 @@ TEST_F(Osservabili, KineticEnergyIsHalfMassTimesSpeedSquaredSummed)
     EXPECT_DOUBLE_EQ(EnergiaCineticaTotale(corpo1, corpo2), 2500 + 240);
 }
 
-TEST(ElapsedTime, EachDisplayTickAddsItsInterval)
+TEST(TempoTrascorso, EachDisplayTickAddsItsInterval)
 {
     double t = 0;
     t = TempoDopoTick(100, t);

@@ -54,17 +54,17 @@ const CasoTesto casi[] = {
     {"minus-infinity", -Inf, 10, 2, "      -Inf"},
 };
 
-class TestoFissoCases : public ::testing::TestWithParam<CasoTesto> {};
+class CasiTestoFisso : public ::testing::TestWithParam<CasoTesto> {};
 
 } // namespace
 
-TEST_P(TestoFissoCases, Text)
+TEST_P(CasiTestoFisso, Text)
 {
     const CasoTesto& c = GetParam();
     EXPECT_EQ(TestoFisso(c.valore, c.larghezza, c.decimali), c.atteso);
 }
 
-INSTANTIATE_TEST_SUITE_P(TestoFisso, TestoFissoCases, ::testing::ValuesIn(casi),
+INSTANTIATE_TEST_SUITE_P(TestoFisso, CasiTestoFisso, ::testing::ValuesIn(casi),
                          [](const auto& info) {
                              std::string nome = info.param.nome;
                              for (char& c : nome)

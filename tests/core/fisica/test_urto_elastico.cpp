@@ -33,7 +33,7 @@ Punto Componenti(const TVettore& v)
 }
 
 // The body whose Evolution found the contact, and its partner; radii 30.
-class Collision : public ::testing::Test {
+class Urto : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -77,9 +77,9 @@ struct CasoUrto {
 
 void PrintTo(const CasoUrto& c, std::ostream* os) { *os << c.nome; }
 
-class ElasticResponse : public Collision, public ::testing::WithParamInterface<CasoUrto> {};
+class RispostaElastica : public Urto, public ::testing::WithParamInterface<CasoUrto> {};
 
-TEST_P(ElasticResponse, VelocitiesAndPositions)
+TEST_P(RispostaElastica, VelocitiesAndPositions)
 {
     const CasoUrto& c = GetParam();
     Disponi(c.massaCorpo, c.posCorpo, c.velCorpo, c.massaPartner, c.posPartner, c.velPartner);
@@ -106,7 +106,7 @@ TEST_P(ElasticResponse, VelocitiesAndPositions)
 const double k45 = 60 / M_SQRT2; // each component of 60 at 45 degrees
 
 INSTANTIATE_TEST_SUITE_P(
-    VettAniCtrls, ElasticResponse,
+    VettAniCtrls, RispostaElastica,
     ::testing::Values(
         // Touching (overlap 0): neither body moves.
         CasoUrto{"head-on-equal-masses", 20, {-30, 0}, {100, 0}, 20, {30, 0}, {0, 0},
@@ -146,7 +146,7 @@ struct CasoMasse {
 
 void PrintTo(const CasoMasse& c, std::ostream* os) { *os << c.nome; }
 
-class ExtremeMasses : public Collision, public ::testing::WithParamInterface<CasoMasse> {};
+class MasseEstreme : public Urto, public ::testing::WithParamInterface<CasoMasse> {};
 
 bool TuttoFinito(const TVettAniCtrls& c)
 {
@@ -157,7 +157,7 @@ bool TuttoFinito(const TVettAniCtrls& c)
     return true;
 }
 
-TEST_P(ExtremeMasses, NoNonFiniteValueAndBothPushedBack)
+TEST_P(MasseEstreme, NoNonFiniteValueAndBothPushedBack)
 {
     const CasoMasse& c = GetParam();
     // Overlap 10, body moving into the partner, which moves across the line.
@@ -182,7 +182,7 @@ TEST_P(ExtremeMasses, NoNonFiniteValueAndBothPushedBack)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    VettAniCtrls, ExtremeMasses,
+    VettAniCtrls, MasseEstreme,
     ::testing::Values(CasoMasse{"zero-and-zero", 0, 0, false}, CasoMasse{"one-and-minus-one", 1, -1, false},
                       CasoMasse{"minus-one-and-one", -1, 1, false}, CasoMasse{"huge-opposite", 1e308, -1e308, false},
                       CasoMasse{"tiniest-opposite", 5e-324, -5e-324, false},
@@ -191,7 +191,7 @@ INSTANTIATE_TEST_SUITE_P(
                       CasoMasse{"huge-against-one", 1, 1e308, true}),
     [](const auto& info) { return NomeCaso(info.param.nome); });
 
-TEST_F(Collision, EqualHugeMassesExchangeLikeAnyMasses)
+TEST_F(Urto, EqualHugeMassesExchangeLikeAnyMasses)
 {
     // The sum of the masses is formed at extended precision, so 1e308 + 1e308
     // is no overflow: equal huge masses exchange along the line like any pair.
@@ -207,7 +207,7 @@ TEST_F(Collision, EqualHugeMassesExchangeLikeAnyMasses)
     EXPECT_TRUE(PuntaVicina(*partner.Velocita(), 0, 30));
 }
 
-TEST_F(Collision, MassesSummingToZeroDuringAStep)
+TEST_F(Urto, MassesSummingToZeroDuringAStep)
 {
     // The same outcome when the contact is found by a tick.
     Disponi(1, {-25, 0}, {100, 0}, -1, {25, 0}, {0, 30});
@@ -224,7 +224,7 @@ TEST_F(Collision, MassesSummingToZeroDuringAStep)
 // The restitution is the mean of the two coefficients: along the line of
 // centres the relative velocity comes out reversed and scaled by it, across
 // the line nothing changes, and momentum is kept in every case.
-TEST_F(Collision, RestitutionIsTheMeanOfTheTwoCoefficients)
+TEST_F(Urto, RestitutionIsTheMeanOfTheTwoCoefficients)
 {
     struct Caso {
         double coeffCorpo;

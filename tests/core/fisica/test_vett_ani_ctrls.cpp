@@ -20,7 +20,7 @@ namespace {
 
 // Two interacting bodies as the graphical window holds them: radius 30,
 // mass 20, each the other's partner, both running.
-class TwoBodies : public ::testing::Test {
+class DueCorpi : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -37,7 +37,7 @@ protected:
     TVettAniCtrls corpo2;
 };
 
-TEST_F(TwoBodies, WallAndContactInTheSameStepWithoutEvolutionEvents)
+TEST_F(DueCorpi, WallAndContactInTheSameStepWithoutEvolutionEvents)
 {
     // Body 1 meets the right wall while it overlaps body 2 at 160 by 1: it
     // stays where it was, and the reflected velocity (toward -x) is the one
@@ -97,9 +97,9 @@ struct CasoDistanza {
 
 void PrintTo(const CasoDistanza& c, std::ostream* os) { *os << c.nome; }
 
-class ContactDistance : public TwoBodies, public ::testing::WithParamInterface<CasoDistanza> {};
+class DistanzaDiContatto : public DueCorpi, public ::testing::WithParamInterface<CasoDistanza> {};
 
-TEST_P(ContactDistance, ContactOrMotion)
+TEST_P(DistanzaDiContatto, ContactOrMotion)
 {
     // Body 1 at the centre moving away from body 2 at 100 per second.
     const CasoDistanza& c = GetParam();
@@ -124,14 +124,14 @@ TEST_P(ContactDistance, ContactOrMotion)
 }
 
 // Centres exactly at the sum of the radii: no contact, the body moves on.
-INSTANTIATE_TEST_SUITE_P(VettAniCtrls, ContactDistance,
+INSTANTIATE_TEST_SUITE_P(VettAniCtrls, DistanzaDiContatto,
                          ::testing::Values(CasoDistanza{"at-exactly-60", 60, false},
                                            CasoDistanza{"at-60-and-a-half", 60.5, false}),
                          [](const auto& info) { return NomeCaso(info.param.nome); });
 
-class Approach : public TwoBodies, public ::testing::WithParamInterface<int> {};
+class Avvicinamento : public DueCorpi, public ::testing::WithParamInterface<int> {};
 
-TEST_P(Approach, AStepWithoutContactThenTheCollision)
+TEST_P(Avvicinamento, AStepWithoutContactThenTheCollision)
 {
     Scrivi(*corpo1.Posizione(), 61, 180);
     Scrivi(*corpo1.Velocita(), 200, 0);
@@ -150,7 +150,7 @@ TEST_P(Approach, AStepWithoutContactThenTheCollision)
     EXPECT_TRUE(PuntaVicina(*corpo2.Posizione(), 1, 0));
 }
 
-INSTANTIATE_TEST_SUITE_P(VettAniCtrls, Approach, ::testing::Values(1, 2),
+INSTANTIATE_TEST_SUITE_P(VettAniCtrls, Avvicinamento, ::testing::Values(1, 2),
                          [](const auto& info) { return "then_body_" + std::to_string(info.param) + "_ticks"; });
 
 // --- A contact step hands the collision the velocity that the step gives.
@@ -166,9 +166,9 @@ struct CasoVelocitaDelPasso {
 
 void PrintTo(const CasoVelocitaDelPasso& c, std::ostream* os) { *os << c.nome; }
 
-class ContactStepVelocity : public TwoBodies, public ::testing::WithParamInterface<CasoVelocitaDelPasso> {};
+class VelocitaDelPassoDiContatto : public DueCorpi, public ::testing::WithParamInterface<CasoVelocitaDelPasso> {};
 
-TEST_P(ContactStepVelocity, TheCollisionTakesWhatTheStepGives)
+TEST_P(VelocitaDelPassoDiContatto, TheCollisionTakesWhatTheStepGives)
 {
     // Body 1 overlaps body 2 (at rest at the centre) by 1 and moves into it
     // at 200 along +x: equal masses exchange the components along x.
@@ -197,7 +197,7 @@ TEST_P(ContactStepVelocity, TheCollisionTakesWhatTheStepGives)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    VettAniCtrls, ContactStepVelocity,
+    VettAniCtrls, VelocitaDelPassoDiContatto,
     ::testing::Values(CasoVelocitaDelPasso{"no-acceleration", {0, 0}, 0, false, 200, 0},
                       // a × dt joins the velocity: 1000 px/s² for 0.01 s.
                       CasoVelocitaDelPasso{"own-acceleration", {1000, 0}, 0, false, 210, 0},
@@ -228,9 +228,9 @@ struct CasoVia {
 
 void PrintTo(const CasoVia& c, std::ostream* os) { *os << c.nome; }
 
-class WayPastThePartner : public TwoBodies, public ::testing::WithParamInterface<CasoVia> {};
+class ViaOltreIlCompagno : public DueCorpi, public ::testing::WithParamInterface<CasoVia> {};
 
-TEST_P(WayPastThePartner, ContactOnTheWayOrTheMove)
+TEST_P(ViaOltreIlCompagno, ContactOnTheWayOrTheMove)
 {
     const CasoVia& c = GetParam();
     const TRealPoint inizio(c.x, c.y);
@@ -263,7 +263,7 @@ TEST_P(WayPastThePartner, ContactOnTheWayOrTheMove)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    VettAniCtrls, WayPastThePartner,
+    VettAniCtrls, ViaOltreIlCompagno,
     ::testing::Values(
         // 150 px in a step, straight through the partner's centre: the
         // velocities are exchanged where the discs are.
@@ -283,7 +283,7 @@ INSTANTIATE_TEST_SUITE_P(
         CasoVia{"after-a-wall-mirror", 190, 0, 10000, 0, 160, 55, true, -10000, 0}),
     [](const auto& info) { return NomeCaso(info.param.nome); });
 
-TEST_F(TwoBodies, AStoppedBodyCanBeHitButDoesNotMoveByItself)
+TEST_F(DueCorpi, AStoppedBodyCanBeHitButDoesNotMoveByItself)
 {
     Scrivi(*corpo1.Posizione(), 59, 180);
     Scrivi(*corpo1.Velocita(), 200, 0);
@@ -299,7 +299,7 @@ TEST_F(TwoBodies, AStoppedBodyCanBeHitButDoesNotMoveByItself)
     EXPECT_TRUE(PuntaVicina(*corpo2.Posizione(), 1, 0));
 }
 
-TEST_F(TwoBodies, EvolutionWithStartFalseOnlyStopsTheTimer)
+TEST_F(DueCorpi, EvolutionWithStartFalseOnlyStopsTheTimer)
 {
     Scrivi(*corpo2.Posizione(), 50, 0); // in contact, were the body running
     corpo1.SetStart(false);

@@ -114,9 +114,9 @@ struct CasoVertice {
 
 void PrintTo(const CasoVertice& c, std::ostream* os) { *os << c.nome; }
 
-class TipWrite : public ::testing::TestWithParam<CasoVertice> {};
+class ScritturaPunta : public ::testing::TestWithParam<CasoVertice> {};
 
-TEST_P(TipWrite, DerivesIntensityAndAngle)
+TEST_P(ScritturaPunta, DerivesIntensityAndAngle)
 {
     const CasoVertice& c = GetParam();
     TVettore v;
@@ -141,7 +141,7 @@ TEST_P(TipWrite, DerivesIntensityAndAngle)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Vettore, TipWrite,
+    Vettore, ScritturaPunta,
     ::testing::Values(CasoVertice{"three-minus-four", 0, 0, 3, -4, 5, 306.87, 0.005},
                       CasoVertice{"same-as-the-tail", 2, 3, 2, 3, 0, 0, 0},
                       CasoVertice{"moved-tail", 10, 10, 13, 14, 5, 53.13, 0.005},
@@ -220,9 +220,9 @@ struct PuntaAdOgniScrittura {
     }
 };
 
-class WriteSequence : public ::testing::TestWithParam<CasoSequenza> {};
+class SequenzaScrittura : public ::testing::TestWithParam<CasoSequenza> {};
 
-TEST_P(WriteSequence, TipAsIfWorkedOutAtEveryWrite)
+TEST_P(SequenzaScrittura, TipAsIfWorkedOutAtEveryWrite)
 {
     TVettore v;
     PuntaAdOgniScrittura atteso;
@@ -278,7 +278,7 @@ using S = Scrittura;
 // 7.3 at 33 degrees from the tail (0.1, -7.7): the tip worked out from the
 // new tail differs in the last bit from the old tip moved by the difference.
 INSTANTIATE_TEST_SUITE_P(
-    Vettore, WriteSequence,
+    Vettore, SequenzaScrittura,
     ::testing::Values(
         CasoSequenza{"tail-moved-before-reading", {{S::Polare, 7.3, 33}, {S::Origine, 0.1, -7.7}}},
         CasoSequenza{"tail-moved-after-a-read",
@@ -298,7 +298,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 // --- Copy from another object: only a source of the same class is copied.
 
-TEST(RealPoint, AssignCopiesOnlyFromAPoint)
+TEST(PuntoReale, AssignCopiesOnlyFromAPoint)
 {
     TRealPoint p(1.0, 2.0);
     const TRealPoint sorgente(-3.5, 4.25);

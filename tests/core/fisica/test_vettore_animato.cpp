@@ -117,9 +117,9 @@ struct CasoPasso {
 
 void PrintTo(const CasoPasso& c, std::ostream* os) { *os << c.nome; }
 
-class BodyStep : public ::testing::TestWithParam<CasoPasso> {};
+class PassoCorpo : public ::testing::TestWithParam<CasoPasso> {};
 
-TEST_P(BodyStep, PositionVelocityAndEvents)
+TEST_P(PassoCorpo, PositionVelocityAndEvents)
 {
     const CasoPasso& c = GetParam();
     TVettoreAnimato corpo;
@@ -157,7 +157,7 @@ TEST_P(BodyStep, PositionVelocityAndEvents)
 constexpr double kRadice2 = 1.41421356237309504880;
 
 INSTANTIATE_TEST_SUITE_P(
-    VettoreAnimato, BodyStep,
+    VettoreAnimato, PassoCorpo,
     ::testing::Values(
         CasoPasso{"uniform-motion", {0, 0}, {100, 0}, {0, 0}, 0, {0, 0, 500, 400}, 1, 0, {100, 0}, true, 1, 0},
         // Friction equal to the motion: nothing moves, the velocity becomes 0, the run goes on.

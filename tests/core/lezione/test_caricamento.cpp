@@ -1,6 +1,7 @@
 #include "core/lezione/caricamento.h"
 #include "core/fisica/interazione.h"
 #include "core/fisica/progetto.h"
+#include "core/fisica/sistema.h"
 #include "core/fisica/vett_ani_ctrls.h"
 #include "core/fisica/vettore.h"
 
@@ -200,6 +201,38 @@ TEST(Caricamento, DiscsOverEachOtherAreRefusedAtBody2sPosition)
     valori[TCampo::IntPos2] = 30;
     Sistema t;
     EXPECT_NO_THROW(CaricaImpostazioni(sorgente, t.corpo1, t.corpo2, t.interazione));
+}
+
+// Into a system, as "Avvia" loads it: the listeners hear of the start first,
+// even from a loading that a field ends; the values read are in, a body
+// whose fields were all read runs, and the counts start again.
+TEST(Caricamento, IntoASystemAsFarAsTheFieldsGo)
+{
+    struct Ascolto : TOsservatoreSistema {
+        int avvii = 0;
+        void AvvioCorsa() override { ++avvii; }
+        void Osservazione(const TOsservazione&) override {}
+    };
+    for (const std::size_t guasto : {SIZE_MAX, std::size_t{15}}) {
+        SCOPED_TRACE(guasto);
+        TVettAniCtrls corpo1;
+        TVettAniCtrls corpo2;
+        TSistema sistema(corpo1, corpo2);
+        Ascolto ascolto;
+        sistema.Iscrivi(&ascolto);
+        SorgenteRegistrata sorgente(guasto);
+        if (guasto == SIZE_MAX)
+            CaricaImpostazioni(sorgente, sistema);
+        else
+            EXPECT_THROW(CaricaImpostazioni(sorgente, sistema), EConvertError);
+        EXPECT_EQ(ascolto.avvii, 1);
+        EXPECT_EQ(sistema.Passi(), 0u);
+        for (std::size_t i = 0; i < ordine.size() && i < guasto; ++i)
+            EXPECT_EQ(ordine[i].leggi(corpo1, corpo2, sistema.Interazione()), Atteso(i)) << ordine[i].campo;
+        EXPECT_TRUE(corpo1.Start());
+        EXPECT_EQ(corpo2.Start(), guasto == SIZE_MAX);
+        sistema.Disiscrivi(&ascolto);
+    }
 }
 
 TEST(Progetto, BodySetUpAsTheGraphicalWindowDoes)

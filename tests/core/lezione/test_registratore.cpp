@@ -110,7 +110,7 @@ TEST_F(RegistratoreCsv, EndsAtTheNextStartAndBeginsAgainOnAFreshFile)
 
     TValoriImpostazioni valori;
     TSorgenteValori sorgente(valori);
-    corsa.sistema.Carica(sorgente);
+    CaricaImpostazioni(sorgente, corsa.sistema);
     EXPECT_FALSE(registratore.Attivo());
     corsa.Periodo();
     EXPECT_EQ(registratore.Righe(), 2u);
@@ -148,7 +148,7 @@ TEST_F(RegistratoreCsv, TheTimeIsTheRunsTickCountWheneverTheRecordingBegins)
     TValoriImpostazioni valori;
     valori[TCampo::IntVel1] = 70;
     TSorgenteValori sorgente(valori);
-    corsa.sistema.Carica(sorgente);
+    CaricaImpostazioni(sorgente, corsa.sistema);
     for (int i = 0; i < 5; ++i)
         corsa.Periodo();
     ASSERT_TRUE(registratore.Avvia(percorso));
@@ -156,7 +156,7 @@ TEST_F(RegistratoreCsv, TheTimeIsTheRunsTickCountWheneverTheRecordingBegins)
         corsa.Periodo();
     EXPECT_EQ(Tempi(Contenuto(percorso)), (std::vector<std::string>{"0.6", "0.7", "0.8"}));
 
-    corsa.sistema.Carica(sorgente);
+    CaricaImpostazioni(sorgente, corsa.sistema);
     corsa.Periodo();
     ASSERT_TRUE(registratore.Avvia(percorso));
     corsa.Periodo();

@@ -229,12 +229,12 @@ QByteArray TroncatoDopo(const char* segno)
 
 const QByteArray Inizio = "{\n    \"formato\": \"tarvelo-scenario\",\n    \"versione\": 1,\n";
 
-class BadFile : public ::testing::TestWithParam<CasoRifiuto> {};
+class FileNonValido : public ::testing::TestWithParam<CasoRifiuto> {};
 
 } // namespace
 
 // Every refusal is one line that names the file and says where and what.
-TEST_P(BadFile, IsRefusedWithOneLineNamingTheFileAndThePlace)
+TEST_P(FileNonValido, IsRefusedWithOneLineNamingTheFileAndThePlace)
 {
     const CasoRifiuto& c = GetParam();
     const std::string messaggio = Rifiuto(c.testo);
@@ -245,7 +245,7 @@ TEST_P(BadFile, IsRefusedWithOneLineNamingTheFileAndThePlace)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Scenario, BadFile,
+    Scenario, FileNonValido,
     ::testing::Values(
         CasoRifiuto{"empty", "", {"il file è vuoto"}},
         CasoRifiuto{"only-blanks", " \n\t\n", {"il file è vuoto"}},
@@ -467,11 +467,11 @@ void PrintTo(const CasoSalvataggio& c, std::ostream* os)
 }
 
 // The folder holds an old lesson, and every case must leave it as it was.
-class FailedSave : public ::testing::TestWithParam<CasoSalvataggio> {};
+class SalvataggioFallito : public ::testing::TestWithParam<CasoSalvataggio> {};
 
 } // namespace
 
-TEST_P(FailedSave, SaysWhyAndLosesNothing)
+TEST_P(SalvataggioFallito, SaysWhyAndLosesNothing)
 {
     const CasoSalvataggio& c = GetParam();
     QTemporaryDir cartella;
@@ -505,7 +505,7 @@ TEST_P(FailedSave, SaysWhyAndLosesNothing)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Scenario, FailedSave,
+    Scenario, SalvataggioFallito,
     ::testing::Values(
         CasoSalvataggio{"missing-folder",
                         [](const QTemporaryDir& d, TScenario&) { return Situazione{d.filePath("nuova/lezione.tarvelo")}; },

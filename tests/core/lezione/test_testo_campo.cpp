@@ -13,7 +13,7 @@
 
 using namespace tarvelo;
 
-TEST(FieldText, IsTheShortestTextOfTheLocaleWithoutGroups)
+TEST(TestoCampo, IsTheShortestTextOfTheLocaleWithoutGroups)
 {
     struct Caso {
         const char* locale;
@@ -40,7 +40,7 @@ TEST(FieldText, IsTheShortestTextOfTheLocaleWithoutGroups)
 }
 
 // Opening a scenario must not change a number on its way into a field.
-TEST(FieldText, ReadsBackToTheSameDoubleInEveryLocaleItCanBeTypedIn)
+TEST(TestoCampo, ReadsBackToTheSameDoubleInEveryLocaleItCanBeTypedIn)
 {
     std::mt19937_64 caso(7);
     for (const char* nome : {"C", "it_IT", "de_DE", "fr_FR", "de_CH", "sv_SE", "bn_BD"}) {
@@ -63,7 +63,7 @@ TEST(FieldText, ReadsBackToTheSameDoubleInEveryLocaleItCanBeTypedIn)
     }
 }
 
-TEST(FieldText, EveryNumericFieldHasItsTextAndCheckBoxesNone)
+TEST(TestoCampo, EveryNumericFieldHasItsTextAndCheckBoxesNone)
 {
     TValoriImpostazioni valori;
     valori[TCampo::Massa2] = 72.5;

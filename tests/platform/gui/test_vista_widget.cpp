@@ -1,13 +1,14 @@
 // The lesson view's drawing area: a kept background drawn again only when it
-// must be, and the box a frame repaints.
+// must be, and where it must be; the same picture without the cache.
 #include "platform/gui/canvas_ingombro.h"
 #include "platform/gui/vista_widget.h"
 
-#include <QTest>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <vector>
 
 using namespace tarvelo;
@@ -107,61 +108,6 @@ struct Scena {
 
 } // namespace
 
-// Repainting only what Cambiamenti() names must give the picture a full
-// repaint gives: no trace of where the disc or the old path were.
-TEST(VistaWidget, AFrameRepaintsEveryPixelThatChanged)
-{
-    TVistaWidget vista;
-    vista.resize(160, 120);
-    Scena scena;
-    scena.Imposta(vista);
-    vista.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&vista));
-    vista.repaint();
-    // Nothing moved, nothing to repaint.
-    EXPECT_TRUE(vista.Cambiamenti().isEmpty());
-
-    struct Passo {
-        const char* nome;
-        QPointF disco;
-        std::vector<QPointF> percorso; // empty: unchanged
-    };
-    const Passo passi[] = {
-        {"the disc moves", {104, 63}, {}},
-        {"the disc moves again", {110, 70}, {}},
-        {"a tick grows the path", {113, 72}, {{20, 20}, {60, 30}, {90, 80}}},
-        {"a tick drops its start", {115, 74}, {{60, 30}, {90, 80}, {140, 100}}},
-        {"the path jumps away", {40, 90}, {{130, 15}, {150, 40}}},
-        {"the path empties", {40, 90}, {{150, 40}}},
-    };
-    for (const Passo& passo : passi) {
-        SCOPED_TRACE(passo.nome);
-        const QImage prima = vista.Immagine();
-        scena.disco = passo.disco;
-        if (!passo.percorso.empty()) {
-            scena.percorso = passo.percorso;
-            ++scena.versione;
-        }
-        // A picture taken meanwhile (a screenshot) changes nothing on screen.
-        (void)vista.grab();
-        const QRegion cambiamenti = vista.Cambiamenti();
-        EXPECT_NE(cambiamenti.boundingRect(), vista.rect());
-        const QImage dopo = vista.Immagine();
-        int fuori = 0;
-        for (int y = 0; y < dopo.height(); ++y)
-            for (int x = 0; x < dopo.width(); ++x)
-                if (prima.pixel(x, y) != dopo.pixel(x, y) && !cambiamenti.contains(QPoint(x, y)))
-                    ++fuori;
-        EXPECT_EQ(fuori, 0);
-        vista.repaint(cambiamenti);
-        EXPECT_TRUE(vista.Cambiamenti().isEmpty());
-    }
-
-    // A new still part takes the whole view.
-    scena.cornice = true;
-    EXPECT_EQ(vista.Cambiamenti(), QRegion(vista.rect()));
-}
-
 // The background is drawn again only where the path was, over the still part
 // kept from before: after any number of ticks the picture is the one a new
 // view draws from nothing, at either pixel ratio.
@@ -191,36 +137,52 @@ TEST(VistaWidget, TheBackgroundRedrawnWhereThePathWasEqualsOneDrawnAnew)
     }
 }
 
-TEST(CanvasIngombro, TheSameCallsGiveTheSameFingerprintAndAnyChangeAnother)
+namespace {
+
+// The largest difference of one colour channel between two pictures of one size.
+int MassimaDifferenza(const QImage& a, const QImage& b)
 {
-    const auto disegna = [](TCanvasReale& c, double x, TColor colore, double opacita, const char* testo) {
-        c.Penna(colore, 2, TTratto::Tratteggiato, opacita);
-        c.Linea(x, 1, 30, 40);
-        c.Pennello(colore);
-        c.Ellisse(5, 6, 7, 8);
-        c.Testo(1, 2, testo, 11, TAllineamentoTesto::Sinistra);
-    };
-    const auto impronta = [&](double x, TColor colore, double opacita, const char* testo) {
-        TCanvasIngombro c;
-        disegna(c, x, colore, opacita, testo);
-        return c.Impronta();
-    };
-    const auto base = impronta(10, ColoreRGB(0, 128, 0), 1, "0°");
-    EXPECT_EQ(impronta(10, ColoreRGB(0, 128, 0), 1, "0°"), base);
-    EXPECT_NE(impronta(10.000001, ColoreRGB(0, 128, 0), 1, "0°"), base);
-    EXPECT_NE(impronta(10, ColoreRGB(0, 129, 0), 1, "0°"), base);
-    EXPECT_NE(impronta(10, ColoreRGB(0, 128, 0), 0.5, "0°"), base);
-    EXPECT_NE(impronta(10, ColoreRGB(0, 128, 0), 1, "90°"), base);
-    // The same calls in another order are another picture.
-    TCanvasIngombro invertito;
-    TCanvasIngombro diritto;
-    TCanvasReale& i = invertito;
-    TCanvasReale& d = diritto;
-    i.Pennello(ColoreRGB(0, 128, 0));
-    i.Penna(ColoreRGB(0, 128, 0), 2);
-    d.Penna(ColoreRGB(0, 128, 0), 2);
-    d.Pennello(ColoreRGB(0, 128, 0));
-    EXPECT_NE(invertito.Impronta(), diritto.Impronta());
+    int massima = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y);
+            const QRgb q = b.pixel(x, y);
+            massima = std::max({massima, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
+                                std::abs(qBlue(p) - qBlue(q))});
+        }
+    return massima;
+}
+
+} // namespace
+
+// Without the cache every repaint draws the whole picture, and it is the
+// picture the cache gives (the discs, copied with it, may differ by a shade
+// at their edges), whichever way the switch went last.
+TEST(VistaWidget, WithoutTheCacheTheSamePictureIsDrawnWhole)
+{
+    TVistaWidget vista;
+    vista.resize(160, 120);
+    Scena scena;
+    scena.Imposta(vista);
+    EXPECT_TRUE(vista.Cache());
+    const QImage conCache = vista.Immagine();
+
+    vista.SetCache(false);
+    EXPECT_LE(MassimaDifferenza(vista.Immagine(), conCache), 2);
+
+    // A tick and a move while it is off: the cache, back on, shows them too.
+    scena.percorso.push_back({90, 80});
+    ++scena.versione;
+    scena.disco = {110, 70};
+    scena.cornice = true;
+    const QImage senzaCache = vista.Immagine();
+    EXPECT_GT(MassimaDifferenza(senzaCache, conCache), 2);
+    vista.SetCache(true);
+    EXPECT_LE(MassimaDifferenza(vista.Immagine(), senzaCache), 2);
+    // And at twice the pixels.
+    const QImage doppiaConCache = vista.Immagine(QSize(160, 120), 2.0);
+    vista.SetCache(false);
+    EXPECT_LE(MassimaDifferenza(vista.Immagine(QSize(160, 120), 2.0), doppiaConCache), 2);
 }
 
 TEST(CanvasIngombro, GrowsWithWhatWouldBeDrawnPenIncluded)

@@ -3,7 +3,6 @@
 #include "core/fisica/vett_ani_ctrls.h"
 #include "core/fisica/vettore_animato.h"
 #include "core/fisica/vettore.h"
-#include "platform/errori.h"
 #include "platform/timer.h"
 
 #include <QCoreApplication>
@@ -44,7 +43,7 @@ void GiraPer(int ms)
     GiraFinche([] { return false; }, ms);
 }
 
-TEST(RealTimer, ABodyOnA10msTimerMovesOnAtEveryTick)
+TEST(CorpoSulTimer, ABodyOnA10msTimerMovesOnAtEveryTick)
 {
     ASSERT_NE(QCoreApplication::instance(), nullptr);
     TVettoreAnimato corpo;
@@ -61,7 +60,7 @@ TEST(RealTimer, ABodyOnA10msTimerMovesOnAtEveryTick)
     EXPECT_NEAR(corpo.Velocita()->Intensita(), 100, 1e-9);
 }
 
-TEST(RealTimer, StartFalseStopsTheTimerAtTheNextTick)
+TEST(CorpoSulTimer, StartFalseStopsTheTimerAtTheNextTick)
 {
     TVettoreAnimato corpo;
     int chiamate = 0;
@@ -87,7 +86,7 @@ TEST(RealTimer, StartFalseStopsTheTimerAtTheNextTick)
     EXPECT_EQ(corpo.Posizione()->Vertice()->X(), x);
 }
 
-TEST(RealTimer, ZeroIntervalGivesNoTicks)
+TEST(CorpoSulTimer, ZeroIntervalGivesNoTicks)
 {
     TVettAniCtrls corpo;
     int tick = 0;
@@ -105,27 +104,7 @@ TEST(RealTimer, ZeroIntervalGivesNoTicks)
     EXPECT_TRUE(GiraFinche([&] { return tick >= 1; }));
 }
 
-TEST(RealTimer, AnErrorInTheHandlerIsReportedAndTheTimerGoesOn)
-{
-    std::vector<std::string> segnalati;
-    const TInstallaGestoreErrori cattura([&](const std::string& m) { segnalati.push_back(m); });
-
-    TTimer timer;
-    std::vector<TComponent*> mittenti;
-    timer.SetInterval(10);
-    timer.SetOnTimer([&](TComponent* mittente) {
-        mittenti.push_back(mittente);
-        throw EConvertError("'abc' non è un numero valido");
-    });
-    EXPECT_TRUE(GiraFinche([&] { return segnalati.size() >= 2; }));
-    timer.SetEnabled(false);
-
-    ASSERT_GE(segnalati.size(), 2u);
-    EXPECT_EQ(segnalati[0], "'abc' non è un numero valido");
-    EXPECT_EQ(mittenti[0], &timer);
-}
-
-TEST(RealTimer, ABodyDestroyedByItsOwnerGetsNoMoreTicks)
+TEST(CorpoSulTimer, ABodyDestroyedByItsOwnerGetsNoMoreTicks)
 {
     TComponent finestra;
     auto* corpo = new TVettAniCtrls(&finestra);
