@@ -13,9 +13,9 @@
 
 using namespace tarvelo;
 
-using StartUp = Finestre;
+using AvvioProgramma = Finestre;
 
-TEST_F(StartUp, CreatesTheThreeWindowsInOrderAndShowsOnlyTheSettings)
+TEST_F(AvvioProgramma, CreatesTheThreeWindowsInOrderAndShowsOnlyTheSettings)
 {
     ASSERT_EQ(application_->FormCount(), 3);
     EXPECT_EQ(application_->Forms(0), FormImposta);
@@ -31,7 +31,7 @@ TEST_F(StartUp, CreatesTheThreeWindowsInOrderAndShowsOnlyTheSettings)
     EXPECT_EQ(FormDati->windowTitle(), "Dati Evoluzione");
 }
 
-TEST_F(StartUp, ClosingTheMainWindowEndsTheLoopEvenWithTheTimersOn)
+TEST_F(AvvioProgramma, ClosingTheMainWindowEndsTheLoopEvenWithTheTimersOn)
 {
     // A run in progress: its clock ticks for real, and the three status bars'
     // clocks run; closing the main window must end the loop all the same.
@@ -92,7 +92,7 @@ TEST(SchermoDisponibile, DecidesFromThePlatformAndTheDisplay)
 
 // The line goes to the terminal in the terminal's language: Italian unless
 // it asks for another that the program speaks.
-TEST(WithoutDisplay, TheProgramStopsWithOneLineInTheTerminalsLanguage)
+TEST(SenzaSchermo, TheProgramStopsWithOneLineInTheTerminalsLanguage)
 {
     const struct {
         const char* lingua; // LANGUAGE

@@ -18,9 +18,9 @@ QString TestoAccessibile(QWidget* widget)
 }
 } // namespace
 
-using WindowStatusBars = Finestre;
+using BarreDelleFinestre = Finestre;
 
-TEST_F(WindowStatusBars, EveryWindowHasThreeCentredPanels)
+TEST_F(BarreDelleFinestre, EveryWindowHasThreeCentredPanels)
 {
     const struct {
         const char* nome;
@@ -53,7 +53,7 @@ TEST_F(WindowStatusBars, EveryWindowHasThreeCentredPanels)
     EXPECT_EQ(FormImposta->CstmStatBarDgClock1->geometry(), QRect(0, 569, 583, 19));
 }
 
-TEST_F(WindowStatusBars, TheClockTickWritesOnlyPanelZero)
+TEST_F(BarreDelleFinestre, TheClockTickWritesOnlyPanelZero)
 {
     TCstmStatBarDgClock& bar = *FormDati->CstmStatBarDgClock1;
     const QTime prima = QTime::currentTime();
@@ -68,7 +68,7 @@ TEST_F(WindowStatusBars, TheClockTickWritesOnlyPanelZero)
     EXPECT_EQ(bar.Panels()[2]->Text(), "Ek : 0");
 }
 
-TEST(StatusBarAlone, HasTwoCentredPanelsAndItsOwnClock)
+TEST(BarraDiStatoDaSola, HasTwoCentredPanelsAndItsOwnClock)
 {
     TCstmStatBarDgClock bar;
     TStatusPanels& p = bar.Panels();
@@ -90,7 +90,7 @@ TEST(StatusBarAlone, HasTwoCentredPanelsAndItsOwnClock)
     EXPECT_TRUE(timer->IsRunning());
 }
 
-TEST(StatusBarAlone, PanelsAreAddedAndRemovedByIndex)
+TEST(BarraDiStatoDaSola, PanelsAreAddedAndRemovedByIndex)
 {
     TCstmStatBarDgClock bar;
     bar.resize(400, 19);

@@ -31,7 +31,7 @@
 
 using namespace tarvelo;
 
-class Run : public FinestreAllaProva {
+class ControlloCorsa : public FinestreAllaProva {
 protected:
     void SetUp() override
     {
@@ -69,7 +69,7 @@ protected:
     TAzioniLezione* azioni = nullptr;
 };
 
-TEST_F(Run, AvviaLoadsTheDefaultsAndShowsTheGraphicalWindow)
+TEST_F(ControlloCorsa, AvviaLoadsTheDefaultsAndShowsTheGraphicalWindow)
 {
     Mostra("SD");
     Avvia();
@@ -94,7 +94,7 @@ TEST_F(Run, AvviaLoadsTheDefaultsAndShowsTheGraphicalWindow)
 
 // Arresta comes back to the settings window from wherever it is given, leaves
 // the data window as it was, and stops every clock.
-TEST_F(Run, ArrestaFromAnyWindowStopsTheRunAndShowsTheSettings)
+TEST_F(ControlloCorsa, ArrestaFromAnyWindowStopsTheRunAndShowsTheSettings)
 {
     const struct {
         const char* nome;
@@ -129,7 +129,7 @@ TEST_F(Run, ArrestaFromAnyWindowStopsTheRunAndShowsTheSettings)
     EXPECT_TRUE(errori.empty());
 }
 
-TEST_F(Run, ANewAvviaRestartsFromTheFieldsNotFromWhereTheBodiesStopped)
+TEST_F(ControlloCorsa, ANewAvviaRestartsFromTheFieldsNotFromWhereTheBodiesStopped)
 {
     Scrivi("EditIntVel1", "100");
     Avvia();
@@ -200,7 +200,7 @@ void PrintTo(const CasoRifiuto& caso, std::ostream* os)
 // A refused Avvia changes nothing: checked after a run was stopped, with the
 // bodies moved away from every field's value, and with good fields before the
 // bad one that a partial loading would write.
-class RefusedAvvia : public Run, public ::testing::WithParamInterface<CasoRifiuto> {
+class AvviaRifiutato : public ControlloCorsa, public ::testing::WithParamInterface<CasoRifiuto> {
 protected:
     QLocale Locale() const override { return QLocale(QLocale::Italian, QLocale::Italy); }
 
@@ -230,7 +230,7 @@ protected:
     }
 };
 
-TEST_P(RefusedAvvia, NamesTheFirstBadFieldAndChangesNothing)
+TEST_P(AvviaRifiutato, NamesTheFirstBadFieldAndChangesNothing)
 {
     const CasoRifiuto& caso = GetParam();
     CorsaArrestata();
@@ -276,7 +276,7 @@ TEST_P(RefusedAvvia, NamesTheFirstBadFieldAndChangesNothing)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Fields, RefusedAvvia,
+    Fields, AvviaRifiutato,
     ::testing::Values(
         CasoRifiuto{"thousands_in_mass1", {{"EditMassa1", "1.000,5"}}, "EditMassa1",
                     "Massa (Oggetto 1): \"1.000,5\" non è un numero valido; usa la virgola come separatore decimale."},
@@ -305,7 +305,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 // Discs that would start over each other: the message says so, and the
 // cursor waits in body 2's position; touching discs start.
-TEST_F(Run, DiscsOverEachOtherAreRefusedAtBody2sPosition)
+TEST_F(ControlloCorsa, DiscsOverEachOtherAreRefusedAtBody2sPosition)
 {
     Scrivi("EditIntPos1", "10");
     Scrivi("EditIntPos2", "10");
@@ -324,7 +324,7 @@ TEST_F(Run, DiscsOverEachOtherAreRefusedAtBody2sPosition)
 
 // On a fresh program too: the bodies keep the design settings and no clock
 // starts, though the bad field is the last one loaded.
-TEST_F(Run, ARefusedAvviaOnAFreshProgramLeavesTheBodiesAsTheyWere)
+TEST_F(ControlloCorsa, ARefusedAvviaOnAFreshProgramLeavesTheBodiesAsTheyWere)
 {
     Scrivi("EditIntVel1", "10");
     FormImposta->CheckMolla1->setChecked(true);
@@ -352,7 +352,7 @@ TEST_F(Run, ARefusedAvviaOnAFreshProgramLeavesTheBodiesAsTheyWere)
 
 // An empty field, or one of blanks only, is named and said to be empty; the
 // cursor goes back into it as for any refused field.
-TEST_F(Run, AnEmptyFieldSaysItIsEmpty)
+TEST_F(ControlloCorsa, AnEmptyFieldSaysItIsEmpty)
 {
     const struct {
         const char* campo;
@@ -383,7 +383,7 @@ TEST_F(Run, AnEmptyFieldSaysItIsEmpty)
 
 // Avvia given in the graphical window while the settings are hidden: the
 // settings window comes back with the cursor in the refused field.
-TEST_F(Run, ARefusedAvviaFromTheGraphicalWindowShowsTheField)
+TEST_F(ControlloCorsa, ARefusedAvviaFromTheGraphicalWindowShowsTheField)
 {
     Avvia();
     Avvia(); // stop
@@ -397,7 +397,7 @@ TEST_F(Run, ARefusedAvviaFromTheGraphicalWindowShowsTheField)
     EXPECT_FALSE(QualcheTimerAcceso());
 }
 
-TEST_F(Run, TheDecimalCommaFollowsTheUsersLanguage)
+TEST_F(ControlloCorsa, TheDecimalCommaFollowsTheUsersLanguage)
 {
     QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
     Scrivi("EditMassa1", "1,5");
@@ -419,7 +419,7 @@ TEST_F(Run, TheDecimalCommaFollowsTheUsersLanguage)
 }
 
 // The loaded state is shown at once, then every display tick.
-TEST_F(Run, TheDisplayWritesTimeAndEnergyInEveryStatusBar)
+TEST_F(ControlloCorsa, TheDisplayWritesTimeAndEnergyInEveryStatusBar)
 {
     Scrivi("EditIntVel1", "10");
     Avvia();
@@ -435,7 +435,7 @@ TEST_F(Run, TheDisplayWritesTimeAndEnergyInEveryStatusBar)
     EXPECT_EQ(Pannello(FormDati, 1), "Tempo trascorso (sec):   10.00");
 }
 
-TEST_F(Run, TheElapsedTimeGoesOnAfterAStop)
+TEST_F(ControlloCorsa, TheElapsedTimeGoesOnAfterAStop)
 {
     Avvia();
     for (int i = 0; i < 123; ++i)
@@ -448,7 +448,7 @@ TEST_F(Run, TheElapsedTimeGoesOnAfterAStop)
     EXPECT_EQ(Pannello(FormImposta, 1), "Tempo trascorso (sec):   12.40");
 }
 
-TEST_F(Run, TheDisplayWritesTheDataOfTheBodiesAndOfTheCentreOfMass)
+TEST_F(ControlloCorsa, TheDisplayWritesTheDataOfTheBodiesAndOfTheCentreOfMass)
 {
     Scrivi("EditMassa1", "20");
     Scrivi("EditMassa2", "60");
@@ -483,7 +483,7 @@ TEST_F(Run, TheDisplayWritesTheDataOfTheBodiesAndOfTheCentreOfMass)
 // the interaction, as the step uses it; the body keeps its own. They are
 // written with the other figures: from the loaded state at Avvia, then at
 // every display tick.
-TEST_F(Run, TheAccelerationLabelsIncludeTheInteraction)
+TEST_F(ControlloCorsa, TheAccelerationLabelsIncludeTheInteraction)
 {
     const struct {
         const char* nome;
@@ -538,7 +538,7 @@ bool ContieneColore(const QImage& immagine, QRgb colore)
 }
 } // namespace
 
-TEST_F(Run, TheDisplayDrawsTheBodiesAndTheGuidesOnlyWhenAsked)
+TEST_F(ControlloCorsa, TheDisplayDrawsTheBodiesAndTheGuidesOnlyWhenAsked)
 {
     Avvia();
     Periodo();
@@ -559,7 +559,7 @@ TEST_F(Run, TheDisplayDrawsTheBodiesAndTheGuidesOnlyWhenAsked)
 
 // A refused field is named with its label and body, its text is quoted, the
 // message says what is expected, and the cursor then waits in that field.
-TEST_F(Run, ARefusedFieldIsNamedAndGetsTheCursorBack)
+TEST_F(ControlloCorsa, ARefusedFieldIsNamedAndGetsTheCursorBack)
 {
     QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
     Scrivi("EditMassa2", "1.5");
@@ -582,7 +582,7 @@ TEST_F(Run, ARefusedFieldIsNamedAndGetsTheCursorBack)
 // Values that pass the checks but whose first step overflows: the clock's
 // tick stops the bodies, the user is told, and the bodies keep their last
 // finite state, so the display writes no infinity or NaN.
-TEST_F(Run, AStepPastADoubleStopsTheRunAndSaysSo)
+TEST_F(ControlloCorsa, AStepPastADoubleStopsTheRunAndSaysSo)
 {
     Scrivi("EditMassa1", "1e20");
     Scrivi("EditAccVerso2", "1e300");
@@ -605,7 +605,7 @@ TEST_F(Run, AStepPastADoubleStopsTheRunAndSaysSo)
 // display tick, and every figure shown at it, is the batch runner's display
 // period to the last bit, never a state between the two bodies' steps. The
 // bodies' own timers, which loading a run switches on, never count.
-TEST_F(Run, TheClockStepsTheSystemAsTheBatchRunnerDoes)
+TEST_F(ControlloCorsa, TheClockStepsTheSystemAsTheBatchRunnerDoes)
 {
     ScriviCorsaDiProva();
     std::vector<TOsservazione> viste;
@@ -643,7 +643,7 @@ TEST_F(Run, TheClockStepsTheSystemAsTheBatchRunnerDoes)
 // The run's state lives in the run object: the button and the menus only
 // show it, whoever changes it, and a caption that reads otherwise (a
 // translation) changes nothing of what they do.
-TEST_F(Run, TheButtonAndTheMenusShowTheRunsStateAndNeverReadIt)
+TEST_F(ControlloCorsa, TheButtonAndTheMenusShowTheRunsStateAndNeverReadIt)
 {
     const auto didascalie = [this] {
         return FormImposta->BtnAvvia->text() + '|' + QString(azioni->Avvia->text()).remove('&') + '|'

@@ -32,7 +32,7 @@ public:
 };
 } // namespace
 
-class Errors : public Finestre {
+class Errori : public Finestre {
 protected:
     void SetUp() override
     {
@@ -46,7 +46,7 @@ protected:
     std::vector<MessaggioVisto> visti;
 };
 
-TEST_F(Errors, AnErrorInAButtonBecomesAMessageAndLifeGoesOn)
+TEST_F(Errori, AnErrorInAButtonBecomesAMessageAndLifeGoesOn)
 {
     FinestraCheFallisce finestra;
     finestra.pulsante->click();
@@ -65,7 +65,7 @@ TEST_F(Errors, AnErrorInAButtonBecomesAMessageAndLifeGoesOn)
 }
 
 // A step of the run's clock that would pass what a double holds.
-TEST_F(Errors, AnErrorInATickBecomesAMessage)
+TEST_F(Errori, AnErrorInATickBecomesAMessage)
 {
     FormImposta->findChild<QLineEdit*>(QStringLiteral("EditMassa1"))->setText(QStringLiteral("1e20"));
     FormImposta->findChild<QLineEdit*>(QStringLiteral("EditAccVerso2"))->setText(QStringLiteral("1e300"));
@@ -76,7 +76,7 @@ TEST_F(Errors, AnErrorInATickBecomesAMessage)
     EXPECT_EQ(visti[0].icona, QMessageBox::Critical);
 }
 
-TEST(ErrorBox, TheBoxHasIconTitleAndPlainText)
+TEST(RiquadroErrore, TheBoxHasIconTitleAndPlainText)
 {
     const auto box = CreaMessaggioErrore("<i>x</i> & y");
     EXPECT_EQ(box->icon(), QMessageBox::Critical);
@@ -89,7 +89,7 @@ TEST(ErrorBox, TheBoxHasIconTitleAndPlainText)
 
 // The toolkit's own dialogs (choosing a file, their buttons) speak the
 // program's language; an unknown one leaves them as they were.
-TEST(ToolkitLanguage, TheFileDialogsSpeakItalian)
+TEST(LinguaDelToolkit, TheFileDialogsSpeakItalian)
 {
     tarvelo::TApplication application;
     EXPECT_FALSE(application.CaricaTraduzioniToolkit(QStringLiteral("xx")));

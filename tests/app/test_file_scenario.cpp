@@ -27,7 +27,7 @@ namespace {
 
 const QString Didascalia = QStringLiteral("Inserimento dati del sistema");
 
-class Document : public FinestreAllaProva {
+class Documento : public FinestreAllaProva {
 protected:
     QLocale Locale() const override { return QLocale(QLocale::Italian, QLocale::Italy); }
 
@@ -86,7 +86,7 @@ protected:
 
 } // namespace
 
-TEST_F(Document, OpeningFillsTheFieldsInTheUsersLocaleAndStartsNoRun)
+TEST_F(Documento, OpeningFillsTheFieldsInTheUsersLocaleAndStartsNoRun)
 {
     const QString percorso = Scenario("lezione.tarvelo");
     ASSERT_TRUE(file->ApriFile(percorso));
@@ -111,7 +111,7 @@ TEST_F(Document, OpeningFillsTheFieldsInTheUsersLocaleAndStartsNoRun)
     EXPECT_TRUE(domande.empty());
 }
 
-TEST_F(Document, TheTitleIsMarkedExactlyWhileTheFieldsDiffer)
+TEST_F(Documento, TheTitleIsMarkedExactlyWhileTheFieldsDiffer)
 {
     // No file: the window's own caption, until a field changes.
     EXPECT_EQ(FormImposta->windowTitle(), Didascalia);
@@ -141,12 +141,12 @@ void PrintTo(const FileRifiutato& f, std::ostream* os)
     *os << f.nome;
 }
 
-class RefusedFile : public Document, public ::testing::WithParamInterface<FileRifiutato> {};
+class FileRifiutati : public Documento, public ::testing::WithParamInterface<FileRifiutato> {};
 
 // Whatever is wrong with a file, one message names it, and the fields, the
 // title, the file the window holds, the recent files and the run are as they
 // were.
-TEST_P(RefusedFile, ChangesNothing)
+TEST_P(FileRifiutati, ChangesNothing)
 {
     const QString buono = Scenario("buono.tarvelo");
     ASSERT_TRUE(file->ApriFile(buono));
@@ -178,7 +178,7 @@ TEST_P(RefusedFile, ChangesNothing)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Files, RefusedFile,
+    Files, FileRifiutati,
     ::testing::Values(
         FileRifiutato{"not_json", "oggetto1: massa = 2"},
         FileRifiutato{"truncated", R"({"formato": "tarvelo-scenario", "versione": 1, "oggetto1": {"massa": 2)"},
@@ -190,7 +190,7 @@ INSTANTIATE_TEST_SUITE_P(
         FileRifiutato{"missing", QByteArray()}),
     [](const ::testing::TestParamInfo<FileRifiutato>& info) { return std::string(info.param.nome); });
 
-TEST_F(Document, SavingWritesTheFieldsAndTheFileBecomesTheWindows)
+TEST_F(Documento, SavingWritesTheFieldsAndTheFileBecomesTheWindows)
 {
     Campo("EditMassa2")->setText("2,25");
     Campo("EditAngAcc1")->setText("90");
@@ -216,7 +216,7 @@ TEST_F(Document, SavingWritesTheFieldsAndTheFileBecomesTheWindows)
     EXPECT_FALSE(file->Modificato());
 }
 
-TEST_F(Document, AnExampleSavedAgainKeepsItsTitleAndDescription)
+TEST_F(Documento, AnExampleSavedAgainKeepsItsTitleAndDescription)
 {
     const std::vector<std::string> nomi = NomiEsempi();
     ASSERT_FALSE(nomi.empty());
@@ -236,7 +236,7 @@ TEST_F(Document, AnExampleSavedAgainKeepsItsTitleAndDescription)
     EXPECT_EQ(copia, esempio);
 }
 
-TEST_F(Document, TheTitleAndDescriptionAreShownChangedAndSaved)
+TEST_F(Documento, TheTitleAndDescriptionAreShownChangedAndSaved)
 {
     const QString percorso = Scenario("lezione.tarvelo");
     ASSERT_TRUE(file->ApriFile(percorso));
@@ -278,7 +278,7 @@ TEST_F(Document, TheTitleAndDescriptionAreShownChangedAndSaved)
     EXPECT_EQ(file->DescrizioneScenario(), "");
 }
 
-TEST_F(Document, AFieldARunWouldRefuseIsNotSavedAndGetsTheCursor)
+TEST_F(Documento, AFieldARunWouldRefuseIsNotSavedAndGetsTheCursor)
 {
     FormImposta->Show();
     FormImposta->activateWindow();
@@ -291,7 +291,7 @@ TEST_F(Document, AFieldARunWouldRefuseIsNotSavedAndGetsTheCursor)
     EXPECT_TRUE(file->Modificato());
 }
 
-TEST_F(Document, AFailedSaveSaysWhyAndLosesNothing)
+TEST_F(Documento, AFailedSaveSaysWhyAndLosesNothing)
 {
     const QString vecchio = Scenario("vecchio.tarvelo");
     ASSERT_TRUE(file->ApriFile(vecchio));
@@ -324,9 +324,9 @@ void PrintTo(const Chiusura& c, std::ostream* os)
     *os << c.nome;
 }
 
-class Closing : public Document, public ::testing::WithParamInterface<Chiusura> {};
+class ChiusuraDelDocumento : public Documento, public ::testing::WithParamInterface<Chiusura> {};
 
-TEST_P(Closing, AsksOnceOnlyWhenTheFieldsDiffer)
+TEST_P(ChiusuraDelDocumento, AsksOnceOnlyWhenTheFieldsDiffer)
 {
     const Chiusura& c = GetParam();
     const QString percorso = Scenario("chiudi.tarvelo");
@@ -353,7 +353,7 @@ TEST_P(Closing, AsksOnceOnlyWhenTheFieldsDiffer)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Answers, Closing,
+    Answers, ChiusuraDelDocumento,
     ::testing::Values(Chiusura{"unchanged", false, TFileScenario::TScelta::Annulla, true, true, false},
                       Chiusura{"cancel", true, TFileScenario::TScelta::Annulla, true, false, false},
                       Chiusura{"discard", true, TFileScenario::TScelta::NonSalvare, true, true, false},
@@ -361,7 +361,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Chiusura{"save_fails", true, TFileScenario::TScelta::Salva, false, false, false}),
     [](const ::testing::TestParamInfo<Chiusura>& info) { return std::string(info.param.nome); });
 
-TEST_F(Document, NewAndOpenAskBeforeLosingChanges)
+TEST_F(Documento, NewAndOpenAskBeforeLosingChanges)
 {
     const QString altro = Scenario("altro.tarvelo");
     Campo("EditMassa1")->setText("7");
@@ -381,7 +381,7 @@ TEST_F(Document, NewAndOpenAskBeforeLosingChanges)
     EXPECT_EQ(domande.size(), 3u);
 }
 
-TEST_F(Document, TheRecentFilesKeepTheLatestEightAndTheMenuOpensThem)
+TEST_F(Documento, TheRecentFilesKeepTheLatestEightAndTheMenuOpensThem)
 {
     std::vector<QString> percorsi;
     for (int i = 0; i < 10; ++i)
@@ -414,7 +414,7 @@ TEST_F(Document, TheRecentFilesKeepTheLatestEightAndTheMenuOpensThem)
     EXPECT_FALSE(file->Recenti().contains(percorsi[7]));
 }
 
-TEST_F(Document, EveryExampleOpensFromTheMenu)
+TEST_F(Documento, EveryExampleOpensFromTheMenu)
 {
     auto* menu = FormImposta->findChild<QMenu*>(QStringLiteral("MenuEsempi"));
     ASSERT_NE(menu, nullptr);
@@ -435,7 +435,7 @@ TEST_F(Document, EveryExampleOpensFromTheMenu)
     EXPECT_TRUE(file->Recenti().isEmpty());
 }
 
-TEST_F(Document, TheCommandLineOpensTheFirstFileItNames)
+TEST_F(Documento, TheCommandLineOpensTheFirstFileItNames)
 {
     const QString percorso = Scenario("-meno.tarvelo", 6);
     EXPECT_FALSE(ApriDallaRigaDiComando(*Programma, {"tarvelo"}));

@@ -36,7 +36,7 @@ using namespace tarvelo;
 
 namespace {
 
-class Lesson : public FinestreAllaProva {
+class Lezione : public FinestreAllaProva {
 protected:
     void SetUp() override
     {
@@ -66,7 +66,7 @@ void PrintTo(const StatoCorpo& s, std::ostream* os)
 
 } // namespace
 
-TEST_F(Lesson, PauseHoldsTheClockWithTheStateAndTheTime)
+TEST_F(Lezione, PauseHoldsTheClockWithTheStateAndTheTime)
 {
     Scrivi("EditIntVel1", "100");
     FormImposta->BtnAvvia->click();
@@ -97,7 +97,7 @@ TEST_F(Lesson, PauseHoldsTheClockWithTheStateAndTheTime)
 
 // Time stops at a display tick, so that the picture and the figures shown
 // while paused are of one moment: the rest of the period is stepped at once.
-TEST_F(Lesson, APauseBetweenTwoDisplayTicksStopsAtTheNext)
+TEST_F(Lezione, APauseBetweenTwoDisplayTicksStopsAtTheNext)
 {
     Scrivi("EditIntVel1", "100");
     FormImposta->BtnAvvia->click();
@@ -112,7 +112,7 @@ TEST_F(Lesson, APauseBetweenTwoDisplayTicksStopsAtTheNext)
 
 // Each step of the window must leave exactly the state the batch runner's
 // display period leaves: same order, same arithmetic, to the last bit.
-TEST_F(Lesson, EachStepIsOneDisplayPeriodOfTheBatchRunner)
+TEST_F(Lezione, EachStepIsOneDisplayPeriodOfTheBatchRunner)
 {
     // Friction, pull, spring and a collision course: every part of a tick.
     ScriviCorsaDiProva();
@@ -139,7 +139,7 @@ TEST_F(Lesson, EachStepIsOneDisplayPeriodOfTheBatchRunner)
     EXPECT_FALSE(Corsa().Orologio().Enabled());
 }
 
-TEST_F(Lesson, AStepIsRefusedWhileTheClockRuns)
+TEST_F(Lezione, AStepIsRefusedWhileTheClockRuns)
 {
     Scrivi("EditIntVel1", "100");
     FormImposta->BtnAvvia->click();
@@ -150,7 +150,7 @@ TEST_F(Lesson, AStepIsRefusedWhileTheClockRuns)
     EXPECT_EQ(FormAnteprima->Sistema().TempoTrascorso(), 0);
 }
 
-TEST_F(Lesson, SpeedScalesTheClocksRealPeriodButNeverTheStep)
+TEST_F(Lezione, SpeedScalesTheClocksRealPeriodButNeverTheStep)
 {
     FormImposta->BtnAvvia->click();
     const double velocita[] = {0.25, 0.5, 1, 2, 4};
@@ -174,7 +174,7 @@ TEST_F(Lesson, SpeedScalesTheClocksRealPeriodButNeverTheStep)
     EXPECT_TRUE(azioni->Velocita[3]->isChecked());
 }
 
-TEST_F(Lesson, ArrestaEndsAPauseAndAvviaStartsRunning)
+TEST_F(Lezione, ArrestaEndsAPauseAndAvviaStartsRunning)
 {
     FormImposta->BtnAvvia->click();
     azioni->Pausa->trigger();
@@ -220,7 +220,7 @@ std::vector<std::pair<QString, QAction*>> Voci(QMenuBar* barra)
 }
 } // namespace
 
-TEST_F(Lesson, BothMenuBarsCarryEveryCommandWithItsCaptionAndShortcut)
+TEST_F(Lezione, BothMenuBarsCarryEveryCommandWithItsCaptionAndShortcut)
 {
     // The settings window's "File" menu comes first; the rest is on both.
     const Voce file[] = {
@@ -291,7 +291,7 @@ TEST_F(Lesson, BothMenuBarsCarryEveryCommandWithItsCaptionAndShortcut)
 
 // A focused button or field keeps its own keys: every command answers to a
 // function key, or to Control with a key that a field does nothing with.
-TEST_F(Lesson, NoShortcutTakesTheKeysOfAFocusedControl)
+TEST_F(Lezione, NoShortcutTakesTheKeysOfAFocusedControl)
 {
     QLineEdit campo(QStringLiteral("abc def"));
     for (QAction* a : FormImposta->findChildren<QAction*>() + FormAnteprima->findChildren<QAction*>()) {
@@ -321,7 +321,7 @@ TEST_F(Lesson, NoShortcutTakesTheKeysOfAFocusedControl)
     EXPECT_FALSE(Corsa().InPausa());
 }
 
-TEST_F(Lesson, TheMenuCommandsAreTheButtons)
+TEST_F(Lezione, TheMenuCommandsAreTheButtons)
 {
     azioni->Avvia->trigger();
     EXPECT_EQ(FormImposta->BtnAvvia->text(), "Arresta");
@@ -345,7 +345,7 @@ TEST_F(Lesson, TheMenuCommandsAreTheButtons)
     EXPECT_EQ(Visibili(), "SGD");
 }
 
-TEST_F(Lesson, AFieldThatIsNotANumberStopsTheMenusAvviaLikeTheButton)
+TEST_F(Lezione, AFieldThatIsNotANumberStopsTheMenusAvviaLikeTheButton)
 {
     Scrivi("EditMassa1", "abc");
     azioni->Avvia->trigger();
@@ -354,7 +354,7 @@ TEST_F(Lesson, AFieldThatIsNotANumberStopsTheMenusAvviaLikeTheButton)
     EXPECT_FALSE(azioni->Pausa->isEnabled());
 }
 
-TEST_F(Lesson, TrailsAreOffAtStartKeptByTheTicksAndClearedAtAvvia)
+TEST_F(Lezione, TrailsAreOffAtStartKeptByTheTicksAndClearedAtAvvia)
 {
     EXPECT_FALSE(FormAnteprima->ScieVisibili());
     EXPECT_FALSE(azioni->Scie->isChecked());
@@ -375,7 +375,7 @@ TEST_F(Lesson, TrailsAreOffAtStartKeptByTheTicksAndClearedAtAvvia)
     EXPECT_TRUE(FormAnteprima->Scie().CentroDiMassa().Punti().empty());
 }
 
-TEST_F(Lesson, TheGraphsGetOnePointPerDisplayTickSinceAvvia)
+TEST_F(Lezione, TheGraphsGetOnePointPerDisplayTickSinceAvvia)
 {
     TGrafici& grafici = FormAnteprima->Grafici();
     FormImposta->BtnAvvia->click();
@@ -418,7 +418,7 @@ TEST_F(Lesson, TheGraphsGetOnePointPerDisplayTickSinceAvvia)
     EXPECT_FALSE(azioni->Grafici->isChecked());
 }
 
-TEST_F(Lesson, TheGraphsSeriesHideAndTheWindowSavesPngAndSvg)
+TEST_F(Lezione, TheGraphsSeriesHideAndTheWindowSavesPngAndSvg)
 {
     TGrafici& grafici = FormAnteprima->Grafici();
     Scrivi("EditIntVel1", "100");
@@ -448,7 +448,7 @@ TEST_F(Lesson, TheGraphsSeriesHideAndTheWindowSavesPngAndSvg)
     EXPECT_TRUE(testo.contains("tempo (s)"));
 }
 
-TEST_F(Lesson, EveryFieldAndReadoutStatesItsUnit)
+TEST_F(Lezione, EveryFieldAndReadoutStatesItsUnit)
 {
     for (const TDescrizioneCampo& d : CampiImpostazione()) {
         auto* campo = FormImposta->findChild<QWidget*>(QString::fromUtf8(d.Nome.data(), qsizetype(d.Nome.size())));
@@ -495,7 +495,7 @@ bool Verde(const QImage& immagine, int x, int y)
 
 // Bigger, the box scales and stays centred, and the lines with it: at twice
 // the size, body 1's outline is four pixels wide, twice as far from the centre.
-TEST_F(Lesson, TheGraphicalWindowGrowsAndThePictureScalesWithIt)
+TEST_F(Lezione, TheGraphicalWindowGrowsAndThePictureScalesWithIt)
 {
     FormImposta->BtnAvvia->click();
     FormAnteprima->resize(FormAnteprima->width() + 500, FormAnteprima->height() + 400);
@@ -519,7 +519,7 @@ TEST_F(Lesson, TheGraphicalWindowGrowsAndThePictureScalesWithIt)
     }
 }
 
-TEST_F(Lesson, FullScreenFromTheMenuAndBack)
+TEST_F(Lezione, FullScreenFromTheMenuAndBack)
 {
     azioni->SchermoIntero->trigger();
     EXPECT_TRUE(FormAnteprima->windowState() & Qt::WindowFullScreen);
@@ -528,7 +528,7 @@ TEST_F(Lesson, FullScreenFromTheMenuAndBack)
     EXPECT_FALSE(FormAnteprima->windowState() & Qt::WindowFullScreen);
 }
 
-TEST_F(Lesson, TheQuickGuideAndTheAboutBoxOpenBesideTheLesson)
+TEST_F(Lezione, TheQuickGuideAndTheAboutBoxOpenBesideTheLesson)
 {
     azioni->GuidaRapida->trigger();
     QDialog* guida = azioni->FinestraGuida();
@@ -568,7 +568,7 @@ TEST(Accanto, TheDataWindowGoesBesideTheGraphicalOneWhereverThereIsRoom)
     EXPECT_EQ(p, QPoint(0, 710));
 }
 
-TEST_F(Lesson, WindowsComeBackWhereTheyWereLeft)
+TEST_F(Lezione, WindowsComeBackWhereTheyWereLeft)
 {
     FormAnteprima->Show();
     FormAnteprima->resize(900, 700);

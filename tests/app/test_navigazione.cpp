@@ -19,11 +19,11 @@ struct Caso {
 };
 } // namespace
 
-using Navigation = Finestre;
+using Navigazione = Finestre;
 
 // Each row starts from the windows that make every step of the handler show:
 // the ones it hides visible, the one it shows hidden.
-TEST_F(Navigation, ButtonsAndClosingsShowAndHideInTheRightOrder)
+TEST_F(Navigazione, ButtonsAndClosingsShowAndHideInTheRightOrder)
 {
     const Caso casi[] = {
         {"settings-dati", "SG", [] { FormImposta->BtnDati->click(); }, {"S-", "G-", "D+"}, "D"},
@@ -53,7 +53,7 @@ TEST_F(Navigation, ButtonsAndClosingsShowAndHideInTheRightOrder)
     }
 }
 
-TEST_F(Navigation, ShowingWhatIsAlreadyVisibleChangesNothing)
+TEST_F(Navigazione, ShowingWhatIsAlreadyVisibleChangesNothing)
 {
     Mostra("SGD");
     RegistroVisibilita registro;
@@ -62,7 +62,7 @@ TEST_F(Navigation, ShowingWhatIsAlreadyVisibleChangesNothing)
     EXPECT_EQ(Visibili(), "GD");
 }
 
-TEST_F(Navigation, AClosedWindowCanBeShownAgain)
+TEST_F(Navigazione, AClosedWindowCanBeShownAgain)
 {
     Mostra("GD");
     FormAnteprima->close();
@@ -76,9 +76,9 @@ TEST_F(Navigation, AClosedWindowCanBeShownAgain)
 // button and menu item that shows or hides a window, and closing the
 // graphical or the data window, from every set of visible windows, with and
 // without a run. (Closing the settings window ends the program.)
-using WindowsOnScreen = FinestreAllaProva;
+using FinestreSulloSchermo = FinestreAllaProva;
 
-TEST_F(WindowsOnScreen, EveryCommandLeavesAWindowShown)
+TEST_F(FinestreSulloSchermo, EveryCommandLeavesAWindowShown)
 {
     auto* azioni = FormAnteprima->findChild<TAzioniLezione*>(QStringLiteral("AzioniLezione"));
     ASSERT_NE(azioni, nullptr);

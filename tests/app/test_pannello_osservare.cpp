@@ -18,7 +18,7 @@ using namespace tarvelo;
 
 namespace {
 
-class WhatToObserve : public FinestreAllaProva {
+class CheCosaOsservare : public FinestreAllaProva {
 protected:
     void SetUp() override
     {
@@ -50,7 +50,7 @@ protected:
     QTemporaryDir cartella;
 };
 
-TEST_F(WhatToObserve, ALessonsDescriptionOpensBesideThePictureAndTheTeacherClosesIt)
+TEST_F(CheCosaOsservare, ALessonsDescriptionOpensBesideThePictureAndTheTeacherClosesIt)
 {
     EXPECT_FALSE(Aperto());
     EXPECT_EQ(LarghezzaImmagine(), LarghezzaArea());
@@ -82,7 +82,7 @@ TEST_F(WhatToObserve, ALessonsDescriptionOpensBesideThePictureAndTheTeacherClose
     EXPECT_FALSE(pannello->Titolo()->isVisibleTo(pannello));
 }
 
-TEST_F(WhatToObserve, ALessonWithNothingToObserveLeavesThePictureWhole)
+TEST_F(CheCosaOsservare, ALessonWithNothingToObserveLeavesThePictureWhole)
 {
     ASSERT_TRUE(file->ApriEsempio("urto-frontale"));
     ASSERT_TRUE(Aperto());
@@ -95,7 +95,7 @@ TEST_F(WhatToObserve, ALessonWithNothingToObserveLeavesThePictureWhole)
     EXPECT_EQ(LarghezzaImmagine(), LarghezzaArea());
 }
 
-TEST_F(WhatToObserve, ADescriptionChangedInPlaceShowsWhereThePanelIsOpen)
+TEST_F(CheCosaOsservare, ADescriptionChangedInPlaceShowsWhereThePanelIsOpen)
 {
     ASSERT_TRUE(file->ApriFile(Scenario("urto.tarvelo", "Urto", "Prima.")));
     file->ChiediTitoloEDescrizione = [](QString& titolo, QString& descrizione) {
@@ -119,7 +119,7 @@ TEST_F(WhatToObserve, ADescriptionChangedInPlaceShowsWhereThePanelIsOpen)
 }
 
 // On a projector the panel's texts grow with the window, as the picture does.
-TEST_F(WhatToObserve, ItsTextsGrowWithTheWindow)
+TEST_F(CheCosaOsservare, ItsTextsGrowWithTheWindow)
 {
     ASSERT_TRUE(file->ApriEsempio("urto-frontale"));
     // Larger than the window's own text from the start.

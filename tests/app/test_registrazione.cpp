@@ -36,7 +36,7 @@ using namespace tarvelo;
 
 namespace {
 
-class Recording : public FinestreAllaProva {
+class Registrazione : public FinestreAllaProva {
 protected:
     void SetUp() override
     {
@@ -70,7 +70,7 @@ protected:
 
 } // namespace
 
-TEST_F(Recording, TheRowsAreTheBatchRunnersForTheSameRun)
+TEST_F(Registrazione, TheRowsAreTheBatchRunnersForTheSameRun)
 {
     Scrivi("EditIntVel1", "150");
     Scrivi("EditAngVel1", "20");
@@ -101,7 +101,7 @@ TEST_F(Recording, TheRowsAreTheBatchRunnersForTheSameRun)
     EXPECT_TRUE(errori.empty());
 }
 
-TEST_F(Recording, TheStatusBarsSayItRecordsAndCountTheRows)
+TEST_F(Registrazione, TheStatusBarsSayItRecordsAndCountTheRows)
 {
     EXPECT_EQ(registrazione().Azione->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_R));
     FormImposta->BtnAvvia->click();
@@ -131,7 +131,7 @@ TEST_F(Recording, TheStatusBarsSayItRecordsAndCountTheRows)
         EXPECT_EQ(Larghezze(Barre()[i]), prima[i]);
 }
 
-TEST_F(Recording, ArrestaEndsItAndTheFileKeepsItsRows)
+TEST_F(Registrazione, ArrestaEndsItAndTheFileKeepsItsRows)
 {
     FormImposta->BtnAvvia->click();
     registrazione().Azione->trigger();
@@ -149,7 +149,7 @@ TEST_F(Recording, ArrestaEndsItAndTheFileKeepsItsRows)
     EXPECT_EQ(Leggi(percorso), righe);
 }
 
-TEST_F(Recording, ClosingTheProgramEndsItWithEveryRowWritten)
+TEST_F(Registrazione, ClosingTheProgramEndsItWithEveryRowWritten)
 {
     FormImposta->BtnAvvia->click();
     registrazione().Azione->trigger();
@@ -159,7 +159,7 @@ TEST_F(Recording, ClosingTheProgramEndsItWithEveryRowWritten)
     EXPECT_EQ(Leggi(percorso).count('\n'), 4);
 }
 
-TEST_F(Recording, AFileThatCannotBeWrittenIsToldAndTheRunGoesOn)
+TEST_F(Registrazione, AFileThatCannotBeWrittenIsToldAndTheRunGoesOn)
 {
     FormImposta->BtnAvvia->click();
     // Not even the header fits: a disk full from the start.
@@ -178,7 +178,7 @@ TEST_F(Recording, AFileThatCannotBeWrittenIsToldAndTheRunGoesOn)
     EXPECT_DOUBLE_EQ(FormAnteprima->Sistema().TempoTrascorso(), 0.1);
 }
 
-TEST_F(Recording, ADiskThatFillsUpStopsItWithAMessageAndTheRunGoesOn)
+TEST_F(Registrazione, ADiskThatFillsUpStopsItWithAMessageAndTheRunGoesOn)
 {
     FormImposta->BtnAvvia->click();
     registrazione().Azione->trigger();
@@ -238,7 +238,7 @@ std::string Lotto(const QString& scenario, const char* secondi)
 // Armed before Avvia, a recording holds exactly what the batch runner writes
 // for the same settings and length, byte for byte, on the program's first run
 // and on any later one: its time counts from the run's start.
-TEST_F(Recording, ArmedBeforeAvviaItHoldsExactlyTheBatchRunnersTable)
+TEST_F(Registrazione, ArmedBeforeAvviaItHoldsExactlyTheBatchRunnersTable)
 {
     const QString scenario = cartella.filePath(QStringLiteral("lezione.tarvelo"));
     SalvaScenario(ScenarioMovimentato(), scenario);
@@ -278,7 +278,7 @@ TEST_F(Recording, ArmedBeforeAvviaItHoldsExactlyTheBatchRunnersTable)
 
 // Armed, the same command disarms it; a file that cannot be written is told
 // when the run starts, and the run goes on.
-TEST_F(Recording, AnArmedRecordingCanBeCalledOffOrFailAtAvvia)
+TEST_F(Registrazione, AnArmedRecordingCanBeCalledOffOrFailAtAvvia)
 {
     registrazione().Azione->trigger();
     ASSERT_TRUE(registrazione().Armata());
@@ -305,7 +305,7 @@ TEST_F(Recording, AnArmedRecordingCanBeCalledOffOrFailAtAvvia)
 // The run goes back and on from an earlier moment: the recording is cut back
 // to it and goes on from there, so the file is still exactly the batch
 // runner's table of the run as it went on.
-TEST_F(Recording, GoingOnFromAnEarlierMomentCutsTheFileBackToIt)
+TEST_F(Registrazione, GoingOnFromAnEarlierMomentCutsTheFileBackToIt)
 {
     const QString scenario = cartella.filePath(QStringLiteral("lezione.tarvelo"));
     SalvaScenario(ScenarioMovimentato(), scenario);
@@ -338,7 +338,7 @@ TEST_F(Recording, GoingOnFromAnEarlierMomentCutsTheFileBackToIt)
 
 // While the file is asked for, a running run waits, and goes on after; a
 // paused one stays paused, and a stopped one is armed.
-TEST_F(Recording, TheRunWaitsWhileTheFileIsAskedFor)
+TEST_F(Registrazione, TheRunWaitsWhileTheFileIsAskedFor)
 {
     std::vector<TCorsa::TStato> durante;
     registrazione().ChiediFile = [this, &durante] {

@@ -27,7 +27,7 @@ using namespace tarvelo;
 
 namespace {
 
-class GoingBack : public FinestreAllaProva {
+class Ritorno : public FinestreAllaProva {
 protected:
     QLocale Locale() const override { return QLocale(QLocale::English, QLocale::UnitedStates); }
 
@@ -85,7 +85,7 @@ protected:
 // Each Passo indietro shows the moment 0.1 s earlier: the figures, the
 // status bars, the picture's bodies and the slider are those of that display
 // tick, to the bit; at the run's start it goes no further.
-TEST_F(GoingBack, PassoIndietroShowsTheMomentATenthOfASecondEarlier)
+TEST_F(Ritorno, PassoIndietroShowsTheMomentATenthOfASecondEarlier)
 {
     EXPECT_EQ(azioni->PassoIndietro->shortcut(), QKeySequence(Qt::SHIFT | Qt::Key_F7));
     CorsaInPausa();
@@ -117,7 +117,7 @@ TEST_F(GoingBack, PassoIndietroShowsTheMomentATenthOfASecondEarlier)
 
 // Passo indietro and the slider move the run only while it is paused; while
 // it runs, the slider follows the time and cannot be moved.
-TEST_F(GoingBack, OnlyAPausedRunGoesBack)
+TEST_F(Ritorno, OnlyAPausedRunGoesBack)
 {
     FormImposta->BtnAvvia->click();
     for (int i = 0; i < 5; ++i)
@@ -139,7 +139,7 @@ TEST_F(GoingBack, OnlyAPausedRunGoesBack)
 
 // Dragging the slider shows the run at that moment: the picture's bodies, the
 // trails up to it, the figures, and graphs that end there.
-TEST_F(GoingBack, TheSliderShowsTheRunAtAnyMomentKept)
+TEST_F(Ritorno, TheSliderShowsTheRunAtAnyMomentKept)
 {
     TGrafici& grafici = FormAnteprima->Grafici();
     ASSERT_TRUE(grafici.Mostra()) << grafici.Errore().toStdString();
@@ -187,7 +187,7 @@ TEST_F(GoingBack, TheSliderShowsTheRunAtAnyMomentKept)
 // Riprendi or Passo avanti from an earlier moment go on from it: the later
 // history and graph points go, and the run goes on exactly as it went from
 // there the first time.
-TEST_F(GoingBack, TheRunGoesOnFromTheMomentShown)
+TEST_F(Ritorno, TheRunGoesOnFromTheMomentShown)
 {
     for (const bool riprendi : {true, false}) {
         SCOPED_TRACE(riprendi ? "Riprendi" : "Passo avanti");

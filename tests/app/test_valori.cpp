@@ -21,7 +21,7 @@ using namespace tarvelo;
 
 namespace {
 
-class Values : public FinestreAllaProva {
+class ValoriSulDisegno : public FinestreAllaProva {
 protected:
     void SetUp() override
     {
@@ -68,7 +68,7 @@ protected:
     TAzioniLezione* azioni = nullptr;
 };
 
-TEST_F(Values, ValuesGoBesideTheArrowsAndBringTheGuidesAlong)
+TEST_F(ValoriSulDisegno, ValuesGoBesideTheArrowsAndBringTheGuidesAlong)
 {
     ASSERT_TRUE(azioni->Valori->isCheckable());
     EXPECT_FALSE(azioni->Valori->isChecked());
@@ -104,7 +104,7 @@ TEST_F(Values, ValuesGoBesideTheArrowsAndBringTheGuidesAlong)
     EXPECT_FALSE(Chiaro(Immagine(), etichette[0].Riquadro.Sinistra + 1.5, etichette[0].Riquadro.Alto + 1.5));
 }
 
-TEST_F(Values, TheReadoutShowsTheDisplayTickAndFollowsIt)
+TEST_F(ValoriSulDisegno, TheReadoutShowsTheDisplayTickAndFollowsIt)
 {
     ASSERT_TRUE(azioni->PannelloValori->isCheckable());
     EXPECT_FALSE(azioni->PannelloValori->isChecked());
@@ -130,7 +130,7 @@ TEST_F(Values, TheReadoutShowsTheDisplayTickAndFollowsIt)
 
 // While a lesson is prepared the start shows its values too; the readout
 // waits for a run, which it would read.
-TEST_F(Values, TheStartShowsItsValuesAndTheReadoutWaitsForARun)
+TEST_F(ValoriSulDisegno, TheStartShowsItsValuesAndTheReadoutWaitsForARun)
 {
     Scrivi("EditIntVel1", "150");
     azioni->Valori->trigger();
@@ -156,7 +156,7 @@ TEST_F(Values, TheStartShowsItsValuesAndTheReadoutWaitsForARun)
     EXPECT_TRUE(Chiaro(Immagine(), posto.Sinistra + 3, posto.Alto + 3));
 }
 
-TEST_F(Values, BothAreRememberedForTheNextSession)
+TEST_F(ValoriSulDisegno, BothAreRememberedForTheNextSession)
 {
     azioni->Valori->trigger();
     azioni->PannelloValori->trigger();
