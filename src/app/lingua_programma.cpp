@@ -23,26 +23,43 @@ QSettings Impostazioni()
     return QSettings(QStringLiteral("Tarvelo"), QStringLiteral("Tarvelo"));
 }
 
-// The toolkit's translation in force, and its language.
-std::unique_ptr<QTranslator> toolkit;
-QString linguaToolkit;
+// The toolkit's translation in force belongs to the application, which
+// holds it under this name with its language beside it.
+const QString NomeToolkit = QStringLiteral("TraduzioneToolkit");
+const char* const ProprietaLingua = "lingua";
+
+QTranslator* Toolkit()
+{
+    QCoreApplication* applicazione = QCoreApplication::instance();
+    return applicazione != nullptr ? applicazione->findChild<QTranslator*>(NomeToolkit, Qt::FindDirectChildrenOnly)
+                                   : nullptr;
+}
+
+void TogliToolkit()
+{
+    if (QTranslator* attuale = Toolkit()) {
+        QCoreApplication::removeTranslator(attuale);
+        std::unique_ptr<QTranslator> vecchia(attuale);
+    }
+}
 
 void ImpostaToolkit(const QString& lingua)
 {
-    if (lingua == linguaToolkit && toolkit)
+    QCoreApplication* applicazione = QCoreApplication::instance();
+    if (applicazione == nullptr)
+        return;
+    if (const QTranslator* attuale = Toolkit(); attuale && attuale->property(ProprietaLingua).toString() == lingua)
         return;
     auto nuova = std::make_unique<QTranslator>();
     const bool caricata =
         nuova->load(QStringLiteral("qtbase_") + lingua, QLibraryInfo::path(QLibraryInfo::TranslationsPath));
-    if (toolkit)
-        QCoreApplication::removeTranslator(toolkit.get());
-    toolkit.reset();
-    linguaToolkit.clear();
+    TogliToolkit();
     // Without its translation the toolkit speaks English, its own language.
     if (caricata) {
+        nuova->setObjectName(NomeToolkit);
+        nuova->setProperty(ProprietaLingua, lingua);
         QCoreApplication::installTranslator(nuova.get());
-        toolkit = std::move(nuova);
-        linguaToolkit = lingua;
+        nuova.release()->setParent(applicazione);
     }
 }
 
@@ -74,10 +91,7 @@ void RicordaLingua(const QString& lingua)
 void TogliLingua()
 {
     ImpostaLingua(LinguaOriginale);
-    if (toolkit)
-        QCoreApplication::removeTranslator(toolkit.get());
-    toolkit.reset();
-    linguaToolkit.clear();
+    TogliToolkit();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
 }
 
