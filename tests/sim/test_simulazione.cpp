@@ -250,7 +250,7 @@ TEST(Simulazione, FastDiscsHeadOnCollideInsteadOfPassingThrough)
         const TOpzioniSim o = LeggiOpzioni(std::vector<std::string_view>{"--velocita1", velocita, "--massa2", "50"});
         TSorgenteValori sorgente(o.Valori);
         TSistema& sistema = s.Sistema();
-        sistema.Carica(sorgente);
+        CaricaImpostazioni(sorgente, sistema);
         const double v0 = o.Valori[TCampo::IntVel1];
         bool urtato = false;
         for (int passo = 1; passo <= 200; ++passo) {
