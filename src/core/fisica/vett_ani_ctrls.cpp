@@ -51,14 +51,17 @@ void TVettAniCtrls::Evolution(TVettore& spostamento, unsigned intervallo)
     // Contact where the discs are is strict: discs that exactly touch move
     // on. Were touching contact, an overlap of 0 would move neither body and
     // a response run at every tick would undo itself, locking the pair.
-    const TPolare separazione = TFunctionVett::Differenza(partner->Posizione()->Polare(), Posizione()->Polare());
+    // Only the distance is needed here, not the direction, which costs an
+    // arc tangent a tick; a collision works the direction out for itself.
+    const double distanza =
+        TFunctionVett::IntensitaDifferenza(partner->Posizione()->Polare(), Posizione()->Polare());
     const Esteso sommaRaggi = Esteso(partner->Raggio()) + Raggio();
-    bool contatto = Esteso(separazione.intensita) < sommaRaggi;
+    bool contatto = Esteso(distanza) < sommaRaggi;
     // A fast step could carry the disc past or through the partner between
     // two ticks. The way is never longer than the displacement, so a partner
     // further than that plus the radii is out of reach, which is almost
     // always the case and costs one comparison.
-    if (!contatto && Esteso(separazione.intensita) - std::fabs(Esteso(spostamento.Intensita())) < sommaRaggi)
+    if (!contatto && Esteso(distanza) - std::fabs(Esteso(spostamento.Intensita())) < sommaRaggi)
         contatto = ViaPassaVicino(*Posizione()->Vertice(), esito.X, esito.Y, *partner->Posizione()->Vertice(),
                                   sommaRaggi);
     if (contatto) {

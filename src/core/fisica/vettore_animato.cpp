@@ -134,8 +134,13 @@ void TVettoreAnimato::Evolution(TVettore& spostamento, unsigned intervallo)
 TVettoreAnimato::TEsitoPareti TVettoreAnimato::GestionePareti(TVettore& spostamento, bool conEventi)
 {
     // Both wall tests use the tentative position, before any correction.
+    // A body that moves adds its step to a new position every tick, a sum
+    // that never comes back; one at rest adds the same zero step to the same
+    // position, which the memo keeps.
     TVettore tentativa;
-    tentativa.AssegnaPolare(TFunctionVett::Somma(posizione_->Polare(), spostamento.Polare()));
+    tentativa.AssegnaPolare(spostamento.Intensita() != 0.0
+                                ? TFunctionVett::SommaSenzaMemo(posizione_->Polare(), spostamento.Polare())
+                                : TFunctionVett::Somma(posizione_->Polare(), spostamento.Polare()));
     const double px = tentativa.Vertice()->X();
     const double py = tentativa.Vertice()->Y();
     TEsitoPareti esito{tentativa.Polare(), px, py, false};
