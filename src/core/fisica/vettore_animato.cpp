@@ -143,7 +143,7 @@ TVettoreAnimato::TEsitoPareti TVettoreAnimato::GestionePareti(TVettore& spostame
                                 : TFunctionVett::Somma(posizione_->Polare(), spostamento.Polare()));
     const double px = tentativa.Vertice()->X();
     const double py = tentativa.Vertice()->Y();
-    TEsitoPareti esito{tentativa.Polare(), px, py, false};
+    TEsitoPareti esito{tentativa.Polare(), px, py, px, py, false};
 
     // The centre may come no nearer a wall than the radius. A tentative
     // centre past that line is mirrored across it, so the body loses no
@@ -213,9 +213,11 @@ TVettoreAnimato::TEsitoPareti TVettoreAnimato::GestionePareti(TVettore& spostame
 
 void TVettoreAnimato::SpostaA(const TEsitoPareti& esito)
 {
-    // Away from the walls the body moves by the displacement as a polar sum.
+    // Away from the walls the body moves by the displacement as a polar sum,
+    // whose angle is already under the angle rule, and whose tip the wall
+    // test has worked out.
     if (!esito.Parete) {
-        CopiaInVettore(*posizione_, esito.Tentativa);
+        posizione_->AssegnaPolareDallOrigine(esito.Tentativa, esito.PuntaX, esito.PuntaY);
         return;
     }
     const TRealPoint finale(esito.X, esito.Y);
