@@ -5,8 +5,10 @@
 
 #include "nucleo_nudo.h"
 
+#include "core/fisica/function_vett.h"
 #include "core/fisica/memo.h"
 #include "core/fisica/progetto.h"
+#include "core/fisica/seno_coseno.h"
 #include "core/fisica/sistema.h"
 #include "core/fisica/vett_ani_ctrls.h"
 #include "core/fisica/vettore.h"
@@ -172,5 +174,34 @@ void BM_Corsa(benchmark::State& state)
     state.SetLabel("items: body ticks");
 }
 BENCHMARK(BM_Corsa)->ArgName("memo")->Arg(1)->Arg(0);
+
+// What a moving body's tick asks of the operations, on operands that change
+// every tick as a moving position does: the tentative position (a sum), the
+// distance to the partner (the intensity of a difference) and the pair of
+// the new position. /stretta:0
+// asks the full operations through the memo, as the tick once did; /stretta:1
+// the narrower ones it asks now (SommaSenzaMemo, IntensitaDifferenza).
+void BM_OperazioniDelPasso(benchmark::State& state)
+{
+    const bool stretta = state.range(0) != 0;
+    TPolare posizione{120.0, 33.0};
+    const TPolare spostamento{3.1, 17.0};
+    const TPolare partner{80.0, 250.0};
+    for (auto _ : state) {
+        const TPolare tentativa = stretta ? TFunctionVett::SommaSenzaMemo(posizione, spostamento)
+                                          : TFunctionVett::Somma(posizione, spostamento);
+        const double distanza = stretta ? TFunctionVett::IntensitaDifferenza(partner, posizione)
+                                        : TFunctionVett::Differenza(partner, posizione).intensita;
+        benchmark::DoNotOptimize(distanza);
+        // The tip of the new position, which the tick works out in any case
+        // and whose pair the next tick's sum and distance find in the memo.
+        benchmark::DoNotOptimize(CosenoSenoGradi(tentativa.angolo));
+        // A new position every tick, kept within the box.
+        posizione = tentativa.intensita < 200.0 ? tentativa : TPolare{120.0, tentativa.angolo};
+    }
+    state.SetItemsProcessed(state.iterations());
+    state.SetLabel("items: ticks");
+}
+BENCHMARK(BM_OperazioniDelPasso)->ArgName("stretta")->Arg(0)->Arg(1);
 
 } // namespace

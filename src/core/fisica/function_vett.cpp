@@ -55,11 +55,16 @@ Componenti ComponentiDi(const TPolare& v)
     return {cs.coseno * v.intensita, cs.seno * v.intensita};
 }
 
+// The intensity of the polar form of (sx, sy).
+double IntensitaDi(Esteso sx, Esteso sy)
+{
+    return static_cast<double>(std::sqrt(sx * sx + sy * sy));
+}
+
 // What a new vector stores when written with the polar form of (sx, sy).
 TPolare PolareDi(Esteso sx, Esteso sy)
 {
-    return {static_cast<double>(std::sqrt(sx * sx + sy * sy)),
-            TVettore::RegolaAngolo(static_cast<double>(std::atan2(sy, sx) * RadInGradi))};
+    return {IntensitaDi(sx, sy), TVettore::RegolaAngolo(static_cast<double>(std::atan2(sy, sx) * RadInGradi))};
 }
 
 using memo::TOperazione;
@@ -91,6 +96,13 @@ TPolare DiZeri(TOperazione operazione, const TPolare& a, const TPolare& b)
     return PolareDi(sx, sy);
 }
 
+TPolare RisultatoSenzaMemo(TOperazione operazione, const TPolare& a, const TPolare& b)
+{
+    if (a.intensita == 0.0 && b.intensita == 0.0)
+        return DiZeri(operazione, a, b);
+    return Calcola(operazione, a, b);
+}
+
 TPolare Risultato(TOperazione operazione, const TPolare& a, const TPolare& b)
 {
     // Results of two zero vectors cost little, and kept they would only push
@@ -117,6 +129,19 @@ TPolare TFunctionVett::Somma(TPolare a, TPolare b)
 TPolare TFunctionVett::Differenza(TPolare a, TPolare b)
 {
     return Risultato(TOperazione::Differenza, a, b);
+}
+
+TPolare TFunctionVett::SommaSenzaMemo(TPolare a, TPolare b)
+{
+    return RisultatoSenzaMemo(TOperazione::Somma, a, b);
+}
+
+double TFunctionVett::IntensitaDifferenza(TPolare a, TPolare b)
+{
+    // Two zero vectors give +0 by either way (DiZeri's 0, or the root of +0).
+    const Componenti ca = ComponentiDi(a);
+    const Componenti cb = ComponentiDi(b);
+    return IntensitaDi(ca.x - cb.x, ca.y - cb.y);
 }
 
 TPolare TFunctionVett::MoltiplicaScalare(TPolare v, double k)

@@ -29,6 +29,14 @@ public:
     static TPolare Somma(TPolare a, TPolare b);
     static TPolare Differenza(TPolare a, TPolare b);
     static TPolare MoltiplicaScalare(TPolare v, double k);
+
+    // The same sum for operands that do not come back, such as a position
+    // plus a displacement that is not zero: worked out without a look in the
+    // memo, which could only miss and push out values that do come back.
+    static TPolare SommaSenzaMemo(TPolare a, TPolare b);
+    // The intensity alone of Differenza(a, b), to the same bit, without the
+    // arc tangent that only its angle needs: the distance of two points.
+    static double IntensitaDifferenza(TPolare a, TPolare b);
 };
 
 } // namespace tarvelo

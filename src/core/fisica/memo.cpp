@@ -74,10 +74,11 @@ private:
 constinit thread_local TMemoDueVie<1, TCosenoSeno, 6> memoCosenoSeno;
 
 // A square root and an extended-precision arc tangent for every sum and
-// difference, and the same operation comes back within a tick: the
-// separation of the two bodies is formed for the interaction and for the
-// contact test; the tentative position is formed again as the final one; a
-// velocity that does not change gives the same terms tick after tick.
+// difference, and the same operation comes back: a velocity that does not
+// change gives the same terms of the step tick after tick, and a collision
+// forms the separation of the two bodies more than once. A moving body's
+// tentative position and the contact test's distance never come back, and
+// do not come here (TFunctionVett::SommaSenzaMemo, IntensitaDifferenza).
 constinit thread_local TMemoDueVie<5, TPolare, 5> memoOperazioni;
 
 // A body's momentum costs a pair, a square root and an arc tangent, and the

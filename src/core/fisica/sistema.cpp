@@ -186,11 +186,24 @@ bool Finito(const TVettore& v)
     return std::isfinite(v.Intensita()) && std::isfinite(v.Angolo());
 }
 
+// A finite mass and speed of at most 1e100 each give a kinetic energy below
+// 1e300 and momenta below 1e201 (their sum and its intensity too): figures
+// that are surely finite without being worked out, as they are at almost
+// every step. Beyond that, or on a NaN, the figures themselves decide.
+constexpr double LimiteModerato = 1e100;
+
+bool Moderato(const TVettAniCtrls& c)
+{
+    return std::fabs(c.Massa()) <= LimiteModerato && std::fabs(c.Velocita()->Intensita()) <= LimiteModerato;
+}
+
 // Every figure that the display tick and the CSV derive from one body.
 bool CorpoFinito(const TVettAniCtrls& c)
 {
     if (!Finito(*c.Posizione()) || !Finito(*c.Velocita()) || !Finito(*c.Accelerazione()))
         return false;
+    if (Moderato(c))
+        return true;
     const TQuantitaMoto q = QuantitaMotoCorpo(c);
     return std::isfinite(EnergiaCineticaCorpo(c)) && std::isfinite(q.Intensita);
 }
@@ -201,13 +214,19 @@ bool TSistema::StatoFinito() const
 {
     if (!CorpoFinito(corpo1_) || !CorpoFinito(corpo2_))
         return false;
+    const bool moderato = Moderato(corpo1_) && Moderato(corpo2_);
+    // Two moderate bodies leave the spring's energy as the one figure that
+    // may overflow (its constant and rest length are the lesson's).
+    if (moderato && !interazione_.MollaAttiva)
+        return true;
     const Esteso cinetica = Esteso(EnergiaCineticaTotale(corpo1_, corpo2_));
     const Esteso molla = interazione_.MollaAttiva
                              ? Esteso(EnergiaMolla(corpo1_, corpo2_, interazione_.ConstMolla, interazione_.LungMolla))
                              : 0.0L;
-    const TQuantitaMoto q = SommaQuantitaMoto(QuantitaMotoCorpo(corpo1_), QuantitaMotoCorpo(corpo2_));
-    return std::isfinite(static_cast<double>(cinetica)) && std::isfinite(static_cast<double>(molla))
-           && std::isfinite(static_cast<double>(cinetica + molla)) && std::isfinite(q.Intensita);
+    if (!std::isfinite(static_cast<double>(cinetica)) || !std::isfinite(static_cast<double>(molla))
+        || !std::isfinite(static_cast<double>(cinetica + molla)))
+        return false;
+    return moderato || std::isfinite(SommaQuantitaMoto(QuantitaMotoCorpo(corpo1_), QuantitaMotoCorpo(corpo2_)).Intensita);
 }
 
 void TSistema::PassoSorvegliato(int indice, const TPolare* termine)
@@ -240,7 +259,7 @@ void TSistema::TickVisualizzazione()
     tempoTrascorso_ = TempoDopoTick(IntervalloVisualizzazione, tempoTrascorso_);
     energiaCinetica_ = EnergiaCineticaTotale(corpo1_, corpo2_);
     ++tick_;
-    ultima_ = Osserva();
+    ultima_ = OsservaConCentro(centro_);
     // Copies: a listener may leave while it hears.
     const TOsservazione o = ultima_;
     for (TOsservatoreSistema* osservatore : std::vector(osservatori_))
@@ -249,6 +268,11 @@ void TSistema::TickVisualizzazione()
 
 TOsservazione TSistema::Osserva() const
 {
+    return OsservaConCentro(tarvelo::CentroDiMassa(corpo1_, corpo2_));
+}
+
+TOsservazione TSistema::OsservaConCentro(const TCentroDiMassa& centro) const
+{
     const auto corpo = [](const TVettAniCtrls& c, const TAccelerazioneMostrata& a) {
         const TRealPoint& p = *c.Posizione()->Vertice();
         const TQuantitaMoto q = QuantitaMotoCorpo(c);
@@ -256,7 +280,6 @@ TOsservazione TSistema::Osserva() const
                                   a.Intensita, a.Angolo, EnergiaCineticaCorpo(c),
                                   q.Intensita, q.Angolo, q.X, q.Y};
     };
-    const TCentroDiMassa centro = tarvelo::CentroDiMassa(corpo1_, corpo2_);
     TOsservazione o;
     o.Tempo = tempoTrascorso_;
     o.Tick = tick_;

@@ -167,6 +167,8 @@ private:
     // IntervalloVisualizzazione, the kinetic energy, then every listener
     // hears the observation.
     void TickVisualizzazione();
+    // Osserva with the centre of mass already worked out for this state.
+    TOsservazione OsservaConCentro(const TCentroDiMassa& centro) const;
 };
 
 } // namespace tarvelo

@@ -33,6 +33,30 @@ bool ViaPassaVicino(const TRealPoint& inizio, double fineX, double fineY, const 
     return qx * qx + qy * qy < distanza * distanza;
 }
 
+// Whether the centres of two positions are surely further apart than
+// soglia, read from their tips, which are at hand after every tick. A tip is
+// the position's components rounded to doubles once; the distance that the
+// contact test works out from those components at extended precision is
+// within a few units in the last place of the coordinates of this estimate,
+// and the margin here is some ten million times that. False when undecided:
+// near the threshold, with a tail away from the origin, or with a
+// coordinate or a threshold that is not finite.
+bool SicuramentePiuLontani(const TVettore& a, const TVettore& b, Esteso soglia)
+{
+    const TRealPoint& oa = *a.Origine();
+    const TRealPoint& ob = *b.Origine();
+    if (oa.X() != 0.0 || oa.Y() != 0.0 || ob.X() != 0.0 || ob.Y() != 0.0)
+        return false;
+    const TRealPoint& pa = *a.Vertice();
+    const TRealPoint& pb = *b.Vertice();
+    const double dx = pb.X() - pa.X();
+    const double dy = pb.Y() - pa.Y();
+    const double stima = std::sqrt(dx * dx + dy * dy);
+    const double margine =
+        1e-9 * (std::fabs(pa.X()) + std::fabs(pa.Y()) + std::fabs(pb.X()) + std::fabs(pb.Y()) + stima) + 1e-300;
+    return Esteso(stima) - margine > soglia;
+}
+
 } // namespace
 
 void TVettAniCtrls::Evolution(TVettore& spostamento, unsigned intervallo)
@@ -51,16 +75,24 @@ void TVettAniCtrls::Evolution(TVettore& spostamento, unsigned intervallo)
     // Contact where the discs are is strict: discs that exactly touch move
     // on. Were touching contact, an overlap of 0 would move neither body and
     // a response run at every tick would undo itself, locking the pair.
-    const TPolare separazione = TFunctionVett::Differenza(partner->Posizione()->Polare(), Posizione()->Polare());
     const Esteso sommaRaggi = Esteso(partner->Raggio()) + Raggio();
-    bool contatto = Esteso(separazione.intensita) < sommaRaggi;
+    const Esteso passo = std::fabs(Esteso(spostamento.Intensita()));
+    bool contatto = false;
     // A fast step could carry the disc past or through the partner between
     // two ticks. The way is never longer than the displacement, so a partner
-    // further than that plus the radii is out of reach, which is almost
-    // always the case and costs one comparison.
-    if (!contatto && Esteso(separazione.intensita) - std::fabs(Esteso(spostamento.Intensita())) < sommaRaggi)
-        contatto = ViaPassaVicino(*Posizione()->Vertice(), esito.X, esito.Y, *partner->Posizione()->Vertice(),
-                                  sommaRaggi);
+    // further than that plus the radii is out of reach (and not in contact),
+    // which is almost always the case: the tips tell it without the distance
+    // itself.
+    if (!SicuramentePiuLontani(*partner->Posizione(), *Posizione(), sommaRaggi + passo)) {
+        // Only the distance is needed here, not the direction, which costs
+        // an arc tangent; a collision works the direction out for itself.
+        const double distanza =
+            TFunctionVett::IntensitaDifferenza(partner->Posizione()->Polare(), Posizione()->Polare());
+        contatto = Esteso(distanza) < sommaRaggi;
+        if (!contatto && Esteso(distanza) - passo < sommaRaggi)
+            contatto = ViaPassaVicino(*Posizione()->Vertice(), esito.X, esito.Y, *partner->Posizione()->Vertice(),
+                                      sommaRaggi);
+    }
     if (contatto) {
         // The body stays where it was, with the velocity the step gives it
         // (a wall met on the way already turned it). The push apart may

@@ -3,7 +3,9 @@
 #include "numeri.h"
 #include "seno_coseno.h"
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 namespace tarvelo {
 
@@ -43,6 +45,18 @@ void TVettore::ImpostaPolare(double intensita, double angolo)
     intensita_ = intensita;
     angolo_ = RegolaAngolo(angolo);
     verticeValido_ = false;
+}
+
+void TVettore::AssegnaPolareDallOrigine(TPolare polare, double puntaX, double puntaY)
+{
+    AssegnaPolare(polare);
+    // A tail of -0 would give the tip the other sign of zero where a
+    // component is zero, so only +0 will do.
+    if (std::bit_cast<std::uint64_t>(origine_.X()) == 0 && std::bit_cast<std::uint64_t>(origine_.Y()) == 0) {
+        vertice_.SetX(puntaX);
+        vertice_.SetY(puntaY);
+        verticeValido_ = true;
+    }
 }
 
 Esteso TVettore::CosenoAngolo() const

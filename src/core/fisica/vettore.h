@@ -81,6 +81,12 @@ public:
         verticeValido_ = false;
     }
 
+    // The same, with the tip that a vector whose tail is at (+0, +0) worked
+    // out from this very polar form (CalcolaVertice): taken as it stands
+    // when this vector's tail is there too, so that it need not be worked
+    // out again; otherwise the tip is recomputed.
+    void AssegnaPolareDallOrigine(TPolare polare, double puntaX, double puntaY);
+
     // The vector's own points; callers read them and never write their coordinates.
     const TRealPoint* Origine() const { return &origine_; }
     const TRealPoint* Vertice() const

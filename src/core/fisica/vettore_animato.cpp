@@ -134,11 +134,16 @@ void TVettoreAnimato::Evolution(TVettore& spostamento, unsigned intervallo)
 TVettoreAnimato::TEsitoPareti TVettoreAnimato::GestionePareti(TVettore& spostamento, bool conEventi)
 {
     // Both wall tests use the tentative position, before any correction.
+    // A body that moves adds its step to a new position every tick, a sum
+    // that never comes back; one at rest adds the same zero step to the same
+    // position, which the memo keeps.
     TVettore tentativa;
-    tentativa.AssegnaPolare(TFunctionVett::Somma(posizione_->Polare(), spostamento.Polare()));
+    tentativa.AssegnaPolare(spostamento.Intensita() != 0.0
+                                ? TFunctionVett::SommaSenzaMemo(posizione_->Polare(), spostamento.Polare())
+                                : TFunctionVett::Somma(posizione_->Polare(), spostamento.Polare()));
     const double px = tentativa.Vertice()->X();
     const double py = tentativa.Vertice()->Y();
-    TEsitoPareti esito{tentativa.Polare(), px, py, false};
+    TEsitoPareti esito{tentativa.Polare(), px, py, px, py, false};
 
     // The centre may come no nearer a wall than the radius. A tentative
     // centre past that line is mirrored across it, so the body loses no
@@ -208,9 +213,11 @@ TVettoreAnimato::TEsitoPareti TVettoreAnimato::GestionePareti(TVettore& spostame
 
 void TVettoreAnimato::SpostaA(const TEsitoPareti& esito)
 {
-    // Away from the walls the body moves by the displacement as a polar sum.
+    // Away from the walls the body moves by the displacement as a polar sum,
+    // whose angle is already under the angle rule, and whose tip the wall
+    // test has worked out.
     if (!esito.Parete) {
-        CopiaInVettore(*posizione_, esito.Tentativa);
+        posizione_->AssegnaPolareDallOrigine(esito.Tentativa, esito.PuntaX, esito.PuntaY);
         return;
     }
     const TRealPoint finale(esito.X, esito.Y);

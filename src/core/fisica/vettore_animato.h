@@ -120,6 +120,7 @@ protected:
     // per wall met, however many mirrors).
     struct TEsitoPareti {
         TPolare Tentativa; // position + displacement
+        double PuntaX, PuntaY; // its tip, from the origin
         double X, Y;       // where the body ends: the tentative position, mirrored
         bool Parete;       // a wall was met
     };

@@ -178,6 +178,24 @@ TEST(Fisica, ARunThatWouldOverflowStopsAtItsLastFiniteState)
     EXPECT_EQ(o.Corpo1.Velocita, 0);
 }
 
+// Past the speeds and masses where every figure is surely finite, the
+// figures themselves decide: the same pull of 1e300 px/s² with a mass so
+// small that the energy (about 5e301) and the momentum still fit goes on.
+TEST(Physics, AFastRunWhoseFiguresStillFitGoesOn)
+{
+    Banco b([](TValoriImpostazioni& v) {
+        v[TCampo::Massa1] = 1e-290;
+        v[TCampo::AccVerso2] = 1e300;
+    });
+    EXPECT_NO_THROW(b.sistema.Passo());
+    EXPECT_TRUE(b.corpo1.Start());
+    const TOsservazione o = b.sistema.Osserva();
+    EXPECT_GT(o.Corpo1.Velocita, 1e290);
+    for (const double v : {o.Corpo1.X, o.Corpo1.Velocita, o.EnergiaCinetica, o.EnergiaMeccanica, o.QuantitaMoto,
+                           o.CmX, o.VelocitaCm})
+        EXPECT_TRUE(std::isfinite(v)) << v;
+}
+
 // Two balls fall on the floor side by side under a steady pull: a wall keeps
 // the energy, so the bounces never climb. The 10 ms step meets the floor at
 // one of two phases, so the tops alternate between two heights (the release

@@ -1,6 +1,7 @@
 #include "aiuti.h"
 
 #include "core/fisica/function_vett.h"
+#include "core/fisica/memo.h"
 #include "core/fisica/seno_coseno.h"
 #include "core/fisica/numeri.h"
 #include "core/fisica/vettore.h"
@@ -341,6 +342,43 @@ TEST(FunctionVett, PolarFormsAsTheVectors)
     CopiaInVettore(copia, v.Polare());
     EXPECT_EQ(copia.Angolo(), 320.0);
     EXPECT_EQ(copia.Intensita(), 2.0);
+}
+
+} // namespace
+
+namespace {
+
+// The narrower operations give the bits of the full ones, memo on or off:
+// zeros of both signs at the axes (whose sums take their sign from the
+// operands), angles that are not finite, far turns, tiny and huge operands,
+// and the same operands met twice.
+TEST(FunctionVett, NarrowerOperationsGiveTheBitsOfTheFullOnes)
+{
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    const TPolare operandi[] = {{0.0, 0},      {-0.0, 0},     {0.0, 90},       {-0.0, 270},   {0.0, -0.0},
+                                {3, 0},        {4, 90},       {-5, 30},        {2.5, -40},    {7, 540},
+                                {1e-300, 359.99}, {1e300, 45}, {0, nan},       {2, inf},      {nan, 10},
+                                {250, 1e7 + 0.5}, {5.0, 0.0},  {5.0, -0.0},    {123.456, 217.3}};
+    const auto bit = [](double x) { return std::bit_cast<std::uint64_t>(x); };
+    for (bool attivo : {true, false}) {
+        memo::Attiva(attivo);
+        for (int volta = 0; volta < 2; ++volta)
+            for (const TPolare& a : operandi)
+                for (const TPolare& b : operandi) {
+                    const TPolare somma = TFunctionVett::Somma(a, b);
+                    const TPolare sommaSenzaMemo = TFunctionVett::SommaSenzaMemo(a, b);
+                    const auto caso = ::testing::Message() << "memo " << attivo << " (" << a.intensita << ", "
+                                                           << a.angolo << ") (" << b.intensita << ", " << b.angolo
+                                                           << ")";
+                    EXPECT_EQ(bit(sommaSenzaMemo.intensita), bit(somma.intensita)) << caso;
+                    EXPECT_EQ(bit(sommaSenzaMemo.angolo), bit(somma.angolo)) << caso;
+                    EXPECT_EQ(bit(TFunctionVett::IntensitaDifferenza(a, b)),
+                              bit(TFunctionVett::Differenza(a, b).intensita))
+                        << caso;
+                }
+    }
+    memo::Attiva(true);
 }
 
 } // namespace

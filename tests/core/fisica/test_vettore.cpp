@@ -389,3 +389,46 @@ TEST(Vettore, SineAndCosineFollowEveryWriteOfTheAngle)
 }
 
 } // namespace
+
+namespace {
+
+// A tip handed over with a polar form is what a vector with its tail at +0
+// works out; it is taken only where the tail is +0 too, so that every vector
+// ends in the state a lazily worked out tip gives it, bit for bit (a tail of
+// -0 turns a zero component's sign).
+TEST(Vettore, ATipHandedOverFromTheOriginIsTakenOnlyThere)
+{
+    struct Caso {
+        const char* nome;
+        double codaX, codaY;
+        TPolare polare;
+    };
+    const Caso casi[] = {
+        {"origin", 0.0, 0.0, {5.0, 30.0}},
+        {"origin, on an axis", 0.0, 0.0, {5.0, 90.0}},
+        {"tail -0, on an axis, negative", -0.0, 0.0, {-5.0, 90.0}},
+        {"tail -0 on y, on an axis", 0.0, -0.0, {-0.0, 0.0}},
+        {"tail elsewhere", 40.0, -70.0, {5.0, 30.0}},
+    };
+    for (const Caso& c : casi) {
+        TVettore dallOrigine;
+        dallOrigine.AssegnaPolare(c.polare);
+        const double x = dallOrigine.Vertice()->X();
+        const double y = dallOrigine.Vertice()->Y();
+
+        const TRealPoint coda(c.codaX, c.codaY);
+        TVettore atteso;
+        atteso.SetOrigine(&coda);
+        atteso.AssegnaPolare(c.polare);
+        atteso.Vertice();
+        TVettore v;
+        v.SetOrigine(&coda);
+        v.AssegnaPolareDallOrigine(c.polare, x, y);
+        v.Vertice();
+        EXPECT_EQ(v.Stato(), atteso.Stato()) << c.nome;
+        EXPECT_EQ(std::signbit(v.Vertice()->X()), std::signbit(atteso.Vertice()->X())) << c.nome;
+        EXPECT_EQ(std::signbit(v.Vertice()->Y()), std::signbit(atteso.Vertice()->Y())) << c.nome;
+    }
+}
+
+} // namespace
