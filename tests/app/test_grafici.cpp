@@ -32,7 +32,7 @@ using namespace tarvelo;
 namespace {
 
 // The numbers as an Italian classroom reads them.
-class Grafici : public FinestreAllaProva {
+class FinestraGrafici : public FinestreAllaProva {
 protected:
     QLocale Locale() const override { return QLocale(QLocale::Italian, QLocale::Italy); }
 
@@ -106,7 +106,7 @@ QString Scelta(const TSceltaGrafici& scelta)
 // A teacher picks a chart's series from its menu: the chart plots them at
 // once, its title follows, and the choice is the program's, remembered for
 // the next session.
-TEST_F(Grafici, TheSeriesPickedInAChartsMenuArePlottedAndRemembered)
+TEST_F(FinestraGrafici, TheSeriesPickedInAChartsMenuArePlottedAndRemembered)
 {
     Frontale(20);
     TFinestraGrafici& finestra = Finestra();
@@ -158,7 +158,7 @@ TEST_F(Grafici, TheSeriesPickedInAChartsMenuArePlottedAndRemembered)
 // The choice is a view setting of the lesson's file: saved with it, brought
 // back when it opens, a change of it a change of the file; a file without it
 // leaves the charts as they are.
-TEST_F(Grafici, TheScenarioFileKeepsTheChartsSeries)
+TEST_F(FinestraGrafici, TheScenarioFileKeepsTheChartsSeries)
 {
     QTemporaryDir cartella;
     const QString percorso = cartella.filePath(QStringLiteral("frontale.tarvelo"));
@@ -196,7 +196,7 @@ TEST_F(Grafici, TheScenarioFileKeepsTheChartsSeries)
 
 // The cursor reads every plotted value at the display tick nearest the
 // mouse, in every chart, and while paused stands where the time slider is.
-TEST_F(Grafici, TheCursorFollowsTheMouseAndTheSliderAndReadsThePlottedValues)
+TEST_F(FinestraGrafici, TheCursorFollowsTheMouseAndTheSliderAndReadsThePlottedValues)
 {
     Frontale(30);
     TFinestraGrafici& finestra = Finestra();
@@ -256,7 +256,7 @@ TEST_F(Grafici, TheCursorFollowsTheMouseAndTheSliderAndReadsThePlottedValues)
 
 // A saved picture can be read without the program: above the charts and
 // their titles, the lesson's title and the run's settings.
-TEST_F(Grafici, ASavedPictureSaysTheLessonAndItsSettings)
+TEST_F(FinestraGrafici, ASavedPictureSaysTheLessonAndItsSettings)
 {
     file->ChiediTitoloEDescrizione = [](QString& titolo, QString&) {
         titolo = QStringLiteral("Urto frontale fra masse uguali");
@@ -308,7 +308,7 @@ TEST_F(Grafici, ASavedPictureSaysTheLessonAndItsSettings)
 // Another lesson opened after a run leaves nothing of that run on screen: no
 // curve, no cursor, no slider position or time, and the picture shows the new
 // lesson's start with its own values.
-TEST_F(Grafici, OpeningALessonAfterARunLeavesNothingOfIt)
+TEST_F(FinestraGrafici, OpeningALessonAfterARunLeavesNothingOfIt)
 {
     file->ChiediSeSalvare = [](const QString&) { return TFileScenario::TScelta::NonSalvare; };
     const struct {
