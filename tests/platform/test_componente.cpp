@@ -3,6 +3,8 @@
 #include "platform/component.h"
 #include "platform/notify_event.h"
 
+#include "../sonda_componente.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -10,22 +12,9 @@
 #include <vector>
 
 using namespace tarvelo;
+using tarvelo::prove::Sonda;
 
 namespace {
-
-// A component that writes its name into a shared list when it is destroyed.
-class Sonda : public TComponent {
-public:
-    Sonda(TComponent* owner, std::string nome, std::vector<std::string>& distrutti)
-        : TComponent(owner), distrutti_(distrutti)
-    {
-        SetName(std::move(nome));
-    }
-    ~Sonda() override { distrutti_.push_back(Name()); }
-
-private:
-    std::vector<std::string>& distrutti_;
-};
 
 TEST(Componente, OwnerDestroysWhatItOwnsNewestFirst)
 {

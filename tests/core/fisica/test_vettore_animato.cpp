@@ -1,4 +1,5 @@
 #include "aiuti.h"
+#include "../../sonda_componente.h"
 
 #include "core/fisica/vettore.h"
 #include "core/fisica/vettore_animato.h"
@@ -13,6 +14,7 @@
 #include <vector>
 
 using namespace tarvelo;
+using tarvelo::prove::Sonda;
 using namespace tarvelo::prova;
 
 namespace {
@@ -54,20 +56,6 @@ concept PartiScrivibili = requires(Corpo& c) {
 };
 static_assert(PartiScrivibili<TVettoreAnimato>);
 static_assert(!PartiScrivibili<const TVettoreAnimato>);
-
-// A component that writes its name into a shared list when it is destroyed.
-class Sonda : public TComponent {
-public:
-    Sonda(TComponent* owner, std::string nome, std::vector<std::string>& distrutti)
-        : TComponent(owner), distrutti_(distrutti)
-    {
-        SetName(std::move(nome));
-    }
-    ~Sonda() override { distrutti_.push_back(Name()); }
-
-private:
-    std::vector<std::string>& distrutti_;
-};
 
 TEST(VettoreAnimato, ThePartsComeInTheSetOrder)
 {

@@ -1,6 +1,8 @@
 // Discs copied from kept images must look like discs drawn by the painter.
 #include "platform/gui/dischi.h"
 
+#include "differenza_immagini.h"
+
 #include <QImage>
 #include <QPainter>
 
@@ -9,6 +11,7 @@
 #include <cstdlib>
 
 using namespace tarvelo;
+using tarvelo::prove::MassimaDifferenza;
 
 namespace {
 
@@ -17,19 +20,6 @@ QImage Fondo()
     QImage immagine(80, 60, QImage::Format_RGB32);
     immagine.fill(QColor(224, 220, 216));
     return immagine;
-}
-
-int MassimaDifferenza(const QImage& a, const QImage& b)
-{
-    int massima = 0;
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x) {
-            const QRgb p = a.pixel(x, y);
-            const QRgb q = b.pixel(x, y);
-            massima = std::max({massima, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
-                                std::abs(qBlue(p) - qBlue(q))});
-        }
-    return massima;
 }
 
 } // namespace

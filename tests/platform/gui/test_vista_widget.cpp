@@ -3,6 +3,7 @@
 #include "platform/gui/canvas_ingombro.h"
 #include "platform/gui/vista_widget.h"
 
+#include "differenza_immagini.h"
 
 #include <gtest/gtest.h>
 
@@ -12,6 +13,7 @@
 #include <vector>
 
 using namespace tarvelo;
+using tarvelo::prove::MassimaDifferenza;
 
 // Before it has a drawing, the area shows the window's colour, not whatever
 // the buffer beneath it held.
@@ -136,24 +138,6 @@ TEST(VistaWidget, TheBackgroundRedrawnWhereThePathWasEqualsOneDrawnAnew)
         EXPECT_EQ(passoPasso, nuova.Immagine(dimensione, rapporto));
     }
 }
-
-namespace {
-
-// The largest difference of one colour channel between two pictures of one size.
-int MassimaDifferenza(const QImage& a, const QImage& b)
-{
-    int massima = 0;
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x) {
-            const QRgb p = a.pixel(x, y);
-            const QRgb q = b.pixel(x, y);
-            massima = std::max({massima, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
-                                std::abs(qBlue(p) - qBlue(q))});
-        }
-    return massima;
-}
-
-} // namespace
 
 // Without the cache every repaint draws the whole picture, and it is the
 // picture the cache gives (the discs, copied with it, may differ by a shade
