@@ -25,23 +25,29 @@ foreach(pagina ${pagine})
 endforeach()
 
 # Made with the permissions Debian wants whatever the umask of whoever
-# builds the package.
+# builds the package: folders (and the parent that comes with them) 0755,
+# files 0644.
+function(cartella_pubblica cartella)
+  get_filename_component(genitore "${cartella}" DIRECTORY)
+  file(MAKE_DIRECTORY "${cartella}")
+  file(CHMOD "${genitore}" "${cartella}" PERMISSIONS
+    OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+endfunction()
+function(copia_pubblico da a)
+  file(COPY_FILE "${da}" "${a}")
+  file(CHMOD "${a}" PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
+endfunction()
+
 set(doc "${radice}/usr/share/doc/tarvelo")
-file(MAKE_DIRECTORY "${doc}")
-file(CHMOD "${radice}/usr/share/doc" "${doc}" PERMISSIONS
-  OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+cartella_pubblica("${doc}")
 foreach(nome copyright changelog)
-  file(COPY_FILE "${sorgenti}/${nome}" "${doc}/${nome}")
-  file(CHMOD "${doc}/${nome}" PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
+  copia_pubblico("${sorgenti}/${nome}" "${doc}/${nome}")
 endforeach()
 comprimi("${doc}/changelog")
 
 set(overrides "${radice}/usr/share/lintian/overrides")
-file(MAKE_DIRECTORY "${overrides}")
-file(CHMOD "${radice}/usr/share/lintian" "${overrides}" PERMISSIONS
-  OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
-file(COPY_FILE "${sorgenti}/lintian-overrides" "${overrides}/tarvelo")
-file(CHMOD "${overrides}/tarvelo" PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
+cartella_pubblica("${overrides}")
+copia_pubblico("${sorgenti}/lintian-overrides" "${overrides}/tarvelo")
 
 # As Debian's own packages are stripped (cpack has already stripped the
 # debugging symbols): the compiler's .comment and the .note section go too,
