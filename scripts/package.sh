@@ -4,6 +4,9 @@
 # cpack; the package, tarvelo_VERSION_ARCH.deb, is written beside this
 # checkout's README. Install it with: sudo apt-get install ./tarvelo_*.deb
 set -euo pipefail
+# The package's folders and files take their modes from the umask where no
+# install rule sets them: 022, as Debian wants them, whatever the caller's.
+umask 022
 cd "$(dirname "$0")/.."
 
 bash scripts/setup.sh
