@@ -374,6 +374,14 @@
         <translation>Object %1, acceleration: %2 px/s², %3°</translation>
     </message>
     <message>
+        <source>Trascina per estrarre la velocità dell&apos;oggetto %1 (Maiusc: passi di 10 px/s e 15°; Esc annulla)</source>
+        <translation>Drag to pull out object %1&apos;s velocity (Shift: steps of 10 px/s and 15°; Esc cancels)</translation>
+    </message>
+    <message>
+        <source>Trascina per estrarre l&apos;accelerazione dell&apos;oggetto %1 (Maiusc: passi di 10 px/s² e 15°; Esc annulla)</source>
+        <translation>Drag to pull out object %1&apos;s acceleration (Shift: steps of 10 px/s² and 15°; Esc cancels)</translation>
+    </message>
+    <message>
         <source>Trascina per spostare la posizione iniziale dell&apos;oggetto %1 (Maiusc: passi di 10 px e 15°; Esc annulla)</source>
         <translation>Drag to move the start position of object %1 (Shift: steps of 10 px and 15°; Esc cancels)</translation>
     </message>

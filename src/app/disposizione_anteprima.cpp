@@ -117,11 +117,14 @@ TStatoCampi TDisposizioneAnteprima::Con(const TValoriImpostazioni& valori, TPres
 void TDisposizioneAnteprima::Sotto(QPointF punto)
 {
     const TPresa presa = PresaIn(Valori(), Mondo(punto), Tolleranza());
+    const bool maniglia = PuntaNascosta(Valori(), presa);
     if (presa == TPresa::Nessuna)
         vista_.unsetCursor();
+    else if (maniglia)
+        vista_.setCursor(Qt::PointingHandCursor);
     else
         vista_.setCursor(PuntaPresa(presa) ? Qt::CrossCursor : Qt::OpenHandCursor);
-    vista_.setToolTip(QString::fromStdString(SuggerimentoPresa(presa)));
+    vista_.setToolTip(QString::fromStdString(SuggerimentoPresa(presa, maniglia)));
     if (presa != sotto_) {
         sotto_ = presa;
         vista_.update();
@@ -149,7 +152,9 @@ bool TDisposizioneAnteprima::Premi(const QMouseEvent& evento)
     // Typing not yet committed is a step of its own, before the drag's.
     lezione_.Registra();
     primaDiPrendere_ = lezione_.Campi();
-    const TPuntoMondo dove = PuntoPresa(Valori(), presa);
+    // A visible part keeps where the hand took it; a hidden tip comes out to
+    // the hand from its handle.
+    const TPuntoMondo dove = PuntaNascosta(Valori(), presa) ? punto : PuntoPresa(Valori(), presa);
     scarto_ = {dove.X - punto.X, dove.Y - punto.Y};
     inMano_ = presa;
     scelta_ = presa;

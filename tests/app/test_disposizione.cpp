@@ -22,6 +22,15 @@ using enum TCampo;
 
 namespace {
 
+TCampo CampoDaNome(std::string_view nome)
+{
+    for (const TDescrizioneCampo& d : CampiImpostazione())
+        if (d.Nome == nome)
+            return d.Campo;
+    ADD_FAILURE() << nome;
+    return TCampo::IntPos1;
+}
+
 class Disposizione : public FinestreAllaProva {
 protected:
     QLocale Locale() const override { return QLocale(QLocale::Italian, QLocale::Italy); }
@@ -119,7 +128,7 @@ TEST_F(Disposizione, BeforeAvviaThePictureShowsTheFieldsAndFollowsEachEditThatCo
 TEST_F(Disposizione, AvviaRunsFromExactlyWhatThePictureShows)
 {
     Trascina(Punto(-100, 15), Punto(-60, 55));  // body 1's disc
-    Trascina(Punto(100, 0), Punto(180, -33));   // body 2's velocity, from its centre
+    Trascina(Punto(138, 0), Punto(180, -33));   // body 2's velocity, from its handle
     const TValoriImpostazioni mostrati = Anteprima().Valori();
     ASSERT_NE(mostrati, TValoriImpostazioni());
     FormImposta->BtnAvvia->click();
@@ -160,19 +169,101 @@ TEST_F(Disposizione, DraggingADiscMovesItsStartWithinTheBoxAndOffTheOtherDisc)
 
 TEST_F(Disposizione, DraggingATipSetsItsVectorInFineOrShiftSteps)
 {
-    // Body 2 at rest: its velocity is pulled out from its centre.
-    Trascina(Punto(100, 0), Punto(203, 4));
+    // Body 2 at rest: its velocity is pulled out from its handle, beside
+    // the rim at 0°, and its tip follows the hand.
+    Trascina(Punto(138, 0), Punto(203, 4));
     EXPECT_EQ(Testo("EditIntVel2"), "103");
     EXPECT_EQ(Testo("EditAngVel2"), "2");
     Trascina(Punto(203, 4), Punto(203, 4 + 27), Qt::ShiftModifier);
     EXPECT_EQ(Testo("EditIntVel2"), "110"); // 107.4 px at 16.5°
     EXPECT_EQ(Testo("EditAngVel2"), "15");
-    // Now the centre holds the acceleration.
-    Trascina(Punto(100, 0), Punto(100, -50));
+    // The acceleration's handle is where the velocity's was.
+    Trascina(Punto(138, 0), Punto(100, -50));
     EXPECT_EQ(Testo("EditIntAcc2"), "50");
     EXPECT_EQ(Testo("EditAngAcc2"), "270");
     // In Italian a value with decimals would take a comma: the fields read back.
     EXPECT_EQ(LeggiCampi(*FormImposta)[IntVel2], 110);
+}
+
+// What a press takes: the disc wherever inside it the hand lands, a hidden
+// arrow from its handle beside the rim, a visible tip over a disc; each drag
+// one step that Annulla takes back.
+TEST_F(Disposizione, APressInsideADiscMovesItAndAnArrowOfZeroLengthComesOutOfItsHandle)
+{
+    const struct {
+        const char* nome;
+        std::vector<std::pair<const char*, const char*>> prima; // fields set before
+        QPoint da, a;
+        const char* campoIntensita;
+        const char* intensita;
+        const char* campoAngolo;
+        const char* angolo;
+    } casi[] = {
+        {"disc-at-its-centre", {}, Punto(-100, 0), Punto(-60, 0), "EditIntPos1", "60", "EditAngPos1", "180"},
+        {"disc-at-its-centre-moving", {{"EditIntVel1", "80"}}, Punto(-100, 0), Punto(-60, 0), "EditIntPos1", "60",
+         "EditAngPos1", "180"},
+        {"disc-off-centre", {}, Punto(-80, -10), Punto(-80, 30), "EditIntPos1", "108", "EditAngPos1", "158"},
+        {"disc-over-a-short-arrow", {{"EditIntAcc2", "12"}}, Punto(112, 0), Punto(112, -50), "EditIntPos2", "112",
+         "EditAngPos2", "333"},
+        {"velocity-handle", {}, Punto(-62, 0), Punto(-40, 0), "EditIntVel1", "60", "EditAngVel1", "0"},
+        {"acceleration-handle", {}, Punto(-51, 0), Punto(-100, 60), "EditIntAcc1", "60", "EditAngAcc1", "90"},
+        {"handle-at-its-angle", {{"EditAngAcc2", "270"}}, Punto(100, -38), Punto(100, -100), "EditIntAcc2", "100",
+         "EditAngAcc2", "270"},
+        // Body 1's velocity reaches into body 2: its tip wins over the disc.
+        {"tip-over-other-disc", {{"EditIntVel1", "180"}}, Punto(80, 0), Punto(80, 30), "EditIntVel1", "182",
+         "EditAngVel1", "9"},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.nome);
+        ScriviCampi(*FormImposta, StatoIniziale());
+        for (const auto& [campo, testo] : c.prima)
+            Scrivi(campo, testo);
+        const TStatoCampi primaDelTrascinare = StatoCampi(*FormImposta);
+        Trascina(c.da, c.a);
+        EXPECT_EQ(Testo(c.campoIntensita), c.intensita);
+        EXPECT_EQ(Testo(c.campoAngolo), c.angolo);
+        // Nothing else moved: only the two fields of what was taken.
+        TStatoCampi atteso = primaDelTrascinare;
+        atteso.Testo(CampoDaNome(c.campoIntensita)) = c.intensita;
+        atteso.Testo(CampoDaNome(c.campoAngolo)) = c.angolo;
+        EXPECT_EQ(StatoCampi(*FormImposta), atteso);
+        // One step: one Annulla, and the drag is gone whole.
+        storia->AnnullaPasso();
+        EXPECT_EQ(StatoCampi(*FormImposta), primaDelTrascinare);
+    }
+}
+
+TEST_F(Disposizione, AHandleHasItsOwnPointerAndTooltipAndShowsOnlyBeforeAvvia)
+{
+    const auto cursore = [] {
+        return Immagine()->testAttribute(Qt::WA_SetCursor) ? Immagine()->cursor().shape() : Qt::ArrowCursor;
+    };
+    Passa(Punto(-62, 1));
+    EXPECT_EQ(cursore(), Qt::PointingHandCursor);
+    EXPECT_TRUE(Immagine()->toolTip().contains("estrarre la velocità dell'oggetto 1"))
+        << Immagine()->toolTip().toStdString();
+    Passa(Punto(-51, 0));
+    EXPECT_TRUE(Immagine()->toolTip().contains("estrarre l'accelerazione dell'oggetto 1"))
+        << Immagine()->toolTip().toStdString();
+    // The disc under it, at its centre, is a disc.
+    Passa(Punto(-100, 0));
+    EXPECT_EQ(cursore(), Qt::OpenHandCursor);
+
+    // Something is drawn around the handle before Avvia, nothing once the
+    // run shows (the bodies at rest stay where they were).
+    const auto disegnato = [] {
+        const QImage immagine = Immagine()->Immagine();
+        const QColor sfondo = immagine.pixelColor(Punto(-40, -60));
+        int diversi = 0;
+        for (int dx = -6; dx <= 6; ++dx)
+            for (int dy = -6; dy <= 6; ++dy)
+                diversi += immagine.pixelColor(Punto(-62, 0) + QPoint(dx, dy)) != sfondo ? 1 : 0;
+        return diversi;
+    };
+    EXPECT_GT(disegnato(), 0);
+    FormImposta->BtnAvvia->click();
+    ASSERT_TRUE(FormAnteprima->Corsa().Attiva());
+    EXPECT_EQ(disegnato(), 0);
 }
 
 TEST_F(Disposizione, EscDuringADragPutsEverythingBackAndLeavesNoStep)
@@ -201,9 +292,15 @@ TEST_F(Disposizione, ThePointerAndTheTooltipSayWhatCanBeDragged)
     EXPECT_EQ(cursore(), Qt::OpenHandCursor);
     EXPECT_TRUE(Immagine()->toolTip().contains("spostare la posizione iniziale dell'oggetto 1"))
         << Immagine()->toolTip().toStdString();
+    // Its centre too.
     Passa(Punto(100, 2));
+    EXPECT_EQ(cursore(), Qt::OpenHandCursor);
+    EXPECT_TRUE(Immagine()->toolTip().contains("dell'oggetto 2")) << Immagine()->toolTip().toStdString();
+    Scrivi("EditIntVel2", "80");
+    Passa(Punto(180, 1));
     EXPECT_EQ(cursore(), Qt::CrossCursor);
     EXPECT_TRUE(Immagine()->toolTip().contains("velocità dell'oggetto 2")) << Immagine()->toolTip().toStdString();
+    Scrivi("EditIntVel2", "0");
     Passa(Punto(0, -150));
     EXPECT_EQ(cursore(), Qt::ArrowCursor);
     EXPECT_TRUE(Immagine()->toolTip().isEmpty());

@@ -39,10 +39,12 @@ TColor ColoreCorpo(int corpo)
     return corpo == 1 ? ColoreOggetto1 : ColoreOggetto2;
 }
 
-void DisegnaManiglia(TCanvasReale& canvas, const TVista& v, TPuntoMondo p, TColor colore, bool piena)
+void DisegnaManiglia(TCanvasReale& canvas, const TVista& v, TPuntoMondo p, TColor colore, TTratto tratto,
+                     bool piena)
 {
-    // Hollow, so that the arrow's head shows through it.
-    canvas.Penna(colore, v.Lunghezza(1.5));
+    // Hollow, so that the arrow's head shows through it; in its arrow's line
+    // style, so that the two handles beside a rim tell which is which.
+    canvas.Penna(colore, v.Lunghezza(1.5), tratto);
     canvas.Pennello(colore, piena ? 1.0 : 0.0);
     canvas.Ellisse(v.X(p.X), v.Y(p.Y), v.Lunghezza(RaggioManiglia), v.Lunghezza(RaggioManiglia));
 }
@@ -100,7 +102,9 @@ void DisegnaDisposizioneVista(TCanvasReale& canvas, const TVista& v, const TDisp
     }
     // The handles: the acceleration's under the velocity's, as the hand takes them.
     for (TPresa presa : {TPresa::Accelerazione1, TPresa::Velocita1, TPresa::Accelerazione2, TPresa::Velocita2})
-        DisegnaManiglia(canvas, v, PuntoPresa(d.Valori, presa), ColoreCorpo(CorpoPresa(presa)),
+        DisegnaManiglia(canvas, v, ManigliaPresa(d.Valori, presa), ColoreCorpo(CorpoPresa(presa)),
+                        presa == TPresa::Velocita1 || presa == TPresa::Velocita2 ? TTratto::Continuo
+                                                                                 : TTratto::Tratteggiato,
                         presa == d.Evidenziata);
     if (d.Evidenziata == TPresa::Corpo1 || d.Evidenziata == TPresa::Corpo2) {
         const int corpo = CorpoPresa(d.Evidenziata);
@@ -111,7 +115,7 @@ void DisegnaDisposizioneVista(TCanvasReale& canvas, const TVista& v, const TDisp
     }
     if (d.Scelta != TPresa::Nessuna) {
         // A dotted ring around what the keys move.
-        const TPuntoMondo p = PuntoPresa(d.Valori, d.Scelta);
+        const TPuntoMondo p = ManigliaPresa(d.Valori, d.Scelta);
         const double raggio = PuntaPresa(d.Scelta)
                                   ? RaggioManiglia + 5
                                   : d.Valori[CorpoPresa(d.Scelta) == 1 ? Raggio1 : Raggio2] + 5;

@@ -18,9 +18,6 @@ struct TDisposizioneVista {
     TPresa Evidenziata = TPresa::Nessuna; // under the pointer or in hand: filled
 };
 
-// The handle drawn at each arrow's tip, world px.
-inline constexpr double RaggioManiglia = 4.0;
-
 // The scene a run would start from: the bodies at their start, with their
 // velocity and their own acceleration (the interaction acts only once a run
 // steps), the centre of mass and the spring.
@@ -28,7 +25,8 @@ TScenaVista ScenaDellaDisposizione(const TValoriImpostazioni& valori);
 
 // The start over the still part of the view: what the first frame of the
 // run would show, with each body's velocity and acceleration arrows always
-// drawn and a handle at their tips, the chosen part ringed, and the caption
+// drawn and a handle at their tips (beside the rim for a tip the disc
+// hides: ManigliaPresa), the chosen part ringed, and the caption
 // "Disposizione iniziale" in the box's top-right corner.
 void DisegnaDisposizioneVista(TCanvasReale& canvas, const TVista& vista, const TDisposizioneVista& disposizione);
 

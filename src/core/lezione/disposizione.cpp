@@ -110,22 +110,77 @@ TPuntoMondo PuntoPresa(const TValoriImpostazioni& valori, TPresa presa)
     return {centro.X + freccia.X, centro.Y + freccia.Y};
 }
 
+bool PuntaNascosta(const TValoriImpostazioni& valori, TPresa presa)
+{
+    if (!PuntaPresa(presa))
+        return false;
+    const int corpo = CorpoPresa(presa);
+    return Distanza(PuntoPresa(valori, presa), CentroCorpo(valori, corpo)) < Raggio(valori, corpo);
+}
+
+TPuntoMondo ManigliaPresa(const TValoriImpostazioni& valori, TPresa presa)
+{
+    if (!PuntaNascosta(valori, presa))
+        return PuntoPresa(valori, presa);
+    const int corpo = CorpoPresa(presa);
+    const TPuntoMondo centro = CentroCorpo(valori, corpo);
+    const double r = Raggio(valori, corpo);
+    // The arrow's own way: its angle, turned round by a negative intensity
+    // as the run's vector is.
+    const auto [campoIntensita, campoAngolo] = CampiPresa(presa);
+    const TPuntoMondo verso = Punta(valori[campoIntensita] < 0 ? -1 : 1, valori[campoAngolo]);
+    // Clear of the ring (half its 2 px) by a few px, then one handle further.
+    const double vicino = r + 1 + 3 + RaggioManiglia;
+    const double lontano = vicino + 2 * RaggioManiglia + 3;
+
+    const TContestoControlli scatola;
+    const TPuntoMondo altro = CentroCorpo(valori, 3 - corpo);
+    const double rAltro = Raggio(valori, 3 - corpo);
+    // The velocity's handle, or its tip, is there first.
+    const bool dopoVelocita = presa == TPresa::Accelerazione1 || presa == TPresa::Accelerazione2;
+    const TPuntoMondo velocita =
+        dopoVelocita ? ManigliaPresa(valori, corpo == 1 ? TPresa::Velocita1 : TPresa::Velocita2) : TPuntoMondo{};
+    const auto libera = [&](TPuntoMondo p) {
+        return std::abs(p.X) <= scatola.Larghezza / 2 - RaggioManiglia
+               && std::abs(p.Y) <= scatola.Altezza / 2 - RaggioManiglia
+               && Distanza(p, altro) >= rAltro + RaggioManiglia + 1
+               && (!dopoVelocita || Distanza(p, velocita) >= 2 * RaggioManiglia + 2);
+    };
+    const TPuntoMondo vie[] = {verso, {-verso.X, -verso.Y}, {-verso.Y, verso.X}, {verso.Y, -verso.X}};
+    TPuntoMondo primo{};
+    bool trovato = false;
+    for (const TPuntoMondo& via : vie) {
+        for (double l : {vicino, lontano}) {
+            const TPuntoMondo p{centro.X + via.X * l, centro.Y + via.Y * l};
+            if (!trovato) {
+                primo = p;
+                trovato = true;
+            }
+            if (libera(p))
+                return p;
+        }
+    }
+    // Nowhere free (a box hardly larger than the disc): at the arrow's angle.
+    return primo;
+}
+
 TPresa PresaIn(const TValoriImpostazioni& valori, TPuntoMondo punto, double tolleranza)
 {
-    // The tips first: they lie over the discs.
+    const auto inUnDisco = [&] {
+        return Distanza(punto, CentroCorpo(valori, 1)) < Raggio(valori, 1)
+               || Distanza(punto, CentroCorpo(valori, 2)) < Raggio(valori, 2);
+    };
+    // The tips and handles first: they lie over the discs.
     TPresa migliore = TPresa::Nessuna;
     double vicina = std::numeric_limits<double>::infinity();
     for (TPresa presa : OrdineTab) {
         if (!PuntaPresa(presa))
             continue;
-        const int corpo = CorpoPresa(presa);
-        const TPuntoMondo punta = PuntoPresa(valori, presa);
-        double raggio = tolleranza;
-        if (Distanza(punta, CentroCorpo(valori, corpo)) < Raggio(valori, corpo))
-            raggio = std::min(raggio, Raggio(valori, corpo) / 2);
-        const double d = Distanza(punta, punto);
+        if (PuntaNascosta(valori, presa) && inUnDisco())
+            continue;
+        const double d = Distanza(ManigliaPresa(valori, presa), punto);
         // Strictly nearer: of two tips on one spot, the first in Tab order.
-        if (d <= raggio && d < vicina) {
+        if (d <= std::max(tolleranza, RaggioManiglia) && d < vicina) {
             migliore = presa;
             vicina = d;
         }
@@ -181,9 +236,22 @@ std::string DescrizionePresa(const TValoriImpostazioni& valori, TPresa presa, co
     }
 }
 
-std::string SuggerimentoPresa(TPresa presa)
+std::string SuggerimentoPresa(TPresa presa, bool maniglia)
 {
     const QString corpo = QString::number(CorpoPresa(presa));
+    if (maniglia && PuntaPresa(presa)) {
+        if (presa == TPresa::Velocita1 || presa == TPresa::Velocita2)
+            return QCoreApplication::translate("Disposizione",
+                                               "Trascina per estrarre la velocità dell'oggetto %1 (Maiusc: passi "
+                                               "di 10 px/s e 15°; Esc annulla)")
+                .arg(corpo)
+                .toStdString();
+        return QCoreApplication::translate("Disposizione",
+                                           "Trascina per estrarre l'accelerazione dell'oggetto %1 (Maiusc: passi "
+                                           "di 10 px/s² e 15°; Esc annulla)")
+            .arg(corpo)
+            .toStdString();
+    }
     switch (presa) {
     case TPresa::Nessuna:
         return {};

@@ -37,11 +37,25 @@ TPuntoMondo CentroCorpo(const TValoriImpostazioni& valori, int corpo);
 // px/s of velocity and per px/s² of acceleration.
 TPuntoMondo PuntoPresa(const TValoriImpostazioni& valori, TPresa presa);
 
-// What lies under punto: a tip within tolleranza (world px) of it, the nearest
-// one, else a disc that holds it (the nearest centre); Nessuna otherwise. A
-// tip that lies inside its disc keeps at most half the radius around it, so
-// that the disc can still be taken elsewhere: the arrows of a body at rest
-// are pulled out from its centre, the velocity's first.
+// The round handle an arrow is taken by, world px.
+inline constexpr double RaggioManiglia = 4.0;
+
+// Whether the arrow's tip stays hidden by its own disc (an arrow of zero
+// length among them): a hand could not take it there without taking the
+// disc, so the arrow is pulled out from a handle beside the rim instead.
+bool PuntaNascosta(const TValoriImpostazioni& valori, TPresa presa);
+
+// Where the hand takes presa: a disc's centre, a visible arrow's tip, or a
+// hidden one's handle just outside the rim, at the arrow's angle when the box
+// has room there (else the opposite way, else across it). The acceleration's
+// handle keeps clear of the velocity's, further out along the same way where
+// the two would touch; neither lies over the other disc when it can help it.
+TPuntoMondo ManigliaPresa(const TValoriImpostazioni& valori, TPresa presa);
+
+// What lies under punto: a tip or a handle within tolleranza (world px) of
+// it, the nearest one, else a disc that holds it (the nearest centre);
+// Nessuna otherwise. A visible tip is taken over the disc under it, a handle
+// never inside a disc: a disc is moved wherever inside it the hand lands.
 TPresa PresaIn(const TValoriImpostazioni& valori, TPuntoMondo punto, double tolleranza);
 
 // The rounding of what a hand sets: lengths (px, px/s, px/s²) and angles
@@ -74,7 +88,8 @@ TValoriImpostazioni Sposta(const TValoriImpostazioni& valori, TPresa presa, doub
 // 100 px, 180°", its numbers as the locale writes them; in the language in force.
 std::string DescrizionePresa(const TValoriImpostazioni& valori, TPresa presa, const QLocale& locale);
 // What the pointer can do with it, for its tooltip; in the language in force.
-std::string SuggerimentoPresa(TPresa presa);
+// A hidden arrow's handle says that the arrow is pulled out from there.
+std::string SuggerimentoPresa(TPresa presa, bool maniglia = false);
 
 // Whether the two discs of a set-up lie apart (touching allowed).
 bool DischiSeparati(const TValoriImpostazioni& valori);

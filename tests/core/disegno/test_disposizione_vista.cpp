@@ -65,13 +65,21 @@ TEST_F(DisposizioneVista, ShowsTheStartWithItsArrowsHandlesAndCaption)
     // The velocity solid from body 1's centre, the acceleration dashed from body 2's.
     EXPECT_EQ(Linee(ColoreOggetto1, TTratto::Continuo, -100, 0, 50, 0), 1);
     EXPECT_EQ(Linee(ColoreOggetto2, TTratto::Tratteggiato, 100, 0, 100, -40), 1);
-    // A handle at each tip, in the body's colour; two of body 1's lie on its centre.
+    // A handle at each visible tip, in the body's colour, and beside the rim
+    // for each arrow of zero length, at its angle (0°): none on a centre.
     const auto manigliaVelocita = Cerchi(50, 0, RaggioManiglia);
     ASSERT_EQ(manigliaVelocita.size(), 1u);
     EXPECT_EQ(manigliaVelocita[0].penna, ColoreOggetto1);
     EXPECT_EQ(Cerchi(100, -40, RaggioManiglia).size(), 1u);
-    EXPECT_EQ(Cerchi(-100, 0, RaggioManiglia).size(), 1u); // body 1's acceleration
-    EXPECT_EQ(Cerchi(100, 0, RaggioManiglia).size(), 1u);  // body 2's velocity
+    // Each in its arrow's line style: the acceleration's dashed.
+    const auto manigliaAccelerazione = Cerchi(-100 + 38, 0, RaggioManiglia);
+    ASSERT_EQ(manigliaAccelerazione.size(), 1u);
+    EXPECT_EQ(manigliaAccelerazione[0].tratto, TTratto::Tratteggiato);
+    const auto manigliaVelocita2 = Cerchi(100 + 38, 0, RaggioManiglia);
+    ASSERT_EQ(manigliaVelocita2.size(), 1u);
+    EXPECT_EQ(manigliaVelocita2[0].tratto, TTratto::Continuo);
+    EXPECT_TRUE(Cerchi(-100, 0, RaggioManiglia).empty());
+    EXPECT_TRUE(Cerchi(100, 0, RaggioManiglia).empty());
     // The caption, in the box's top-right corner, over its own background.
     const auto testi = canvas.DiTipo(Tipo::Testo);
     const auto didascalia = std::find_if(testi.begin(), testi.end(),
@@ -105,6 +113,12 @@ TEST_F(DisposizioneVista, TheChosenPartIsRingedAndTheTakenOneFilled)
     const auto maniglia = Cerchi(50, 0, RaggioManiglia);
     ASSERT_EQ(maniglia.size(), 1u);
     EXPECT_EQ(maniglia[0].pennello, ColoreOggetto1);
+
+    // A hidden tip chosen: the ring goes round its handle.
+    canvas = TCanvasRealeRegistratore();
+    d.Scelta = TPresa::Velocita2;
+    Disegna(vista);
+    EXPECT_EQ(Cerchi(100 + 38, 0, RaggioManiglia + 5).size(), 1u);
 }
 
 TEST_F(DisposizioneVista, ScalesWithTheView)

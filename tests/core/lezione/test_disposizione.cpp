@@ -87,24 +87,32 @@ TEST_P(PresaIn_, FindsWhatLiesUnderThePoint)
 INSTANTIATE_TEST_SUITE_P(
     Disposizione, PresaIn_,
     ::testing::Values(
-        // At rest both tips lie on the centre: the velocity is pulled out first.
-        CasoPresa{"at-rest-centre-takes-velocity", Iniziali(), {-97, 3}, TPresa::Velocita1},
+        // Anywhere inside a disc moves it: its centre too, with both arrows
+        // of zero length there.
+        CasoPresa{"at-rest-centre-moves-disc", Iniziali(), {-97, 3}, TPresa::Corpo1},
         CasoPresa{"at-rest-rest-of-disc-moves-it", Iniziali(), {-100, 12}, TPresa::Corpo1},
         CasoPresa{"disc-edge", Iniziali(), {-100, 29.5}, TPresa::Corpo1},
         CasoPresa{"outside-both", Iniziali(), {0, 0}, TPresa::Nessuna},
         CasoPresa{"just-outside-disc", Iniziali(), {-100, 38.5}, TPresa::Nessuna},
         CasoPresa{"other-disc", Iniziali(), {120, -10}, TPresa::Corpo2},
-        // With the velocity out, the acceleration waits at the centre.
-        CasoPresa{"moving-centre-takes-acceleration", Con({{IntVel1, 100}}), {-100, 0}, TPresa::Accelerazione1},
+        CasoPresa{"moving-centre-moves-disc", Con({{IntVel1, 100}}), {-100, 0}, TPresa::Corpo1},
+        // A short arrow whose tip the disc hides: on the tip, the disc.
+        CasoPresa{"hidden-tip-moves-disc", Con({{IntVel1, 10}}), {-90, 0}, TPresa::Corpo1},
+        // At rest, the arrows come out of handles beside the rim at their
+        // angle (0°): the velocity's first, the acceleration's beyond it.
+        CasoPresa{"velocity-handle", Iniziali(), {-61, 2}, TPresa::Velocita1},
+        CasoPresa{"acceleration-handle", Iniziali(), {-50, -1}, TPresa::Accelerazione1},
+        CasoPresa{"handle-not-from-inside-the-disc", Iniziali(), {-71, 0}, TPresa::Corpo1},
+        CasoPresa{"handle-of-hidden-tip", Con({{IntVel1, 10}}), {-62, 0}, TPresa::Velocita1},
         CasoPresa{"tip-within-tolerance", Con({{IntVel1, 100}}), {6, 5}, TPresa::Velocita1},
         CasoPresa{"tip-beyond-tolerance", Con({{IntVel1, 100}}), {9, 0}, TPresa::Nessuna},
-        // A tip over the other disc is taken before that disc.
+        // A visible tip is taken before the disc under it: the other disc,
+        // or its own by the rim.
         CasoPresa{"tip-over-other-disc", Con({{IntVel1, 180}}), {82, 2}, TPresa::Velocita1},
-        // A small disc keeps half its radius around a tip on its centre, and
-        // is taken within the tolerance around it.
-        CasoPresa{"small-disc-centre", Con({{Raggio1, 6}}), {-100, 2.5}, TPresa::Velocita1},
+        CasoPresa{"tip-over-own-rim", Con({{IntVel1, 32}}), {-73, 0}, TPresa::Velocita1},
+        // A small disc is taken within the tolerance around it.
         CasoPresa{"small-disc-beside-centre", Con({{Raggio1, 6}}), {-100, 7}, TPresa::Corpo1},
-        CasoPresa{"nearest-of-two-tips", Con({{IntVel1, 10}, {IntAcc1, 14}}), {-87, 0}, TPresa::Accelerazione1}),
+        CasoPresa{"nearest-of-two-tips", Con({{IntVel1, 40}, {IntAcc1, 44}}), {-57, 0}, TPresa::Accelerazione1}),
     [](const ::testing::TestParamInfo<CasoPresa>& info) {
         std::string nome = info.param.nome;
         for (char& ch : nome)
@@ -112,6 +120,44 @@ INSTANTIATE_TEST_SUITE_P(
                 ch = '_';
         return nome;
     });
+
+// Where a hidden tip's handle stands: outside the rim at the arrow's angle,
+// in the box, off the other disc, the acceleration's clear of the velocity's.
+TEST(Disposizione, AHiddenTipsHandleLiesBesideTheRimWhereTheHandCanReachIt)
+{
+    const struct {
+        const char* nome;
+        TValoriImpostazioni valori;
+        TPresa presa;
+        double x, y;
+    } casi[] = {
+        {"velocity-at-its-angle", Con({{AngVel1, 90}}), TPresa::Velocita1, -100, 38},
+        {"acceleration-beyond-the-velocity", Iniziali(), TPresa::Accelerazione1, -100 + 49, 0},
+        {"acceleration-at-its-own-angle", Con({{AngAcc1, 270}}), TPresa::Accelerazione1, -100, -38},
+        // A negative intensity points the other way, as its arrow does.
+        {"negative-short-arrow", Con({{IntVel2, -5}, {AngVel2, 0}}), TPresa::Velocita2, 100 - 38, 0},
+        // Against the right wall, the handle goes the opposite way.
+        {"by-the-wall", Con({{IntPos2, 220}}), TPresa::Velocita2, 220 - 38, 0},
+        // Touching the other disc on that side: the opposite way too.
+        {"by-the-other-disc", Con({{IntPos2, 40}, {AngPos2, 180}}), TPresa::Velocita1, -100 - 38, 0},
+        // A visible tip is its own handle.
+        {"visible-tip", Con({{IntAcc2, 50}, {AngAcc2, 90}}), TPresa::Accelerazione2, 100, 50},
+    };
+    for (const auto& c : casi) {
+        EXPECT_TRUE(Vicino(ManigliaPresa(c.valori, c.presa), c.x, c.y)) << c.nome;
+        // Whatever the set-up, the hand takes there what the handle stands for.
+        EXPECT_EQ(PresaIn(c.valori, ManigliaPresa(c.valori, c.presa), 8), c.presa) << c.nome;
+    }
+    // The two handles of a body at rest never touch, whatever the angles.
+    for (double angolo : {0.0, 45.0, 200.0}) {
+        const TValoriImpostazioni v = Con({{AngVel1, angolo}, {AngAcc1, angolo + 3}});
+        const TPuntoMondo a = ManigliaPresa(v, TPresa::Velocita1);
+        const TPuntoMondo b = ManigliaPresa(v, TPresa::Accelerazione1);
+        EXPECT_GE(std::hypot(a.X - b.X, a.Y - b.Y), 2 * RaggioManiglia) << angolo;
+        EXPECT_TRUE(PuntaNascosta(v, TPresa::Velocita1));
+    }
+    EXPECT_FALSE(PuntaNascosta(Iniziali(), TPresa::Corpo1));
+}
 
 TEST(Disposizione, PolarFieldsAreRoundedToTheirStepAndNeverNegative)
 {
@@ -245,4 +291,8 @@ TEST(Disposizione, DescriptionsNameThePartAndItsValueAsTheLocaleWritesIt)
     EXPECT_EQ(DescrizionePresa(v, TPresa::Nessuna, italiano), "");
     EXPECT_NE(SuggerimentoPresa(TPresa::Corpo2).find("oggetto 2"), std::string::npos);
     EXPECT_EQ(SuggerimentoPresa(TPresa::Nessuna), "");
+    // A handle says the arrow comes out of it.
+    EXPECT_NE(SuggerimentoPresa(TPresa::Accelerazione1, true).find("estrarre l'accelerazione dell'oggetto 1"),
+              std::string::npos);
+    EXPECT_EQ(SuggerimentoPresa(TPresa::Corpo1, true), SuggerimentoPresa(TPresa::Corpo1));
 }
