@@ -20,6 +20,7 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QFontInfo>
 #include <QLocale>
 #include <QSignalBlocker>
 #include <QToolButton>
@@ -192,6 +193,7 @@ void TFormAnteprima::MostraScena()
                     TDisposizioneVista disposizione = disposizione_->Disposizione();
                     disposizione.Guide = Opzioni().Guide;
                     disposizione.ConValori = Opzioni().Valori;
+                    disposizione.AltezzaMinimaValori = AltezzaTestoBarra() * rapporto;
                     DisegnaDisposizioneVista(canvas, TVista(larghezza, altezza, rapporto), disposizione);
                     return;
                 }
@@ -201,11 +203,18 @@ void TFormAnteprima::MostraScena()
                 scena.InPausa = Corsa().InPausa();
                 scena.Velocita = Corsa().VelocitaAttuale();
                 scena.Valori = Opzioni().Valori;
+                scena.AltezzaMinimaValori = AltezzaTestoBarra() * rapporto;
                 scena.Pannello = PannelloMostrato() ? &osservazioneMostrata_ : nullptr;
                 DisegnaPrimoPianoVista(canvas, TVista(larghezza, altezza, rapporto), scena);
             });
     }
     Image1->Anima([this] { return Corsa().Stato() == TCorsa::TStato::InCorsa; });
+}
+
+double TFormAnteprima::AltezzaTestoBarra() const
+{
+    // The arrows' values are read from as far as the status bar is.
+    return QFontInfo(CstmStatBarDgClock1->font()).pixelSize();
 }
 
 bool TFormAnteprima::ScieMostrate() const

@@ -109,6 +109,8 @@ private:
     void MostraTempo();
     // The trails are drawn: asked for, and a run on.
     bool ScieMostrate() const;
+    // The status bar's text height, logical px: the least the picture writes at.
+    double AltezzaTestoBarra() const;
     // The readout is drawn: asked for, and a run on.
     bool PannelloMostrato() const;
     // The guides' button caption from the switch.

@@ -4,6 +4,7 @@
 #include "finestre.h"
 
 #include "app/azioni_lezione.h"
+#include "app/cstm_stat_bar_dg_clock.h"
 #include "app/disposizione_anteprima.h"
 #include "core/disegno/disposizione_vista.h"
 #include "core/disegno/pannello_valori.h"
@@ -12,6 +13,7 @@
 #include "core/disegno/vista.h"
 
 #include <QAction>
+#include <QFontInfo>
 #include <QImage>
 #include <QPushButton>
 
@@ -154,6 +156,41 @@ TEST_F(ValoriSulDisegno, TheStartShowsItsValuesAndTheReadoutWaitsForARun)
     const TRiquadro posto =
         RiquadroPannelloValori(TVista(500, 400, 1), RigheValori(FormAnteprima->Sistema().UltimaOsservazione()));
     EXPECT_TRUE(Chiaro(Immagine(), posto.Sinistra + 3, posto.Alto + 3));
+}
+
+// A head-on lesson in a picture narrowed to about half its first size: the
+// values are written no smaller than the status bar's text, at either pixel
+// ratio, where the core stacks them.
+TEST_F(ValoriSulDisegno, InASmallPictureTheValuesAreAsLargeAsTheStatusBarsText)
+{
+    Scrivi("EditIntVel1", "150");
+    Scrivi("EditIntVel2", "60");
+    Scrivi("EditAngVel2", "180");
+    FormImposta->BtnAvvia->click();
+    Periodo();
+    azioni->Valori->trigger();
+    const double testoBarra = QFontInfo(FormAnteprima->CstmStatBarDgClock1->font()).pixelSize();
+    ASSERT_GT(testoBarra, TVista(290, 232, 1).Lunghezza(AltezzaValori));
+    for (double rapporto : {1.0, 2.0}) {
+        SCOPED_TRACE(rapporto);
+        TScenaVista scena = ScenaDelSistema(FormAnteprima->Sistema());
+        scena.Guide = true;
+        scena.Valori = true;
+        scena.AltezzaMinimaValori = testoBarra * rapporto;
+        const auto etichette = EtichetteFrecce(TVista(290, 232, rapporto), scena);
+        ASSERT_GE(etichette.size(), 5u);
+        const QImage immagine =
+            FormAnteprima->Image1->Immagine(QSize(290, 232), rapporto).convertToFormat(QImage::Format_RGB32);
+        for (const TEtichettaFreccia& e : etichette) {
+            SCOPED_TRACE(e.Testo);
+            EXPECT_GE(e.Riquadro.Altezza(), testoBarra * rapporto);
+            // The light ground at its four corners.
+            EXPECT_TRUE(Chiaro(immagine, e.Riquadro.Sinistra + 1.5, e.Riquadro.Alto + 1.5));
+            EXPECT_TRUE(Chiaro(immagine, e.Riquadro.Destra - 1.5, e.Riquadro.Alto + 1.5));
+            EXPECT_TRUE(Chiaro(immagine, e.Riquadro.Sinistra + 1.5, e.Riquadro.Basso - 1.5));
+            EXPECT_TRUE(Chiaro(immagine, e.Riquadro.Destra - 1.5, e.Riquadro.Basso - 1.5));
+        }
+    }
 }
 
 TEST_F(ValoriSulDisegno, BothAreRememberedForTheNextSession)

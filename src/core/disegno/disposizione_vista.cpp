@@ -90,6 +90,7 @@ void DisegnaDisposizioneVista(TCanvasReale& canvas, const TVista& v, const TDisp
     TScenaVista scena = ScenaDellaDisposizione(d.Valori);
     scena.Guide = d.Guide;
     scena.Valori = d.ConValori;
+    scena.AltezzaMinimaValori = d.AltezzaMinimaValori;
     DisegnaPrimoPianoVista(canvas, v, scena);
     // The guides draw the bodies' arrows already.
     for (int corpo : {1, 2}) {

@@ -14,6 +14,7 @@ struct TDisposizioneVista {
     TValoriImpostazioni Valori;
     bool Guide = false;
     bool ConValori = false; // with the guides: each arrow's value beside it
+    double AltezzaMinimaValori = 0; // device px the values are never written smaller than
     TPresa Scelta = TPresa::Nessuna;      // chosen from the keyboard: ringed
     TPresa Evidenziata = TPresa::Nessuna; // under the pointer or in hand: filled
 };

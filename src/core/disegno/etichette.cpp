@@ -115,6 +115,36 @@ std::vector<TRiquadro> CandidatiFreccia(double x1, double y1, double x2, double 
     return c;
 }
 
+std::vector<TRiquadro> CandidatiInRighe(double x1, double y1, double x2, double y2, double larghezza,
+                                        double altezza, double scarto, int righe)
+{
+    const double dx = x2 - x1;
+    const double dy = y2 - y1;
+    const double l = std::hypot(dx, dy);
+    const double ux = l > 0 ? dx / l : 1;
+    const double uy = l > 0 ? dy / l : 0;
+    const double nx = -uy;
+    const double ny = ux;
+    // How deep and how long a box lies across and along the arrow.
+    const double profondita = std::abs(nx) * larghezza + std::abs(ny) * altezza;
+    const double lunghezza = std::abs(ux) * larghezza + std::abs(uy) * altezza;
+    std::vector<TRiquadro> c;
+    c.reserve(static_cast<std::size_t>(std::max(0, righe)) * 14);
+    for (int riga = 0; riga < righe; ++riga) {
+        const double fuori = scarto + riga * profondita + profondita / 2;
+        // Along the arrow: its middle, then towards either end, then just
+        // beyond each end, where the line's other arrows may leave room.
+        for (double lungo : {0.5 * l, 0.25 * l, 0.75 * l, 0.0, l, -lunghezza / 2, l + lunghezza / 2}) {
+            for (double lato : {1.0, -1.0}) {
+                const double cx = x1 + ux * lungo + nx * lato * fuori;
+                const double cy = y1 + uy * lungo + ny * lato * fuori;
+                c.push_back({cx - larghezza / 2, cy - altezza / 2, cx + larghezza / 2, cy + altezza / 2});
+            }
+        }
+    }
+    return c;
+}
+
 std::vector<std::optional<TRiquadro>> PiazzaEtichette(const std::vector<std::vector<TRiquadro>>& candidati,
                                                       const TRiquadro& dentro, const std::vector<TCerchio>& dischi,
                                                       const std::vector<TSegmento>& linee,

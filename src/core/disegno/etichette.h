@@ -52,6 +52,14 @@ double LarghezzaStimata(std::string_view testo, double altezza);
 std::vector<TRiquadro> CandidatiFreccia(double x1, double y1, double x2, double y2, double larghezza,
                                         double altezza, double scarto);
 
+// Rows of places on either side of the arrow, as a stack: row k lies k box
+// depths further out than the first (scarto from the arrow), each row with
+// places beside the middle, the tail's and the tip's ends and beyond them;
+// the nearest rows first, up to righe of them. Where many arrows share one
+// line, each value finds a row of its own above or below it.
+std::vector<TRiquadro> CandidatiInRighe(double x1, double y1, double x2, double y2, double larghezza,
+                                        double altezza, double scarto, int righe);
+
 // Greedy placement: each label, in the order given, takes the first of its
 // candidates that, slid inside dentro where it crosses its edge, covers no
 // disc, crosses no line, covers none of occupati and no label placed before

@@ -36,6 +36,7 @@ struct TScenaVista {
     bool InPausa = false;
     double Velocita = 1.0;       // the speed of the real clock, shown when not 1
     bool Valori = false;         // with the guides: each arrow's value beside it
+    double AltezzaMinimaValori = 0; // device px the values are never written smaller than
     double AccVerso1 = 0;        // the pulls between the bodies, px/s² (negative: a push)
     double AccVerso2 = 0;
     // The readout shown on the picture, whose place the values keep clear

@@ -11,6 +11,7 @@
 #include <QCoreApplication>
 #include <QLocale>
 
+#include <algorithm>
 #include <cmath>
 
 namespace tarvelo {
@@ -71,6 +72,11 @@ std::string TestoValore(double valore, int decimali)
     return QLocale(LinguaAttiva()).toString(arrotondato, 'f', decimali).toStdString();
 }
 
+double AltezzaValoriVista(const TVista& v, const TScenaVista& s)
+{
+    return std::max(v.Lunghezza(AltezzaValori), s.AltezzaMinimaValori);
+}
+
 std::vector<TEtichettaFreccia> EtichetteFrecce(const TVista& v, const TScenaVista& s)
 {
     std::vector<TEtichettaFreccia> etichette;
@@ -102,7 +108,7 @@ std::vector<TEtichettaFreccia> EtichetteFrecce(const TVista& v, const TScenaVist
     frecce.push_back({0, 0, b.X, b.Y, "r₂ = " + Intensita(std::hypot(b.X, b.Y)) + px, ColoreOggetto2});
 
     // Each value's places beside the part of its arrow that is drawn.
-    const double altezza = v.Lunghezza(AltezzaValori);
+    const double altezza = AltezzaValoriVista(v, s);
     const double alto = altezza * (1 + 2 * MargineTesto) + v.Lunghezza(1);
     std::vector<std::vector<TRiquadro>> candidati;
     std::vector<const TFrecciaValore*> disegnate;
@@ -120,6 +126,13 @@ std::vector<TEtichettaFreccia> EtichetteFrecce(const TVista& v, const TScenaVist
                                                  v.Lunghezza(BarbaFreccia / 2) + piu * alto);
             posti.insert(posti.end(), anello.begin(), anello.end());
         }
+        // Where those are taken (a line that many arrows share, a wall close
+        // by), a row of its own on either side, as far out as the box goes.
+        const double fondo = std::max(v.LarghezzaDispositivo(), v.AltezzaDispositivo());
+        const int righe = static_cast<int>(std::min(40.0, std::ceil(fondo / alto)));
+        const auto pila = CandidatiInRighe(v.X(n.X1), v.Y(n.Y1), v.X(n.X2), v.Y(n.Y2), largo, alto,
+                                           v.Lunghezza(BarbaFreccia / 2), righe);
+        posti.insert(posti.end(), pila.begin(), pila.end());
         candidati.push_back(std::move(posti));
         disegnate.push_back(&f);
         linee.push_back({v.X(n.X1), v.Y(n.Y1), v.X(n.X2), v.Y(n.Y2)});
@@ -147,7 +160,7 @@ std::vector<TEtichettaFreccia> EtichetteFrecce(const TVista& v, const TScenaVist
 
 void DisegnaValoriFrecce(TCanvasReale& canvas, const TVista& v, const TScenaVista& scena)
 {
-    const double altezza = v.Lunghezza(AltezzaValori);
+    const double altezza = AltezzaValoriVista(v, scena);
     for (const TEtichettaFreccia& e : EtichetteFrecce(v, scena)) {
         const TRiquadro& r = e.Riquadro;
         canvas.Penna(e.Colore, 0);

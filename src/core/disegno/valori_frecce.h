@@ -20,6 +20,11 @@ std::string TestoValore(double valore, int decimali);
 // Height of an arrow's value, world px (it scales with the box).
 inline constexpr double AltezzaValori = 12.0;
 
+// The values' height in the view, device px: AltezzaValori at the view's
+// scale, but never below the scene's AltezzaMinimaValori, so that a small
+// window still writes them as legibly as its status bar.
+double AltezzaValoriVista(const TVista& vista, const TScenaVista& scena);
+
 // One arrow's value as the picture writes it: its text, in the arrow's
 // colour, on a light ground over the box Riquadro (device px).
 struct TEtichettaFreccia {

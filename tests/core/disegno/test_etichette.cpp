@@ -66,6 +66,55 @@ TEST(Etichette, EveryCandidateKeepsClearOfItsOwnArrowAndTheFirstLiesBeyondTheTip
     }
 }
 
+// The rows beside an arrow on a shared line: the first scarto from the line
+// on both sides, each further row one box deeper, so that labels taken from
+// successive rows at one place lie stacked, touching but never overlapping.
+TEST(Etichette, RowsStackOnEitherSideOfTheArrowClearOfItsLine)
+{
+    const struct {
+        const char* nome;
+        double x1, y1, x2, y2;
+    } frecce[] = {
+        {"horizontal", 100, 200, 300, 200},
+        {"vertical", 200, 100, 200, 320},
+        {"diagonal", 100, 100, 260, 220},
+        {"no-length", 150, 150, 150, 150},
+    };
+    const double larghezza = 80;
+    const double altezza = 20;
+    const double scarto = 5;
+    for (const auto& f : frecce) {
+        SCOPED_TRACE(f.nome);
+        const auto c = CandidatiInRighe(f.x1, f.y1, f.x2, f.y2, larghezza, altezza, scarto, 3);
+        ASSERT_EQ(c.size(), 3u * 14u);
+        int sopra = 0;
+        int sotto = 0;
+        for (const TRiquadro& r : c) {
+            EXPECT_NEAR(r.Larghezza(), larghezza, 1e-9);
+            EXPECT_NEAR(r.Altezza(), altezza, 1e-9);
+            // Clear of the whole line the arrow lies on, not only its shaft.
+            const double lx = f.x2 - f.x1;
+            const double ly = f.y2 - f.y1;
+            const double l = std::hypot(lx, ly);
+            const double ux = l > 0 ? lx / l : 1;
+            const double uy = l > 0 ? ly / l : 0;
+            EXPECT_GE(DistanzaSegmentoRiquadro(f.x1 - 1000 * ux, f.y1 - 1000 * uy, f.x2 + 1000 * ux,
+                                               f.y2 + 1000 * uy, r),
+                      scarto - 0.01);
+            const double lato = ux * ((r.Alto + r.Basso) / 2 - f.y1) - uy * ((r.Sinistra + r.Destra) / 2 - f.x1);
+            (lato > 0 ? sotto : sopra) += 1;
+        }
+        EXPECT_EQ(sopra, sotto);
+        // The same place in successive rows: stacked, each clear of the one before.
+        for (std::size_t i = 0; i + 14 < c.size(); ++i) {
+            EXPECT_FALSE(c[i].Interseca(c[i + 14])) << i;
+            EXPECT_LT(DistanzaPuntoRiquadro((c[i + 14].Sinistra + c[i + 14].Destra) / 2,
+                                            (c[i + 14].Alto + c[i + 14].Basso) / 2, c[i]),
+                      std::max(larghezza, altezza));
+        }
+    }
+}
+
 TEST(Etichette, EachLabelTakesItsFirstFreePlaceOrNone)
 {
     const TRiquadro dentro{0, 0, 500, 400};

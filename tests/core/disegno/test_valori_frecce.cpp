@@ -117,6 +117,75 @@ TEST(ValoriFrecce, NoValueCoversAnotherABodyOrWhatTheBoxHoldsAndTheVelocitiesAlw
     }
 }
 
+// Head-on lessons, every arrow on one line: r₁, r₂, d, v₁, v₂ and vcm are all
+// written, stacked on either side of it, none over another, and never smaller
+// than the least height the window asks for (its status bar's text), from a
+// small window to a projector's full screen.
+TEST(ValoriFrecce, OnOneLineEveryValueIsStackedClearOfTheOthersAndNeverTooSmall)
+{
+    const struct {
+        const char* nome;
+        TScenaVista scena;
+    } casi[] = {
+        {"apart", Scena({-100, 0, 30, 150, 0, 0, 0}, {100, 0, 30, -150, 0, 0, 0})},
+        {"close", Scena({-40, 0, 30, 90, 0, 0, 0}, {40, 0, 30, -60, 0, 0, 0})},
+        {"one_at_rest", Scena({-150, 0, 20, 200, 0, 0, 0}, {60, 0, 20, 0, 0, 0, 0})},
+        {"off_centre", Scena({-200, 60, 25, 120, 0, 0, 0}, {30, 60, 25, -40, 0, 0, 0})},
+        {"diagonal", Scena({-80, -60, 20, 80, 60, 0, 0}, {80, 60, 20, -40, -30, 0, 0})},
+        {"vertical", Scena({0, -120, 30, 0, 100, 0, 0}, {0, 100, 30, 0, -100, 0, 0})},
+        // Along a wall only one side has room.
+        {"along_the_top_wall", Scena({-120, -170, 30, 100, 0, 0, 0}, {90, -170, 30, -70, 0, 0, 0})},
+        {"along_the_bottom_wall_spring", [] {
+             TScenaVista s = Scena({-180, 175, 25, 60, 0, 0, 0}, {150, 175, 25, -90, 0, 0, 0});
+             s.Molla = true;
+             return s;
+         }()},
+    };
+    const struct {
+        const char* nome;
+        TVista vista;
+        double minimo; // device px
+    } viste[] = {
+        {"first_size", TVista(500, 340, 1), 13},
+        // The first size with what to observe beside the picture.
+        {"first_size_narrowed", TVista(290, 340, 1), 13},
+        {"full_screen", TVista(1900, 960, 1), 13},
+        {"full_screen_hidpi", TVista(1900, 960, 2), 26},
+        {"large_scale_small_minimum", TVista(1000, 800, 1), 6},
+    };
+    for (const auto& w : viste) {
+        for (const auto& c : casi) {
+            SCOPED_TRACE(std::string(c.nome) + " in " + w.nome);
+            TScenaVista s = c.scena;
+            s.AltezzaMinimaValori = w.minimo;
+            const TVista& v = w.vista;
+            const double altezza = AltezzaValoriVista(v, s);
+            EXPECT_GE(altezza, w.minimo);
+            EXPECT_GE(altezza, v.Lunghezza(AltezzaValori));
+            const auto etichette = EtichetteFrecce(v, s);
+            for (const char* nome : {"v₁ = ", "v₂ = ", "vcm = ", "r₁ = ", "r₂ = ", s.Molla ? "molla, d = " : "distanza d = "}) {
+                // Each arrow that has a length to draw.
+                const std::string n = nome;
+                const bool atteso = (n != "v₂ = " || std::hypot(s.Corpo2.Vx, s.Corpo2.Vy) >= 0.5)
+                                    && (n != "vcm = " || std::hypot(s.CmVx, s.CmVy) >= 0.5);
+                EXPECT_EQ(Trova(etichette, nome) != nullptr, atteso) << nome;
+            }
+            for (std::size_t i = 0; i < etichette.size(); ++i) {
+                // The ground holds the text and its margins.
+                EXPECT_GE(etichette[i].Riquadro.Altezza(), altezza) << etichette[i].Testo;
+                for (std::size_t j = i + 1; j < etichette.size(); ++j)
+                    EXPECT_FALSE(etichette[i].Riquadro.Interseca(etichette[j].Riquadro))
+                        << etichette[i].Testo << " / " << etichette[j].Testo;
+            }
+            // Written at that height.
+            TCanvasRealeRegistratore canvas;
+            DisegnaValoriFrecce(canvas, v, s);
+            for (const ChiamataReale& k : canvas.DiTipo(Tipo::Testo))
+                EXPECT_DOUBLE_EQ(k.c, altezza) << k.testo;
+        }
+    }
+}
+
 TEST(ValoriFrecce, EachValueSaysWhatItIsWithItsUnitInTheArrowsColour)
 {
     const TVista v(500, 400, 1);
