@@ -246,6 +246,9 @@ int Schermate(int argc, char** argv, const QString& cartella, const QString& lin
     QTimer::singleShot(1200, &urto, &QEventLoop::quit);
     urto.exec();
     azioni->Pausa->trigger();
+    // At the window's first size, what to observe narrows the picture most.
+    QCoreApplication::processEvents();
+    FormAnteprima->grab().save(cartella + "/valori_prima_misura.png");
     FormAnteprima->resize(760, 560);
     QCoreApplication::processEvents();
     FormAnteprima->grab().save(cartella + "/valori_anteprima.png");
