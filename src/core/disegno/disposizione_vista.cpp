@@ -42,8 +42,7 @@ TColor ColoreCorpo(int corpo)
 void DisegnaManiglia(TCanvasReale& canvas, const TVista& v, TPuntoMondo p, TColor colore, TTratto tratto,
                      bool piena)
 {
-    // Hollow, so that the arrow's head shows through it; in its arrow's line
-    // style, so that the two handles beside a rim tell which is which.
+    // Hollow, so that the arrow's head shows through it.
     canvas.Penna(colore, v.Lunghezza(1.5), tratto);
     canvas.Pennello(colore, piena ? 1.0 : 0.0);
     canvas.Ellisse(v.X(p.X), v.Y(p.Y), v.Lunghezza(RaggioManiglia), v.Lunghezza(RaggioManiglia));
@@ -104,8 +103,10 @@ void DisegnaDisposizioneVista(TCanvasReale& canvas, const TVista& v, const TDisp
     // The handles: the acceleration's under the velocity's, as the hand takes them.
     for (TPresa presa : {TPresa::Accelerazione1, TPresa::Velocita1, TPresa::Accelerazione2, TPresa::Velocita2})
         DisegnaManiglia(canvas, v, ManigliaPresa(d.Valori, presa), ColoreCorpo(CorpoPresa(presa)),
-                        presa == TPresa::Velocita1 || presa == TPresa::Velocita2 ? TTratto::Continuo
-                                                                                 : TTratto::Tratteggiato,
+                        // Beside the rim, in its arrow's line style: the two there tell which is which.
+                        PuntaNascosta(d.Valori, presa) && presa != TPresa::Velocita1 && presa != TPresa::Velocita2
+                            ? TTratto::Tratteggiato
+                            : TTratto::Continuo,
                         presa == d.Evidenziata);
     if (d.Evidenziata == TPresa::Corpo1 || d.Evidenziata == TPresa::Corpo2) {
         const int corpo = CorpoPresa(d.Evidenziata);

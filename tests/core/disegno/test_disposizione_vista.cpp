@@ -71,13 +71,15 @@ TEST_F(DisposizioneVista, ShowsTheStartWithItsArrowsHandlesAndCaption)
     ASSERT_EQ(manigliaVelocita.size(), 1u);
     EXPECT_EQ(manigliaVelocita[0].penna, ColoreOggetto1);
     EXPECT_EQ(Cerchi(100, -40, RaggioManiglia).size(), 1u);
-    // Each in its arrow's line style: the acceleration's dashed.
+    // Beside the rim each is in its arrow's line style: the acceleration's
+    // dashed; at a visible tip, the arrow says it.
     const auto manigliaAccelerazione = Cerchi(-100 + 38, 0, RaggioManiglia);
     ASSERT_EQ(manigliaAccelerazione.size(), 1u);
     EXPECT_EQ(manigliaAccelerazione[0].tratto, TTratto::Tratteggiato);
     const auto manigliaVelocita2 = Cerchi(100 + 38, 0, RaggioManiglia);
     ASSERT_EQ(manigliaVelocita2.size(), 1u);
     EXPECT_EQ(manigliaVelocita2[0].tratto, TTratto::Continuo);
+    EXPECT_EQ(Cerchi(100, -40, RaggioManiglia)[0].tratto, TTratto::Continuo);
     EXPECT_TRUE(Cerchi(-100, 0, RaggioManiglia).empty());
     EXPECT_TRUE(Cerchi(100, 0, RaggioManiglia).empty());
     // The caption, in the box's top-right corner, over its own background.
