@@ -107,12 +107,17 @@ std::vector<TEtichettaFreccia> EtichetteFrecce(const TVista& v, const TScenaVist
     frecce.push_back({0, 0, a.X, a.Y, "r₁ = " + Intensita(std::hypot(a.X, a.Y)) + px, ColoreOggetto1});
     frecce.push_back({0, 0, b.X, b.Y, "r₂ = " + Intensita(std::hypot(b.X, b.Y)) + px, ColoreOggetto2});
 
+    const double bordo = v.Lunghezza(SpessoreBordo);
+    const TRiquadro dentro{v.ScatolaSinistra() + bordo, v.ScatolaAlto() + bordo, v.ScatolaDestra() - bordo,
+                           v.ScatolaBasso() - bordo};
+
     // Each value's places beside the part of its arrow that is drawn.
     const double altezza = AltezzaValoriVista(v, s);
     const double alto = altezza * (1 + 2 * MargineTesto) + v.Lunghezza(1);
     std::vector<std::vector<TRiquadro>> candidati;
     std::vector<const TFrecciaValore*> disegnate;
     std::vector<TSegmento> linee;
+    std::vector<double> larghi;
     for (const TFrecciaValore& f : frecce) {
         const TFrecciaNellaScatola n = FrecciaNellaScatola(f.X1, f.Y1, f.X2, f.Y2);
         if (!(std::hypot(f.X2 - f.X1, f.Y2 - f.Y1) >= 0.5) || !n.Visibile)
@@ -126,23 +131,14 @@ std::vector<TEtichettaFreccia> EtichetteFrecce(const TVista& v, const TScenaVist
                                                  v.Lunghezza(BarbaFreccia / 2) + piu * alto);
             posti.insert(posti.end(), anello.begin(), anello.end());
         }
-        // Where those are taken (a line that many arrows share, a wall close
-        // by), a row of its own on either side, as far out as the box goes.
-        const double fondo = std::max(v.LarghezzaDispositivo(), v.AltezzaDispositivo());
-        const int righe = static_cast<int>(std::min(40.0, std::ceil(fondo / alto)));
-        const auto pila = CandidatiInRighe(v.X(n.X1), v.Y(n.Y1), v.X(n.X2), v.Y(n.Y2), largo, alto,
-                                           v.Lunghezza(BarbaFreccia / 2), righe);
-        posti.insert(posti.end(), pila.begin(), pila.end());
         candidati.push_back(std::move(posti));
+        larghi.push_back(largo);
         disegnate.push_back(&f);
         linee.push_back({v.X(n.X1), v.Y(n.Y1), v.X(n.X2), v.Y(n.Y2)});
     }
 
     // Clear of the bodies' rings, the centre of mass's marker, every arrow's
     // shaft, and what the box already holds.
-    const double bordo = v.Lunghezza(SpessoreBordo);
-    const TRiquadro dentro{v.ScatolaSinistra() + bordo, v.ScatolaAlto() + bordo, v.ScatolaDestra() - bordo,
-                           v.ScatolaBasso() - bordo};
     std::vector<TCerchio> dischi = {{v.X(a.X), v.Y(a.Y), v.Lunghezza(a.Raggio + SpessoreCorpo)},
                                     {v.X(b.X), v.Y(b.Y), v.Lunghezza(b.Raggio + SpessoreCorpo)}};
     if (std::isfinite(s.CmX) && std::isfinite(s.CmY))
@@ -151,7 +147,27 @@ std::vector<TEtichettaFreccia> EtichetteFrecce(const TVista& v, const TScenaVist
     if (s.Pannello != nullptr)
         occupati.push_back(RiquadroPannelloValori(v, RigheValori(*s.Pannello)));
 
-    const auto piazzate = PiazzaEtichette(candidati, dentro, dischi, linee, std::move(occupati));
+    auto piazzate = PiazzaEtichette(candidati, dentro, dischi, linee, occupati);
+    if (std::any_of(piazzate.begin(), piazzate.end(), [](const auto& p) { return !p.has_value(); })) {
+        // Some value found no place close by (a line that many arrows share,
+        // a wall near it): every value gets rows of its own on either side of
+        // its arrow too, as far out as the box goes, and all are placed again.
+        // A place whose middle lies beyond the box would only slide back onto
+        // one already tried.
+        const double fondo = std::hypot(dentro.Larghezza(), dentro.Altezza());
+        const int righe = static_cast<int>(std::min(40.0, std::ceil(fondo / alto)));
+        for (std::size_t i = 0; i < candidati.size(); ++i) {
+            const TSegmento& l = linee[i];
+            for (const TRiquadro& r :
+                 CandidatiInRighe(l.X1, l.Y1, l.X2, l.Y2, larghi[i], alto, v.Lunghezza(BarbaFreccia / 2), righe)) {
+                const double cx = (r.Sinistra + r.Destra) / 2;
+                const double cy = (r.Alto + r.Basso) / 2;
+                if (cx > dentro.Sinistra && cx < dentro.Destra && cy > dentro.Alto && cy < dentro.Basso)
+                    candidati[i].push_back(r);
+            }
+        }
+        piazzate = PiazzaEtichette(candidati, dentro, dischi, linee, std::move(occupati));
+    }
     for (std::size_t i = 0; i < piazzate.size(); ++i)
         if (piazzate[i])
             etichette.push_back({disegnate[i]->Testo, disegnate[i]->Colore, *piazzate[i]});
