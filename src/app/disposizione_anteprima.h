@@ -18,11 +18,10 @@ class TVistaWidget;
 
 // The picture while no run is on: the start that the lesson's settings
 // describe, checked as a run checks them, and set there by hand. A field
-// that does not convert leaves the last start that did. The
-// mouse drags a disc (its start position), taken anywhere inside it, or the
-// tip of an arrow (the vector's intensity and angle; Shift for steps of 10
-// and 15°), pulled out from a handle beside the rim while the disc hides the
-// tip; the
+// that does not convert leaves the last start that did. The mouse drags a
+// disc (its start position), taken anywhere inside it, or the tip of an
+// arrow (the vector's intensity and angle; Shift for steps of 10 and 15°),
+// pulled out from a handle beside the rim while the disc hides the tip; the
 // settings follow at once; Esc during a drag puts them back. A drag is one
 // step of the set-up, and so is a run of key moves of one part. From the keyboard
 // the picture takes the focus, Tab chooses a disc or a tip in turn, the arrow
