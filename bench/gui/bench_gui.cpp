@@ -21,7 +21,8 @@
 //                                      "Che cosa osservare" beside it, then
 //                                      the oblique and the head-on collision
 //                                      with the readout at the window's first
-//                                      size and at 1920 × 1080
+//                                      size (after 1.5 s and 5 s) and at
+//                                      1920 × 1080
 #include "app/avvio.h"
 #include "app/azioni_lezione.h"
 #include "app/file_scenario.h"
@@ -282,6 +283,13 @@ int Schermate(int argc, char** argv, const QString& cartella, const QString& lin
         FormAnteprima->PannelloOsservare->Chiudi();
         QCoreApplication::processEvents();
         FormAnteprima->grab().save(nome + ".png");
+        // Later in the run, where at the first size no corner may be left.
+        azioni->Pausa->trigger(); // Riprendi
+        QTimer::singleShot(3500, &corsa, &QEventLoop::quit);
+        corsa.exec();
+        azioni->Pausa->trigger();
+        QCoreApplication::processEvents();
+        FormAnteprima->grab().save(nome + "_5s.png");
         FormAnteprima->resize(static_cast<int>(1920 / rapporto), static_cast<int>(1080 / rapporto));
         QCoreApplication::processEvents();
         FormAnteprima->grab().save(nome + "_1920x1080.png");

@@ -22,6 +22,7 @@ constexpr double Interlinea = 1.3; // a line's height, in text heights
 constexpr double Margine = 0.5;    // inside the ground, in text heights
 constexpr double Distacco = 8.0;   // from the box's edge inside it, world px
 constexpr double DistaccoFuori = 4.0; // from it outside
+constexpr double AltezzaNota = 24.0;  // the note of a pause or a speed, below the box's top, world px
 
 std::string Tradotto(const char* testo)
 {
@@ -86,6 +87,11 @@ bool ProntoAccanto(const TVista& v, TMisura m)
     return AltezzaAccanto(v, m) >= RiduzionePannelloMinima(v);
 }
 
+// The readout in a corner of the box, clear of what always lives there: the
+// scale bar at the bottom left, the guides' legend at the top left and the
+// note of a pause or a speed at the top right stay where they are, and the
+// readout stands beside them, so that those two corners are not lost to it
+// whenever the guides are shown or the run is paused.
 TRiquadro Angolo(const TVista& v, TMisura m, TPostoPannello posto)
 {
     const double h = v.Lunghezza(AltezzaTestoPannello);
@@ -93,9 +99,22 @@ TRiquadro Angolo(const TVista& v, TMisura m, TPostoPannello posto)
     const double larghezza = m.Larghezza * h;
     const double altezza = m.Altezza * h;
     const bool destra = posto == TPostoPannello::BassoDestra || posto == TPostoPannello::AltoDestra;
-    const bool basso = posto == TPostoPannello::BassoDestra || posto == TPostoPannello::BassoSinistra;
     const double x = destra ? v.ScatolaDestra() - distacco - larghezza : v.ScatolaSinistra() + distacco;
-    const double y = basso ? v.ScatolaBasso() - distacco - altezza : v.ScatolaAlto() + distacco;
+    double y = 0;
+    switch (posto) {
+    case TPostoPannello::BassoDestra:
+        y = v.ScatolaBasso() - distacco - altezza;
+        break;
+    case TPostoPannello::BassoSinistra:
+        y = RiquadroScala(v).Alto - distacco - altezza;
+        break;
+    case TPostoPannello::AltoSinistra:
+        y = RiquadroLegenda(v).Basso + distacco;
+        break;
+    default:
+        y = v.ScatolaAlto() + v.Lunghezza(AltezzaNota) + distacco;
+        break;
+    }
     return {x, y, x + larghezza, y + altezza};
 }
 

@@ -29,7 +29,8 @@ struct TRigaValori {
 std::vector<TRigaValori> RigheValori(const TOsservazione& osservazione);
 
 // Where the readout stands: beside the box on the right, top to top, or
-// inside one of the box's corners.
+// inside one of the box's corners, next to the scale bar, the legend or the
+// note of a pause that live there.
 enum class TPostoPannello : unsigned char { Accanto, BassoDestra, AltoDestra, BassoSinistra, AltoSinistra };
 
 // The readout's place as the picture keeps it from one display tick to the

@@ -297,6 +297,8 @@ TEST(PostoPannello, WithNoCornerFreeTheBoxShrinksForIt)
     const std::vector<TRigaValori> righe = RigheValori(UrtoFrontale());
     TScenaVista pieno = DueDischi(-170, -130, 170, 130, 70);
     pieno.Corpo1.Vx = 400; // its arrow crosses the top right
+    pieno.Corpo2.Ax = -350; // and this one the left, below the legend
+    pieno.Corpo2.Ay = -40;
     pieno.Guide = true;
     const TStatoPannello stato = ScegliPostoPannello(500, 400, righe, pieno, nullptr);
     ASSERT_TRUE(stato.Riduce);
@@ -316,3 +318,4 @@ TEST(PostoPannello, WithNoCornerFreeTheBoxShrinksForIt)
     // A new size chooses afresh.
     EXPECT_FALSE(ScegliPostoPannello(500, 401, righe, DueDischi(-50, 0, 50, 0), &stato).Riduce);
 }
+
