@@ -805,20 +805,20 @@ After the collision the two move apart at right angles: look at the angles of th
         <translation>&lt;p&gt;The fields of Object 2 mean the same for the second disc.&lt;/p&gt;</translation>
     </message>
     <message>
-        <source>&lt;h3&gt;Durante la lezione&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Avvia/Arresta&lt;/b&gt; (F5): parte dai valori dei campi / ferma la corsa.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Pausa/Riprendi&lt;/b&gt; (F6): ferma il tempo e lo riprende da dove era.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Passo avanti&lt;/b&gt; (F7, in pausa): avanza di 0,1 s esatti.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Passo indietro&lt;/b&gt; (Maiusc+F7, in pausa): torna indietro di 0,1 s. In pausa il cursore del tempo, sotto il disegno, mostra la corsa in qualunque momento; &lt;b&gt;Riprendi&lt;/b&gt; o &lt;b&gt;Passo avanti&lt;/b&gt; proseguono da lì, e ciò che veniva dopo si perde.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Velocità&lt;/b&gt;: da 0,25× a 4×; il passo della fisica resta 0,01 s.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Guide&lt;/b&gt;: frecce di posizione (punteggiata), velocità (continua) e accelerazione (tratteggiata) di ogni corpo, in verde e in blu; in rosso il centro di massa. La velocità è disegnata lunga quanto lo spazio percorso in 1 s.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Scie&lt;/b&gt;: il percorso degli ultimi secondi. &lt;b&gt;Grafici&lt;/b&gt;: energie, quantità di moto e velocità nel tempo.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Schermo intero&lt;/b&gt; (F11): per il proiettore.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Registra dati…&lt;/b&gt; (Ctrl+R): scrive una riga CSV ogni 0,1 s, con le colonne e il tempo di tarvelo-sim, fino ad Arresta; scelto prima di una corsa, parte con l&apos;Avvia. La barra di stato conta le righe.&lt;/li&gt;&lt;/ul&gt;</source>
-        <translation>&lt;h3&gt;During the lesson&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Start/Stop&lt;/b&gt; (F5): starts from the values of the fields / stops the run.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Pause/Resume&lt;/b&gt; (F6): stops time and resumes it from where it was.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Step forward&lt;/b&gt; (F7, while paused): advances exactly 0.1 s.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Step back&lt;/b&gt; (Shift+F7, while paused): goes back 0.1 s. While paused, the time slider below the drawing shows the run at any moment; &lt;b&gt;Resume&lt;/b&gt; or &lt;b&gt;Step forward&lt;/b&gt; go on from there, and what came after is lost.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Speed&lt;/b&gt;: from 0.25× to 4×; the physics step stays 0.01 s.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Guides&lt;/b&gt;: arrows of position (dotted), velocity (solid) and acceleration (dashed) of each body, in green and in blue; the centre of mass in red. The velocity is drawn as long as the distance covered in 1 s.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Trails&lt;/b&gt;: the path of the last seconds. &lt;b&gt;Graphs&lt;/b&gt;: energies, momentum and speed over time.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Full screen&lt;/b&gt; (F11): for the projector.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Record data…&lt;/b&gt; (Ctrl+R): writes a CSV row every 0.1 s, with the columns and the time of tarvelo-sim, until Stop; chosen before a run, it starts with Start. The status bar counts the rows.&lt;/li&gt;&lt;/ul&gt;</translation>
-    </message>
-    <message>
         <source>&lt;h3&gt;Preparare una lezione&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;File ▸ Salva&lt;/b&gt; (Ctrl+S) conserva tutti i campi in uno scenario (&lt;tt&gt;.tarvelo&lt;/tt&gt;); &lt;b&gt;Apri…&lt;/b&gt; (Ctrl+O) e &lt;b&gt;Apri recenti&lt;/b&gt; li riempiono di nuovo, senza far partire la corsa.&lt;/li&gt;&lt;li&gt;&lt;b&gt;File ▸ Titolo e descrizione…&lt;/b&gt;: il nome della lezione e che cosa osservare, salvati con lo scenario.&lt;/li&gt;&lt;li&gt;&lt;b&gt;File ▸ Esempi&lt;/b&gt;: dieci lezioni pronte, dagli urti alla molla.&lt;/li&gt;&lt;li&gt;Un asterisco nel titolo della finestra dice che i campi sono cambiati dall&apos;ultimo salvataggio; chiudendo, il programma chiede se salvarli.&lt;/li&gt;&lt;/ul&gt;</source>
         <translation>&lt;h3&gt;Preparing a lesson&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;File ▸ Save&lt;/b&gt; (Ctrl+S) keeps all the fields in a scenario (&lt;tt&gt;.tarvelo&lt;/tt&gt;); &lt;b&gt;Open…&lt;/b&gt; (Ctrl+O) and &lt;b&gt;Open recent&lt;/b&gt; fill them in again, without starting the run.&lt;/li&gt;&lt;li&gt;&lt;b&gt;File ▸ Title and description…&lt;/b&gt;: the name of the lesson and what to observe, saved with the scenario.&lt;/li&gt;&lt;li&gt;&lt;b&gt;File ▸ Examples&lt;/b&gt;: ten ready lessons, from collisions to the spring.&lt;/li&gt;&lt;li&gt;An asterisk in the window&apos;s title says that the fields have changed since they were last saved; on closing, the program asks whether to save them.&lt;/li&gt;&lt;/ul&gt;</translation>
     </message>
     <message>
-        <source>&lt;h3&gt;Sul disegno&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;Prima dell&apos;Avvia il disegno mostra la &lt;b&gt;disposizione iniziale&lt;/b&gt;: trascina un disco per spostarlo, la punta di una freccia per cambiare la velocità o l&apos;accelerazione (Maiusc: passi di 10 px e 15°; Esc annulla). Con il disegno attivo, Tab sceglie un disco o una punta e i tasti freccia la spostano.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Modifica ▸ Annulla&lt;/b&gt; (Ctrl+Z) e &lt;b&gt;Ripeti&lt;/b&gt; (Ctrl+Maiusc+Z): i cambiamenti della disposizione, fatti nei campi o sul disegno.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Valori&lt;/b&gt;: accanto a ogni freccia delle guide, il suo valore con l&apos;unità. &lt;b&gt;Pannello dei valori&lt;/b&gt;: tempo, velocità, quantità di moto ed energie in grande, leggibili dal fondo dell&apos;aula.&lt;/li&gt;&lt;li&gt;Una freccia più lunga della scatola si ferma al bordo con una doppia punta.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Che cosa osservare&lt;/b&gt;: la descrizione della lezione aperta, accanto al disegno; si chiude con ✕ e torna con la lezione seguente.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Grafici&lt;/b&gt;: il pulsante &lt;b&gt;Serie&lt;/b&gt; di ogni grafico sceglie che cosa disegna (componenti della velocità e della quantità di moto, posizioni, energie); il cursore segue il mouse e legge ogni valore; &lt;b&gt;Salva immagine…&lt;/b&gt; scrive anche il titolo della lezione e le impostazioni.&lt;/li&gt;&lt;/ul&gt;</source>
-        <translation>&lt;h3&gt;On the picture&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;Before Start the picture shows the &lt;b&gt;initial set-up&lt;/b&gt;: drag a disc to move it, or the tip of an arrow to change the velocity or the acceleration (Shift: steps of 10 px and 15°; Esc cancels). With the picture focused, Tab chooses a disc or a tip and the arrow keys move it.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Edit ▸ Undo&lt;/b&gt; (Ctrl+Z) and &lt;b&gt;Redo&lt;/b&gt; (Ctrl+Shift+Z): the changes of the set-up, made in the fields or on the picture.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Values&lt;/b&gt;: beside each guide arrow, its value with its unit. &lt;b&gt;Values panel&lt;/b&gt;: time, velocities, momentum and energies in large type, readable from the back of the room.&lt;/li&gt;&lt;li&gt;An arrow longer than the box stops at the edge with a double head.&lt;/li&gt;&lt;li&gt;&lt;b&gt;What to observe&lt;/b&gt;: the description of the lesson opened, beside the picture; ✕ closes it and it comes back with the next lesson.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Graphs&lt;/b&gt;: each chart&apos;s &lt;b&gt;Series&lt;/b&gt; button chooses what it plots (velocity and momentum components, positions, energies); the cursor follows the mouse and reads every value; &lt;b&gt;Save image…&lt;/b&gt; also writes the lesson&apos;s title and the settings.&lt;/li&gt;&lt;/ul&gt;</translation>
-    </message>
-    <message>
         <source>Licenza: GNU General Public License, versione 3 o successiva (GPL-3.0-or-later). Tarvelo è software libero e non ha alcuna garanzia.</source>
         <translation>Licence: GNU General Public License, version 3 or later (GPL-3.0-or-later). Tarvelo is free software and comes with no warranty at all.</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Durante la lezione&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Avvia/Arresta&lt;/b&gt; (F5): parte dai valori dei campi / ferma la corsa.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Pausa/Riprendi&lt;/b&gt; (F6): ferma il tempo e lo riprende da dove era.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Passo avanti&lt;/b&gt; (F7, in pausa): avanza di 0,1 s esatti.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Passo indietro&lt;/b&gt; (Maiusc+F7, in pausa): torna indietro di 0,1 s. In pausa il cursore del tempo, sotto il disegno, mostra la corsa in qualunque momento; &lt;b&gt;Riprendi&lt;/b&gt; o &lt;b&gt;Passo avanti&lt;/b&gt; proseguono da lì, e ciò che veniva dopo si perde.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Velocità&lt;/b&gt;: da 0,25× a 4×; il passo della fisica resta 0,01 s.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Guide&lt;/b&gt;: frecce di posizione (punteggiata), velocità (continua) e accelerazione (tratteggiata) di ogni corpo, in verde e in blu; in rosso il centro di massa. La velocità è disegnata lunga quanto lo spazio percorso in 1 s. Il sottomenu &lt;b&gt;Visualizza ▸ Guide&lt;/b&gt; sceglie quali disegnare: posizioni, velocità, accelerazioni, linea fra gli oggetti, centro di massa e sua velocità.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Scie&lt;/b&gt;: il percorso degli ultimi secondi. &lt;b&gt;Grafici&lt;/b&gt;: energie, quantità di moto e velocità nel tempo.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Schermo intero&lt;/b&gt; (F11): per il proiettore.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Registra dati…&lt;/b&gt; (Ctrl+R): scrive una riga CSV ogni 0,1 s, con le colonne e il tempo di tarvelo-sim, fino ad Arresta; scelto prima di una corsa, parte con l&apos;Avvia. La barra di stato conta le righe.&lt;/li&gt;&lt;/ul&gt;</source>
+        <translation>&lt;h3&gt;During the lesson&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Start/Stop&lt;/b&gt; (F5): starts from the values of the fields / stops the run.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Pause/Resume&lt;/b&gt; (F6): stops time and resumes it from where it was.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Step forward&lt;/b&gt; (F7, while paused): advances exactly 0.1 s.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Step back&lt;/b&gt; (Shift+F7, while paused): goes back 0.1 s. While paused, the time slider below the drawing shows the run at any moment; &lt;b&gt;Resume&lt;/b&gt; or &lt;b&gt;Step forward&lt;/b&gt; go on from there, and what came after is lost.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Speed&lt;/b&gt;: from 0.25× to 4×; the physics step stays 0.01 s.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Guides&lt;/b&gt;: arrows of position (dotted), velocity (solid) and acceleration (dashed) of each body, in green and in blue; the centre of mass in red. The velocity is drawn as long as the distance covered in 1 s. The submenu &lt;b&gt;View ▸ Guides&lt;/b&gt; chooses which are drawn: positions, velocities, accelerations, the line between the objects, the centre of mass and its velocity.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Trails&lt;/b&gt;: the path of the last seconds. &lt;b&gt;Graphs&lt;/b&gt;: energies, momentum and speed over time.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Full screen&lt;/b&gt; (F11): for the projector.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Record data…&lt;/b&gt; (Ctrl+R): writes a CSV row every 0.1 s, with the columns and the time of tarvelo-sim, until Stop; chosen before a run, it starts with Start. The status bar counts the rows.&lt;/li&gt;&lt;/ul&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Sul disegno&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;Prima dell&apos;Avvia il disegno mostra la &lt;b&gt;disposizione iniziale&lt;/b&gt;: trascina un disco per spostarlo, la punta di una freccia per cambiare la velocità o l&apos;accelerazione (Maiusc: passi di 10 px e 15°; Esc annulla). Con il disegno attivo, Tab sceglie un disco o una punta e i tasti freccia la spostano.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Modifica ▸ Annulla&lt;/b&gt; (Ctrl+Z) e &lt;b&gt;Ripeti&lt;/b&gt; (Ctrl+Maiusc+Z): i cambiamenti della disposizione, fatti nei campi o sul disegno.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Valori&lt;/b&gt;: accanto a ogni freccia delle guide, il suo valore con l&apos;unità. &lt;b&gt;Pannello dei valori&lt;/b&gt;: tempo, velocità, quantità di moto ed energie in grande, leggibili dal fondo dell&apos;aula; sta accanto alla scatola se la finestra ne lascia lo spazio, altrimenti in un angolo libero, e non copre mai dischi, frecce o valori. Le masse sono in unità di massa (u.m.).&lt;/li&gt;&lt;li&gt;Una freccia più lunga della scatola si ferma al bordo con una doppia punta.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Che cosa osservare&lt;/b&gt;: la descrizione della lezione aperta, accanto al disegno; si chiude con ✕ e torna con la lezione seguente.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Grafici&lt;/b&gt;: il pulsante &lt;b&gt;Serie&lt;/b&gt; di ogni grafico sceglie che cosa disegna (componenti della velocità e della quantità di moto, posizioni, energie); il cursore segue il mouse e legge ogni valore; &lt;b&gt;Salva immagine…&lt;/b&gt; scrive anche il titolo della lezione e le impostazioni.&lt;/li&gt;&lt;/ul&gt;</source>
+        <translation>&lt;h3&gt;On the picture&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;Before Start the picture shows the &lt;b&gt;initial set-up&lt;/b&gt;: drag a disc to move it, or the tip of an arrow to change the velocity or the acceleration (Shift: steps of 10 px and 15°; Esc cancels). With the picture focused, Tab chooses a disc or a tip and the arrow keys move it.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Edit ▸ Undo&lt;/b&gt; (Ctrl+Z) and &lt;b&gt;Redo&lt;/b&gt; (Ctrl+Shift+Z): the changes of the set-up, made in the fields or on the picture.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Values&lt;/b&gt;: beside each guide arrow, its value with its unit. &lt;b&gt;Values panel&lt;/b&gt;: time, velocities, momentum and energies in large type, readable from the back of the room; it stands beside the box where the window leaves room, otherwise in a free corner, and never covers a disc, an arrow or a value. Masses are in mass units (m.u.).&lt;/li&gt;&lt;li&gt;An arrow longer than the box stops at the edge with a double head.&lt;/li&gt;&lt;li&gt;&lt;b&gt;What to observe&lt;/b&gt;: the description of the lesson opened, beside the picture; ✕ closes it and it comes back with the next lesson.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Graphs&lt;/b&gt;: each chart&apos;s &lt;b&gt;Series&lt;/b&gt; button chooses what it plots (velocity and momentum components, positions, energies); the cursor follows the mouse and reads every value; &lt;b&gt;Save image…&lt;/b&gt; also writes the lesson&apos;s title and the settings.&lt;/li&gt;&lt;/ul&gt;</translation>
     </message>
 </context>
 <context>
@@ -1092,6 +1092,18 @@ After the collision the two move apart at right angles: look at the angles of th
         <source>la serie &quot;%1&quot; compare due volte nello stesso grafico</source>
         <translation>the series &quot;%1&quot; appears twice in the same chart</translation>
     </message>
+    <message>
+        <source>serve un elenco [ ] dei nomi delle guide da disegnare</source>
+        <translation>a list [ ] of the names of the guides to draw is needed</translation>
+    </message>
+    <message>
+        <source>la guida &quot;%1&quot; non esiste</source>
+        <translation>the guide &quot;%1&quot; does not exist</translation>
+    </message>
+    <message>
+        <source>la guida &quot;%1&quot; compare due volte</source>
+        <translation>the guide &quot;%1&quot; appears twice</translation>
+    </message>
 </context>
 <context>
     <name>Sim</name>
@@ -1325,7 +1337,7 @@ valore non è valido (nessun CSV); 1 se il CSV o lo scenario non si è potuto
 scrivere; 3 se la corsa si è fermata prima della fine perché un passo avrebbe
 portato i valori oltre ciò che si può calcolare (le righe fin lì restano).
 
-Colonne del CSV (m è l&apos;unità di massa scelta):
+Colonne del CSV (u.m. è l&apos;unità di massa scelta):
 </source>
         <translation>
 Exit status: 0 if the run succeeded; 2 if an option, a scenario or a value is
@@ -1333,7 +1345,7 @@ not valid (no CSV); 1 if the CSV or the scenario could not be written; 3 if the
 run stopped before its end because a step would have taken the values beyond
 what can be computed (the rows up to then remain).
 
-CSV columns (m is the unit of mass you chose):
+CSV columns (m.u. is the unit of mass you chose):
 </translation>
     </message>
     <message>
@@ -1700,6 +1712,14 @@ CSV columns (m is the unit of mass you chose):
         <extracomment>What a field or a value is, and its unit: &quot;Raggio del disco (Oggetto 1), in px&quot;.</extracomment>
         <translation>%1, in %2</translation>
     </message>
+    <message>
+        <source>u.m.·px²/s²</source>
+        <translation>m.u.·px²/s²</translation>
+    </message>
+    <message>
+        <source>u.m.·px/s</source>
+        <translation>m.u.·px/s</translation>
+    </message>
 </context>
 <context>
     <name>Vista</name>
@@ -1770,6 +1790,14 @@ CSV columns (m is the unit of mass you chose):
     <message>
         <source>distanza</source>
         <translation>distance</translation>
+    </message>
+    <message>
+        <source>u.m.·px²/s²</source>
+        <translation>m.u.·px²/s²</translation>
+    </message>
+    <message>
+        <source>u.m.·px/s</source>
+        <translation>m.u.·px/s</translation>
     </message>
 </context>
 <context>
@@ -1893,6 +1921,54 @@ CSV columns (m is the unit of mass you chose):
     <message>
         <source>Mostra sul disegno il tempo, le velocità, la quantità di moto e le energie, in grande</source>
         <translation>Shows the time, the velocities, the momentum and the energies on the picture, in large type</translation>
+    </message>
+    <message>
+        <source>&amp;Mostra le guide</source>
+        <translation>&amp;Show the guides</translation>
+    </message>
+    <message>
+        <source>Mostra o toglie tutte le guide scelte qui sotto, come il pulsante &quot;Vedi guide sistema&quot;</source>
+        <translation>Shows or hides all the guides chosen below, as the &quot;Show guides&quot; button does</translation>
+    </message>
+    <message>
+        <source>&amp;Posizioni</source>
+        <translation>&amp;Positions</translation>
+    </message>
+    <message>
+        <source>La freccia punteggiata dal centro della scatola a ogni corpo</source>
+        <translation>The dotted arrow from the centre of the box to each body</translation>
+    </message>
+    <message>
+        <source>&amp;Velocità</source>
+        <translation>&amp;Velocities</translation>
+    </message>
+    <message>
+        <source>La freccia continua della velocità di ogni corpo</source>
+        <translation>The solid arrow of each body&apos;s velocity</translation>
+    </message>
+    <message>
+        <source>&amp;Accelerazioni</source>
+        <translation>&amp;Accelerations</translation>
+    </message>
+    <message>
+        <source>La freccia tratteggiata dell&apos;accelerazione di ogni corpo</source>
+        <translation>The dashed arrow of each body&apos;s acceleration</translation>
+    </message>
+    <message>
+        <source>&amp;Linea fra gli oggetti</source>
+        <translation>&amp;Line between the objects</translation>
+    </message>
+    <message>
+        <source>Il segmento che unisce i centri dei due corpi</source>
+        <translation>The segment that joins the centres of the two bodies</translation>
+    </message>
+    <message>
+        <source>&amp;Centro di massa e sua velocità</source>
+        <translation>&amp;Centre of mass and its velocity</translation>
+    </message>
+    <message>
+        <source>Il centro di massa, in rosso, con la freccia della sua velocità</source>
+        <translation>The centre of mass, in red, with the arrow of its velocity</translation>
     </message>
 </context>
 <context>

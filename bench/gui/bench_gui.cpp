@@ -18,7 +18,11 @@
 //                                      as saved), then a lesson prepared (a
 //                                      recording armed), then a head-on lesson
 //                                      with the values and the readout on,
-//                                      "Che cosa osservare" beside it
+//                                      "Che cosa osservare" beside it, then
+//                                      the oblique and the head-on collision
+//                                      with the readout at the window's first
+//                                      size (after 1.5 s and 5 s) and at
+//                                      1920 × 1080
 #include "app/avvio.h"
 #include "app/azioni_lezione.h"
 #include "app/file_scenario.h"
@@ -119,6 +123,7 @@ int Schermate(int argc, char** argv, const QString& cartella, const QString& lin
     for (QWidget* form : {static_cast<QWidget*>(FormImposta), static_cast<QWidget*>(FormAnteprima),
                           static_cast<QWidget*>(FormDati)})
         AttendiEsposta(*form);
+    const QSize primaDimensione = FormAnteprima->size();
     FormImposta->grab().save(cartella + "/form_imposta.png");
     FormImposta->Contenuto->grab().save(cartella + "/form_imposta_contenuto.png");
     FormAnteprima->grab().save(cartella + "/form_anteprima.png");
@@ -262,6 +267,37 @@ int Schermate(int argc, char** argv, const QString& cartella, const QString& lin
     FormAnteprima->grab().save(cartella + "/valori_schermo_intero.png");
     FormAnteprima->Image1->Immagine(QSize(1000, 800), FormAnteprima->devicePixelRatioF())
         .save(cartella + "/valori_1000x800.png");
+
+    // The readout among the guides and the values of the two collisions, a
+    // second and a half into the run: at the window's first size, with "Che
+    // cosa osservare" beside the picture and without, and as a full-HD
+    // projector's full screen.
+    for (const char* esempio : {"urto-obliquo", "urto-frontale"}) {
+        file->ApriEsempio(esempio);
+        FormAnteprima->resize(primaDimensione);
+        azioni->Avvia->trigger();
+        QEventLoop corsa;
+        QTimer::singleShot(1500, &corsa, &QEventLoop::quit);
+        corsa.exec();
+        azioni->Pausa->trigger();
+        QCoreApplication::processEvents();
+        const QString nome = cartella + "/pannello_" + QString::fromLatin1(esempio);
+        FormAnteprima->grab().save(nome + "_osservare.png");
+        FormAnteprima->PannelloOsservare->Chiudi();
+        QCoreApplication::processEvents();
+        FormAnteprima->grab().save(nome + ".png");
+        // Later in the run, where at the first size no corner may be left.
+        azioni->Pausa->trigger(); // Riprendi
+        QTimer::singleShot(3500, &corsa, &QEventLoop::quit);
+        corsa.exec();
+        azioni->Pausa->trigger();
+        QCoreApplication::processEvents();
+        FormAnteprima->grab().save(nome + "_5s.png");
+        FormAnteprima->resize(static_cast<int>(1920 / rapporto), static_cast<int>(1080 / rapporto));
+        QCoreApplication::processEvents();
+        FormAnteprima->grab().save(nome + "_1920x1080.png");
+        azioni->Avvia->trigger(); // Arresta
+    }
     return 0;
 }
 

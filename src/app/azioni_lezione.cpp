@@ -93,14 +93,45 @@ TAzioniLezione::TAzioniLezione(TProgramma& programma, TSceltaVista& vista, TGraf
     connect(Grafici, &QAction::toggled, this, &TAzioniLezione::GraficiToggled);
     connect(&grafici_, &TGrafici::VisibilitaCambiata, this, &TAzioniLezione::Aggiorna);
 
-    Guide = Nuova(QT_TR_NOOP("G&uide"), QStringLiteral("AzioneGuide"));
+    Guide = Nuova(QT_TR_NOOP("&Mostra le guide"), QStringLiteral("AzioneGuide"));
     Guide->setCheckable(true);
+    Suggerisci(Guide, QT_TR_NOOP("Mostra o toglie tutte le guide scelte qui sotto, come il pulsante "
+                                 "\"Vedi guide sistema\""));
     connect(Guide, &QAction::triggered, this, [this](bool on) {
         TOpzioniVista opzioni = vista_.Opzioni();
         opzioni.Guide = on;
         vista_.SetOpzioni(opzioni);
     });
     connect(&vista_, &TSceltaVista::Cambiate, this, &TAzioniLezione::Aggiorna);
+
+    // In the order of TGuida.
+    const struct {
+        const char* testo;
+        const char* suggerimento;
+    } guide[] = {
+        {QT_TR_NOOP("&Posizioni"), QT_TR_NOOP("La freccia punteggiata dal centro della scatola a ogni corpo")},
+        {QT_TR_NOOP("&Velocità"), QT_TR_NOOP("La freccia continua della velocità di ogni corpo")},
+        {QT_TR_NOOP("&Accelerazioni"), QT_TR_NOOP("La freccia tratteggiata dell'accelerazione di ogni corpo")},
+        {QT_TR_NOOP("&Linea fra gli oggetti"), QT_TR_NOOP("Il segmento che unisce i centri dei due corpi")},
+        {QT_TR_NOOP("&Centro di massa e sua velocità"),
+         QT_TR_NOOP("Il centro di massa, in rosso, con la freccia della sua velocità")},
+    };
+    static_assert(std::size(guide) == NumeroGuide);
+    for (std::size_t i = 0; i < NumeroGuide; ++i) {
+        const auto guida = static_cast<TGuida>(i);
+        QAction* a = Nuova(guide[i].testo, QStringLiteral("AzioneGuida-%1").arg(QLatin1String(ChiaveGuida(guida))));
+        a->setCheckable(true);
+        Suggerisci(a, guide[i].suggerimento);
+        connect(a, &QAction::triggered, this, [this, guida](bool on) {
+            TOpzioniVista opzioni = vista_.Opzioni();
+            opzioni.Quali.Metti(guida, on);
+            // Choosing a guide is asking to see it.
+            if (on)
+                opzioni.Guide = true;
+            vista_.SetOpzioni(opzioni);
+        });
+        QualiGuide[i] = a;
+    }
 
     Scie = Nuova(QT_TR_NOOP("&Scie"), QStringLiteral("AzioneScie"));
     Scie->setCheckable(true);
@@ -254,7 +285,12 @@ QMenuBar* TAzioniLezione::CreaBarra(QWidget* finestra)
     visualizza->addAction(Dati);
     visualizza->addSeparator();
     visualizza->addAction(Grafici);
-    visualizza->addAction(Guide);
+    QMenu* guide = NuovoMenu(*visualizza, QT_TR_NOOP("G&uide"));
+    guide->setObjectName(QStringLiteral("MenuGuide"));
+    guide->addAction(Guide);
+    guide->addSeparator();
+    for (QAction* a : QualiGuide)
+        guide->addAction(a);
     visualizza->addAction(Scie);
     visualizza->addAction(Valori);
     visualizza->addAction(PannelloValori);
@@ -285,6 +321,10 @@ void TAzioniLezione::Aggiorna()
     const QSignalBlocker bloccoGuide(Guide);
     const QSignalBlocker bloccoScie(Scie);
     Guide->setChecked(vista_.Opzioni().Guide);
+    for (std::size_t i = 0; i < NumeroGuide; ++i) {
+        const QSignalBlocker blocco(QualiGuide[i]);
+        QualiGuide[i]->setChecked(vista_.Opzioni().Quali.Ha(static_cast<TGuida>(i)));
+    }
     Scie->setChecked(vista_.Opzioni().Scie);
     const QSignalBlocker bloccoGrafici(Grafici);
     Grafici->setChecked(grafici_.Visibile());

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/lezione/scelta_guide.h"
+
 #include <QObject>
 #include <QPointer>
 
@@ -56,7 +58,9 @@ public:
     QAction* Anteprima = nullptr;
     QAction* Dati = nullptr;
     QAction* Grafici = nullptr;     // check items
-    QAction* Guide = nullptr;
+    QAction* Guide = nullptr;       // "Visualizza ▸ Guide": shows or hides them all, as the guides' button
+    // Then one check item per guide, in the order of TGuida: which are drawn.
+    std::array<QAction*, NumeroGuide> QualiGuide{};
     QAction* Scie = nullptr;
     QAction* Valori = nullptr;        // each arrow's value; turns the guides on
     QAction* PannelloValori = nullptr; // the readout on the picture

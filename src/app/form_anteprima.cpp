@@ -99,6 +99,7 @@ void TFormAnteprima::SetProgramma(TProgramma& programma)
 {
     programma_ = &programma;
     lezione_ = &programma.Lezione();
+    lezione_->SetSceltaVista(sceltaVista_);
     VettAniCtrls1 = &lezione_->Corpo1();
     VettAniCtrls2 = &lezione_->Corpo2();
     grafici_ = std::make_unique<TGrafici>(*lezione_);
@@ -108,6 +109,8 @@ void TFormAnteprima::SetProgramma(TProgramma& programma)
     // The picture shows the pause and the speed, and moves only while the run
     // goes; the slider moves the run only while it is paused.
     connect(&corsa, &TCorsa::StatoCambiato, this, [this] {
+        // The note of a pause or of a speed takes the box's top right.
+        AggiornaPostoPannello();
         MostraScena();
         MostraTempo();
     });
@@ -139,6 +142,7 @@ void TFormAnteprima::MostraOsservazione(const TOsservazione& o)
 {
     osservazioneMostrata_ = o;
     ++osservazioniMostrate_;
+    AggiornaPostoPannello();
     // Between two display ticks the picture follows the bodies on its own, at
     // the screen's rate.
     MostraScena();
@@ -168,20 +172,81 @@ void TFormAnteprima::SliderTempoChange(int tick)
     MostraTempo();
 }
 
+TScenaVista TFormAnteprima::ScenaMostrata() const
+{
+    TScenaVista scena = ScenaDelSistema(Sistema());
+    scena.Guide = Opzioni().Guide;
+    scena.Quali = Opzioni().Quali;
+    scena.Scie = Opzioni().Scie ? &lezione_->Scie() : nullptr;
+    scena.InPausa = Corsa().InPausa();
+    scena.Velocita = Corsa().VelocitaAttuale();
+    scena.Valori = Opzioni().Valori;
+    scena.Pannello = PannelloMostrato() ? &osservazioneMostrata_ : nullptr;
+    scena.PostoPannello = postoPannello_;
+    return scena;
+}
+
+TStatoPannello TFormAnteprima::PostoPannello(double larghezza, double altezza) const
+{
+    if (postoPannello_.Larghezza == larghezza && postoPannello_.Altezza == altezza)
+        return postoPannello_;
+    // A picture of another size (a screenshot): its own place, as at a first tick.
+    return ScegliPostoPannello(larghezza, altezza, RigheValori(osservazioneMostrata_), ScenaMostrata(), nullptr);
+}
+
+TVista TFormAnteprima::Vista(double larghezza, double altezza, double rapporto) const
+{
+    if (!PannelloMostrato())
+        return TVista(larghezza, altezza, rapporto);
+    return VistaPannello(larghezza, altezza, rapporto, PostoPannello(larghezza, altezza));
+}
+
+std::optional<TRiquadro> TFormAnteprima::RiquadroPannelloMostrato() const
+{
+    if (!PannelloMostrato())
+        return std::nullopt;
+    const double larghezza = Image1->width();
+    const double altezza = Image1->height();
+    const TStatoPannello stato = PostoPannello(larghezza, altezza);
+    return RiquadroPannelloValori(VistaPannello(larghezza, altezza, 1.0, stato), RigheValori(osservazioneMostrata_),
+                                  stato);
+}
+
+void TFormAnteprima::AggiornaPostoPannello()
+{
+    if (lezione_ == nullptr || !PannelloMostrato()) {
+        postoPannello_ = {};
+        return;
+    }
+    // A run that starts again chooses afresh.
+    const TStatoPannello* prima = osservazioneMostrata_.Tick == 0 ? nullptr : &postoPannello_;
+    const TStatoPannello stato = ScegliPostoPannello(Image1->width(), Image1->height(),
+                                                     RigheValori(osservazioneMostrata_), ScenaMostrata(), prima);
+    if (stato == postoPannello_)
+        return;
+    postoPannello_ = stato;
+    Image1->DimenticaFondo();
+}
+
 void TFormAnteprima::MostraScena()
 {
     if (!Image1->HaDisegno()) {
         Image1->SetDisegno(
             [this](TCanvasReale& canvas, double larghezza, double altezza, double rapporto) {
-                DisegnaStaticoVista(canvas, TVista(larghezza, altezza, rapporto), Opzioni().Guide);
+                DisegnaStaticoVista(canvas, Vista(larghezza, altezza, rapporto), Opzioni().Guide);
             },
-            // The still part changes with the guides' legend.
-            [this] { return quint64(Opzioni().Guide ? 1u : 0u); },
+            // The still part changes with the guides' legend, and with the
+            // room the readout takes from the box.
+            [this] {
+                const bool riduce = PannelloMostrato() && postoPannello_.Riduce;
+                return quint64(Opzioni().Guide ? 1u : 0u) | quint64(riduce ? 2u : 0u)
+                       | (riduce ? quint64(postoPannello_.Riserva * 16) << 2 : 0u);
+            },
             [this](TCanvasReale& canvas, double larghezza, double altezza, double rapporto) {
-                const TVista vista(larghezza, altezza, rapporto);
+                const TVista vista = Vista(larghezza, altezza, rapporto);
                 DisegnaScieVista(canvas, vista, ScieMostrate() ? &lezione_->Scie() : nullptr);
                 if (PannelloMostrato())
-                    DisegnaPannelloValori(canvas, vista, osservazioneMostrata_);
+                    DisegnaPannelloValori(canvas, vista, osservazioneMostrata_, PostoPannello(larghezza, altezza));
             },
             // The trails grow and the readout changes at the display ticks.
             [this] {
@@ -192,20 +257,17 @@ void TFormAnteprima::MostraScena()
                 if (disposizione_ != nullptr && disposizione_->Attiva()) {
                     TDisposizioneVista disposizione = disposizione_->Disposizione();
                     disposizione.Guide = Opzioni().Guide;
+                    disposizione.Quali = Opzioni().Quali;
                     disposizione.ConValori = Opzioni().Valori;
                     disposizione.AltezzaMinimaValori = AltezzaTestoBarra() * rapporto;
                     DisegnaDisposizioneVista(canvas, TVista(larghezza, altezza, rapporto), disposizione);
                     return;
                 }
-                TScenaVista scena = ScenaDelSistema(Sistema());
-                scena.Guide = Opzioni().Guide;
-                scena.Scie = Opzioni().Scie ? &lezione_->Scie() : nullptr;
-                scena.InPausa = Corsa().InPausa();
-                scena.Velocita = Corsa().VelocitaAttuale();
-                scena.Valori = Opzioni().Valori;
+                TScenaVista scena = ScenaMostrata();
+                if (scena.Pannello != nullptr)
+                    scena.PostoPannello = PostoPannello(larghezza, altezza);
                 scena.AltezzaMinimaValori = AltezzaTestoBarra() * rapporto;
-                scena.Pannello = PannelloMostrato() ? &osservazioneMostrata_ : nullptr;
-                DisegnaPrimoPianoVista(canvas, TVista(larghezza, altezza, rapporto), scena);
+                DisegnaPrimoPianoVista(canvas, Vista(larghezza, altezza, rapporto), scena);
             });
     }
     Image1->Anima([this] { return Corsa().Stato() == TCorsa::TStato::InCorsa; });
@@ -233,6 +295,8 @@ void TFormAnteprima::MostraOpzioni(const TOpzioniVista& prima)
 {
     if (Opzioni().Pannello != prima.Pannello)
         Image1->DimenticaFondo();
+    // What the readout must keep clear of may have changed.
+    AggiornaPostoPannello();
     MostraGuide();
     Image1->update();
 }
@@ -299,6 +363,7 @@ void TFormAnteprima::DisponiAreaCliente()
         PannelloOsservare->setGeometry(wImmagine, 0, w - wImmagine, yRiga);
     }
     Image1->setGeometry(0, 0, wImmagine, yRiga);
+    AggiornaPostoPannello();
 }
 
 void TFormAnteprima::Button1Click(QObject*)

@@ -1,12 +1,16 @@
 #pragma once
 
 #include "app/opzioni_vista.h"
+#include "core/disegno/pannello_valori.h"
+#include "core/disegno/scena_vista.h"
 #include "core/disegno/scie.h"
+#include "core/disegno/vista.h"
 #include "core/fisica/sistema.h"
 #include "platform/gui/form.h"
 #include "ui_form_anteprima.h"
 
 #include <memory>
+#include <optional>
 
 namespace tarvelo {
 
@@ -62,6 +66,12 @@ public:
     void SetValoriVisibili(bool value);
     bool PannelloValoriVisibile() const { return Opzioni().Pannello; }
     void SetPannelloValoriVisibile(bool value);
+    // Where the readout stands on the picture at the picture's own size,
+    // logical px; nothing while it is not shown.
+    std::optional<TRiquadro> RiquadroPannelloMostrato() const;
+    // The view the picture is drawn in at its own size, logical px: smaller
+    // than the whole where the readout needs room beside the box.
+    TVista VistaMostrata() const { return Vista(Image1->width(), Image1->height(), 1.0); }
     // "Che cosa osservare", beside the picture: the lesson's description.
     TPannelloOsservare* PannelloOsservare = nullptr;
     // The graphs of the run, in their own window.
@@ -117,6 +127,14 @@ private:
     void MostraGuide();
     // The view switches changed.
     void MostraOpzioni(const TOpzioniVista& prima);
+    // The scene as the picture shows it now, with the view switches.
+    TScenaVista ScenaMostrata() const;
+    // The readout's place at the display tick shown, for the picture's own
+    // size; for any other size, chosen for it alone.
+    void AggiornaPostoPannello();
+    TStatoPannello PostoPannello(double larghezza, double altezza) const;
+    // The view the picture is drawn in, smaller where the readout needs the room.
+    TVista Vista(double larghezza, double altezza, double rapporto) const;
 
     TLezione* lezione_ = nullptr;
     std::unique_ptr<TGrafici> grafici_;
@@ -127,6 +145,9 @@ private:
     // there were, which tells the kept background to draw it again.
     TOsservazione osservazioneMostrata_;
     quint64 osservazioniMostrate_ = 0;
+    // Where the readout stands, kept from one display tick to the next so
+    // that it moves only when the scene comes into its corner.
+    TStatoPannello postoPannello_;
     TProgramma* programma_ = nullptr;
 };
 

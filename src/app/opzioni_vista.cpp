@@ -9,6 +9,7 @@ namespace tarvelo {
 namespace {
 const QString ChiaveValori = QStringLiteral("vista/valori");
 const QString ChiavePannelloValori = QStringLiteral("vista/pannello_valori");
+const QString ChiaveQualiGuide = QStringLiteral("vista/guide");
 } // namespace
 
 TSceltaVista::TSceltaVista(QObject* parent) : QObject(parent)
@@ -16,6 +17,10 @@ TSceltaVista::TSceltaVista(QObject* parent) : QObject(parent)
     setObjectName(QStringLiteral("SceltaVista"));
     opzioni_.Valori = QSettings().value(ChiaveValori, false).toBool();
     opzioni_.Pannello = QSettings().value(ChiavePannelloValori, false).toBool();
+    // A setting that no longer reads leaves them all drawn.
+    const QVariant quali = QSettings().value(ChiaveQualiGuide);
+    if (quali.isValid())
+        opzioni_.Quali = SceltaGuideDaTesto(quali.toString().toStdString()).value_or(TSceltaGuide{});
 }
 
 void TSceltaVista::SetOpzioni(TOpzioniVista opzioni)
@@ -29,6 +34,8 @@ void TSceltaVista::SetOpzioni(TOpzioniVista opzioni)
         QSettings().setValue(ChiaveValori, opzioni_.Valori);
     if (opzioni_.Pannello != prima.Pannello)
         QSettings().setValue(ChiavePannelloValori, opzioni_.Pannello);
+    if (opzioni_.Quali != prima.Quali)
+        QSettings().setValue(ChiaveQualiGuide, QString::fromStdString(TestoSceltaGuide(opzioni_.Quali)));
     emit Cambiate(prima);
 }
 

@@ -1,13 +1,17 @@
 #pragma once
 
+#include "core/lezione/scelta_guide.h"
+
 #include <QObject>
 
 namespace tarvelo {
 
 // What the graphical window draws beside the bodies. All off at program
-// start; the values and the readout are remembered between sessions.
+// start; the values, the readout and which guides are drawn are remembered
+// between sessions.
 struct TOpzioniVista {
     bool Guide = false;    // the system's guides: each body's arrows and the legend
+    TSceltaGuide Quali;    // which of them, while they are shown
     bool Scie = false;     // the trails, while a run is on
     bool Valori = false;   // with the guides, each arrow's value beside it
     bool Pannello = false; // the readout of the display tick, while a run is on

@@ -513,7 +513,7 @@ std::string TestoAiuto()
                "scrivere; 3 se la corsa si è fermata prima della fine perché un passo avrebbe\n"
                "portato i valori oltre ciò che si può calcolare (le righe fin lì restano).\n"
                "\n"
-               "Colonne del CSV (m è l'unità di massa scelta):\n"));
+               "Colonne del CSV (u.m. è l'unità di massa scelta):\n"));
     for (const TColonnaCsv& c : ColonneCsv()) {
         std::string riga = "  " + std::string(c.Nome);
         riga.resize(14, ' ');

@@ -232,7 +232,9 @@ TEST_F(Documento, AnExampleSavedAgainKeepsItsTitleAndDescription)
     TScenario copia = LeggiScenario(nomeDaSalvare);
     // The program's file also keeps which series the graphs plot.
     EXPECT_EQ(copia.Grafici, FormAnteprima->Grafici().Scelta());
+    EXPECT_EQ(copia.Guide, FormAnteprima->Opzioni().Quali);
     copia.Grafici.reset();
+    copia.Guide.reset();
     EXPECT_EQ(copia, esempio);
 }
 

@@ -113,12 +113,12 @@ TEST_F(ValoriSulDisegno, TheReadoutShowsTheDisplayTickAndFollowsIt)
     Scrivi("EditIntVel1", "150");
     FormImposta->BtnAvvia->click();
     Periodo();
-    const TVista vista(500, 400, 1);
-    const TRiquadro posto = RiquadroPannelloValori(vista, RigheValori(FormAnteprima->Sistema().UltimaOsservazione()));
-    EXPECT_FALSE(Chiaro(Immagine(), posto.Sinistra + 3, posto.Alto + 3));
+    EXPECT_FALSE(FormAnteprima->RiquadroPannelloMostrato().has_value());
 
     azioni->PannelloValori->trigger();
     EXPECT_TRUE(FormAnteprima->PannelloValoriVisibile());
+    ASSERT_TRUE(FormAnteprima->RiquadroPannelloMostrato().has_value());
+    const TRiquadro posto = *FormAnteprima->RiquadroPannelloMostrato();
     const QImage primo = Immagine();
     EXPECT_TRUE(Chiaro(primo, posto.Sinistra + 3, posto.Alto + 3));
     // The next display tick's time and energies replace the last ones, the
@@ -153,8 +153,8 @@ TEST_F(ValoriSulDisegno, TheStartShowsItsValuesAndTheReadoutWaitsForARun)
     // At Avvia it comes, with the run's first figures.
     FormImposta->BtnAvvia->click();
     Periodo();
-    const TRiquadro posto =
-        RiquadroPannelloValori(TVista(500, 400, 1), RigheValori(FormAnteprima->Sistema().UltimaOsservazione()));
+    ASSERT_TRUE(FormAnteprima->RiquadroPannelloMostrato().has_value());
+    const TRiquadro posto = *FormAnteprima->RiquadroPannelloMostrato();
     EXPECT_TRUE(Chiaro(Immagine(), posto.Sinistra + 3, posto.Alto + 3));
 }
 

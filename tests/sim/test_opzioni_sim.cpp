@@ -224,6 +224,9 @@ TEST(OpzioniSim, TheUsageSpeaksTheLanguageInForce)
     for (const char* parte : {"  --velocita1 M,A         velocity of object 1, in pixels per second (0,0)\n",
                               "  --molla                 joins the objects with the spring (off)\n",
                               "  --esempio NAME", "Exit status: 0 if the run succeeded",
+                              "CSV columns (m.u. is the unit of mass you chose):\n",
+                              "  ek1         m.u.·px²/s² kinetic energy of object 1\n",
+                              "  q           m.u.·px/s  total momentum, magnitude\n",
                               "  ang_vel1    degrees    velocity of object 1, angle\n"})
         EXPECT_NE(aiuto.find(parte), std::string::npos) << parte;
     // A column whose meaning changed in the core's table, and not in the

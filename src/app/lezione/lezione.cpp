@@ -1,5 +1,6 @@
 #include "lezione.h"
 
+#include "app/opzioni_vista.h"
 #include "core/lezione/controlli.h"
 #include "core/lezione/scenario.h"
 #include "platform/timer.h"
@@ -186,10 +187,30 @@ void TLezione::SetSceltaGrafici(const TSceltaGrafici& scelta)
     emit ModificataCambiata();
 }
 
+void TLezione::SetSceltaVista(TSceltaVista& vista)
+{
+    vista_ = &vista;
+    guideSalvate_ = QualiGuide();
+    connect(&vista, &TSceltaVista::Cambiate, this, [this](const TOpzioniVista& prima) {
+        if (prima.Quali != QualiGuide())
+            emit ModificataCambiata();
+    });
+}
+
+TSceltaGuide TLezione::QualiGuide() const
+{
+    return vista_ != nullptr ? vista_->Opzioni().Quali : TSceltaGuide{};
+}
+
 void TLezione::Apri(const TScenario& scenario)
 {
     if (scenario.Grafici)
         SetSceltaGrafici(*scenario.Grafici);
+    if (vista_ != nullptr) {
+        TOpzioniVista opzioni = vista_->Opzioni();
+        opzioni.Quali = scenario.Guide.value_or(TSceltaGuide{});
+        vista_->SetOpzioni(opzioni);
+    }
     Carica(StatoDaValori(scenario.Valori, QLocale()), scenario.Titolo, scenario.Descrizione);
 }
 
@@ -207,6 +228,7 @@ void TLezione::Carica(const TStatoCampi& campi, std::string titolo, std::string 
     descrizione_ = descrizioneSalvata_ = std::move(descrizione);
     riferimento_ = campi_;
     sceltaSalvata_ = scelta_;
+    guideSalvate_ = QualiGuide();
     emit LezioneAperta();
     emit ModificataCambiata();
 }
@@ -218,12 +240,15 @@ TScenario TLezione::Scenario() const
     scenario.Titolo = titolo_;
     scenario.Descrizione = descrizione_;
     scenario.Grafici = scelta_;
+    if (vista_ != nullptr)
+        scenario.Guide = vista_->Opzioni().Quali;
     return scenario;
 }
 
 bool TLezione::Modificata() const
 {
-    return campi_ != riferimento_ || !TestiComeNelFile() || scelta_ != sceltaSalvata_;
+    return campi_ != riferimento_ || !TestiComeNelFile() || scelta_ != sceltaSalvata_
+           || QualiGuide() != guideSalvate_;
 }
 
 void TLezione::Salvata()
@@ -232,6 +257,7 @@ void TLezione::Salvata()
     titoloSalvato_ = titolo_;
     descrizioneSalvata_ = descrizione_;
     sceltaSalvata_ = scelta_;
+    guideSalvate_ = QualiGuide();
     emit ModificataCambiata();
 }
 

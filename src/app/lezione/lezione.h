@@ -6,6 +6,7 @@
 #include "core/fisica/sistema.h"
 #include "core/fisica/vett_ani_ctrls.h"
 #include "core/lezione/scelta_grafici.h"
+#include "core/lezione/scelta_guide.h"
 
 #include <QObject>
 #include <QUndoStack>
@@ -15,6 +16,7 @@
 namespace tarvelo {
 
 struct TScenario;
+class TSceltaVista;
 
 // A lesson: what the teacher set up and what the class watches run. It owns
 // the two bodies, the system that steps them, the run with its history, the
@@ -84,15 +86,24 @@ public:
     const TSceltaGrafici& SceltaGrafici() const { return scelta_; }
     void SetSceltaGrafici(const TSceltaGrafici& scelta);
 
-    // Another lesson: a scenario's settings, words and series (a scenario
-    // without series leaves them as they are), or the initial settings with
-    // no words. One step of the set-up; the run that was on ends.
+    // The graphical window's view switches, whose choice of guides belongs
+    // to the lesson as its file keeps it; given once, by that window.
+    void SetSceltaVista(TSceltaVista& vista);
+    // The guides drawn while the guides are shown: all of them until the
+    // view switches are given.
+    TSceltaGuide QualiGuide() const;
+
+    // Another lesson: a scenario's settings, words, series and guides (a
+    // scenario without series leaves them as they are, one without guides
+    // draws them all, as files did before they could choose), or the initial
+    // settings with no words. One step of the set-up; the run that was on
+    // ends.
     void Apri(const TScenario& scenario);
     void Nuova();
     // The lesson as a file keeps it; throws EImpostazioneNonValida as
     // Valori does.
     TScenario Scenario() const;
-    // Whether the settings, the words or the series differ from the file
+    // Whether the settings, the words, the series or the guides differ from the file
     // (or, with none, from a new lesson). Salvata: the file holds them now.
     bool Modificata() const;
     void Salvata();
@@ -133,6 +144,8 @@ private:
     std::string descrizioneSalvata_;
     TSceltaGrafici scelta_;
     TSceltaGrafici sceltaSalvata_;
+    TSceltaVista* vista_ = nullptr;
+    TSceltaGuide guideSalvate_;
     QUndoStack pila_;
 };
 

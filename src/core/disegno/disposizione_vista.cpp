@@ -88,17 +88,21 @@ void DisegnaDisposizioneVista(TCanvasReale& canvas, const TVista& v, const TDisp
         return;
     TScenaVista scena = ScenaDellaDisposizione(d.Valori);
     scena.Guide = d.Guide;
+    scena.Quali = d.Quali;
     scena.Valori = d.ConValori;
     scena.AltezzaMinimaValori = d.AltezzaMinimaValori;
     DisegnaPrimoPianoVista(canvas, v, scena);
-    // The guides draw the bodies' arrows already.
+    // The arrows that the hand sets are always drawn; the guides may draw
+    // them already.
+    const bool velocita = !d.Guide || !d.Quali.Ha(TGuida::Velocita);
+    const bool accelerazione = !d.Guide || !d.Quali.Ha(TGuida::Accelerazioni);
     for (int corpo : {1, 2}) {
         const TCorpoVista& c = corpo == 1 ? scena.Corpo1 : scena.Corpo2;
-        if (!d.Guide) {
+        if (velocita)
             DisegnaFrecciaVista(canvas, v, c.X, c.Y, c.X + c.Vx, c.Y + c.Vy, ColoreCorpo(corpo), TTratto::Continuo);
+        if (accelerazione)
             DisegnaFrecciaVista(canvas, v, c.X, c.Y, c.X + c.Ax, c.Y + c.Ay, ColoreCorpo(corpo),
                                 TTratto::Tratteggiato);
-        }
     }
     // The handles: the acceleration's under the velocity's, as the hand takes them.
     for (TPresa presa : {TPresa::Accelerazione1, TPresa::Velocita1, TPresa::Accelerazione2, TPresa::Velocita2})

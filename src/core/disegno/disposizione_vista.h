@@ -2,6 +2,7 @@
 
 #include "core/lezione/campi.h"
 #include "core/lezione/disposizione.h"
+#include "core/lezione/scelta_guide.h"
 #include "platform/canvas_reale.h"
 
 namespace tarvelo {
@@ -13,6 +14,7 @@ struct TScenaVista;
 struct TDisposizioneVista {
     TValoriImpostazioni Valori;
     bool Guide = false;
+    TSceltaGuide Quali; // which guides, while they are shown
     bool ConValori = false; // with the guides: each arrow's value beside it
     double AltezzaMinimaValori = 0; // device px the values are never written smaller than
     TPresa Scelta = TPresa::Nessuna;      // chosen from the keyboard: ringed

@@ -20,6 +20,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
 
 namespace tarvelo {
@@ -107,11 +108,15 @@ void DisegnaCorpoVista(TCanvasReale& canvas, const TVista& v, const TCorpoVista&
     DisegnaAnello(canvas, v, c.X, c.Y, c.Raggio, SpessoreCorpo, colore);
 }
 
-void DisegnaGuideCorpo(TCanvasReale& canvas, const TVista& v, const TCorpoVista& c, TColor colore)
+void DisegnaGuideCorpo(TCanvasReale& canvas, const TVista& v, const TCorpoVista& c, TColor colore,
+                       const TSceltaGuide& quali)
 {
-    DisegnaFrecciaVista(canvas, v, 0, 0, c.X, c.Y, colore, TTratto::Punteggiato);
-    DisegnaFrecciaVista(canvas, v, c.X, c.Y, c.X + c.Vx, c.Y + c.Vy, colore, TTratto::Continuo);
-    DisegnaFrecciaVista(canvas, v, c.X, c.Y, c.X + c.Ax, c.Y + c.Ay, colore, TTratto::Tratteggiato);
+    if (quali.Ha(TGuida::Posizioni))
+        DisegnaFrecciaVista(canvas, v, 0, 0, c.X, c.Y, colore, TTratto::Punteggiato);
+    if (quali.Ha(TGuida::Velocita))
+        DisegnaFrecciaVista(canvas, v, c.X, c.Y, c.X + c.Vx, c.Y + c.Vy, colore, TTratto::Continuo);
+    if (quali.Ha(TGuida::Accelerazioni))
+        DisegnaFrecciaVista(canvas, v, c.X, c.Y, c.X + c.Ax, c.Y + c.Ay, colore, TTratto::Tratteggiato);
 }
 
 // The legend of the guides, in the box's top-left corner: the line styles on
@@ -215,7 +220,7 @@ QString TestoVelocita(double velocita)
     return t + QStringLiteral("×");
 }
 
-void DisegnaNote(TCanvasReale& canvas, const TVista& v, const TScenaVista& scena)
+std::string TestoNote(const TScenaVista& scena)
 {
     std::string nota;
     if (scena.InPausa)
@@ -223,6 +228,12 @@ void DisegnaNote(TCanvasReale& canvas, const TVista& v, const TScenaVista& scena
     if (scena.Velocita != 1.0)
         nota += (nota.empty() ? "" : " · ")
                 + QCoreApplication::translate("Vista", "Velocità %1").arg(TestoVelocita(scena.Velocita)).toStdString();
+    return nota;
+}
+
+void DisegnaNote(TCanvasReale& canvas, const TVista& v, const TScenaVista& scena)
+{
+    const std::string nota = TestoNote(scena);
     if (nota.empty())
         return;
     const double s = v.Scala();
@@ -250,6 +261,18 @@ TRiquadro RiquadroScala(const TVista& v)
     const double y0 = v.ScatolaBasso() - 12 * s;
     const double ox = x0 + v.Lunghezza(LunghezzaBarraScala) + 30 * s;
     return {x0 - 2 * s, y0 - 44 * s, ox + 26 * s + 4 * s + 2 * AltezzaTesto * s, y0 + 6 * s};
+}
+
+std::optional<TRiquadro> RiquadroNote(const TVista& v, const TScenaVista& scena)
+{
+    // As DisegnaNote writes it, with the generous width of the labels.
+    const std::string nota = TestoNote(scena);
+    if (nota.empty())
+        return std::nullopt;
+    const double s = v.Scala();
+    const double destra = v.ScatolaDestra() - 10 * s;
+    const double base = v.ScatolaAlto() + 20 * s;
+    return TRiquadro{destra - LarghezzaStimata(nota, 13 * s), base - 13 * s, destra, base + 4 * s};
 }
 
 TScenaVista ScenaDelSistema(const TSistema& sistema)
@@ -381,13 +404,15 @@ void DisegnaPrimoPianoVista(TCanvasReale& canvas, const TVista& v, const TScenaV
     DisegnaCorpoVista(canvas, v, scena.Corpo2, ColoreOggetto2);
 
     if (scena.Guide) {
-        DisegnaGuideCorpo(canvas, v, scena.Corpo1, ColoreOggetto1);
-        DisegnaGuideCorpo(canvas, v, scena.Corpo2, ColoreOggetto2);
+        DisegnaGuideCorpo(canvas, v, scena.Corpo1, ColoreOggetto1, scena.Quali);
+        DisegnaGuideCorpo(canvas, v, scena.Corpo2, ColoreOggetto2, scena.Quali);
         const TCorpoVista& a = scena.Corpo1;
         const TCorpoVista& b = scena.Corpo2;
-        DisegnaFrecciaVista(canvas, v, a.X, a.Y, b.X, b.Y, ColoreTraOggetti, TTratto::Continuo);
-        DisegnaFrecciaVista(canvas, v, b.X, b.Y, a.X, a.Y, ColoreTraOggetti, TTratto::Continuo);
-        if (std::isfinite(scena.CmX) && std::isfinite(scena.CmY)) {
+        if (scena.Quali.Ha(TGuida::TraOggetti)) {
+            DisegnaFrecciaVista(canvas, v, a.X, a.Y, b.X, b.Y, ColoreTraOggetti, TTratto::Continuo);
+            DisegnaFrecciaVista(canvas, v, b.X, b.Y, a.X, a.Y, ColoreTraOggetti, TTratto::Continuo);
+        }
+        if (scena.Quali.Ha(TGuida::CentroMassa) && std::isfinite(scena.CmX) && std::isfinite(scena.CmY)) {
             DisegnaAnello(canvas, v, scena.CmX, scena.CmY, RaggioMarcatoreCm, SpessoreFreccia, ColoreCentroMassa);
             DisegnaFrecciaVista(canvas, v, scena.CmX, scena.CmY, scena.CmX + scena.CmVx, scena.CmY + scena.CmVy,
                                 ColoreCentroMassa, TTratto::Continuo);

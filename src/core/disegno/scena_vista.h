@@ -1,7 +1,11 @@
 #pragma once
 
+#include "core/lezione/scelta_guide.h"
 #include "etichette.h"
+#include "pannello_valori.h"
 #include "platform/canvas_reale.h"
+
+#include <optional>
 
 namespace tarvelo {
 
@@ -32,6 +36,7 @@ struct TScenaVista {
     double CmVy = 0;
     bool Molla = false;
     bool Guide = false;
+    TSceltaGuide Quali;          // which guides, while they are shown
     const TScie* Scie = nullptr; // null: no trails
     bool InPausa = false;
     double Velocita = 1.0;       // the speed of the real clock, shown when not 1
@@ -40,8 +45,9 @@ struct TScenaVista {
     double AccVerso1 = 0;        // the pulls between the bodies, px/s² (negative: a push)
     double AccVerso2 = 0;
     // The readout shown on the picture, whose place the values keep clear
-    // of; null when it is not shown.
+    // of; null when it is not shown. Its place, as the picture keeps it.
     const TOsservazione* Pannello = nullptr;
+    TStatoPannello PostoPannello;
 };
 
 // The frame of the system as it is now: the bodies' current state, the
@@ -87,7 +93,8 @@ void DisegnaScieVista(TCanvasReale& canvas, const TVista& vista, const TScie* sc
 // What moves between ticks, over the background: the trails' last stretch to
 // where each body is now, the spring, the bodies, with the guides on the
 // arrows (velocity solid, acceleration dashed, position dotted; each body's in
-// its colour, the pair's in maroon, the centre of mass's in red), and a note
+// its colour, the pair's in maroon, the centre of mass's in red; those of
+// the scene's choice), and a note
 // of a pause or of a speed other than real time.
 void DisegnaPrimoPianoVista(TCanvasReale& canvas, const TVista& vista, const TScenaVista& scena);
 
@@ -95,6 +102,8 @@ void DisegnaPrimoPianoVista(TCanvasReale& canvas, const TVista& vista, const TSc
 // values keep clear of them.
 TRiquadro RiquadroLegenda(const TVista& vista);
 TRiquadro RiquadroScala(const TVista& vista);
+// The note of a pause or of a speed other than real time, when there is one.
+std::optional<TRiquadro> RiquadroNote(const TVista& vista, const TScenaVista& scena);
 
 // An arrow from (x1, y1) to (x2, y2), world units: the shaft in the given
 // line style, then two solid barbs of BarbaFreccia at 30 degrees either side.

@@ -89,23 +89,33 @@ std::vector<TEtichettaFreccia> EtichetteFrecce(const TVista& v, const TScenaVist
     const std::string pxs2 = " px/s²";
 
     // The arrows DisegnaPrimoPianoVista draws, most wanted first.
-    std::vector<TFrecciaValore> frecce = {
-        {a.X, a.Y, a.X + a.Vx, a.Y + a.Vy, "v₁ = " + Intensita(std::hypot(a.Vx, a.Vy)) + pxs, ColoreOggetto1},
-        {b.X, b.Y, b.X + b.Vx, b.Y + b.Vy, "v₂ = " + Intensita(std::hypot(b.Vx, b.Vy)) + pxs, ColoreOggetto2},
-        {a.X, a.Y, a.X + a.Ax, a.Y + a.Ay, "a₁ = " + Intensita(std::hypot(a.Ax, a.Ay)) + pxs2, ColoreOggetto1},
-        {b.X, b.Y, b.X + b.Ax, b.Y + b.Ay, "a₂ = " + Intensita(std::hypot(b.Ax, b.Ay)) + pxs2, ColoreOggetto2},
-    };
+    std::vector<TFrecciaValore> frecce;
+    if (s.Quali.Ha(TGuida::Velocita)) {
+        frecce.push_back(
+            {a.X, a.Y, a.X + a.Vx, a.Y + a.Vy, "v₁ = " + Intensita(std::hypot(a.Vx, a.Vy)) + pxs, ColoreOggetto1});
+        frecce.push_back(
+            {b.X, b.Y, b.X + b.Vx, b.Y + b.Vy, "v₂ = " + Intensita(std::hypot(b.Vx, b.Vy)) + pxs, ColoreOggetto2});
+    }
+    if (s.Quali.Ha(TGuida::Accelerazioni)) {
+        frecce.push_back(
+            {a.X, a.Y, a.X + a.Ax, a.Y + a.Ay, "a₁ = " + Intensita(std::hypot(a.Ax, a.Ay)) + pxs2, ColoreOggetto1});
+        frecce.push_back(
+            {b.X, b.Y, b.X + b.Ax, b.Y + b.Ay, "a₂ = " + Intensita(std::hypot(b.Ax, b.Ay)) + pxs2, ColoreOggetto2});
+    }
     const std::string nome = NomeTraOggetti(s);
     const std::string distanza = Intensita(std::hypot(b.X - a.X, b.Y - a.Y)) + px;
-    frecce.push_back({a.X, a.Y, b.X, b.Y,
-                      nome.empty() ? Tradotto(QT_TRANSLATE_NOOP("Vista", "distanza")) + " d = " + distanza
-                                   : nome + ", d = " + distanza,
-                      ColoreTraOggetti});
-    if (std::isfinite(s.CmX) && std::isfinite(s.CmY))
+    if (s.Quali.Ha(TGuida::TraOggetti))
+        frecce.push_back({a.X, a.Y, b.X, b.Y,
+                          nome.empty() ? Tradotto(QT_TRANSLATE_NOOP("Vista", "distanza")) + " d = " + distanza
+                                       : nome + ", d = " + distanza,
+                          ColoreTraOggetti});
+    if (s.Quali.Ha(TGuida::CentroMassa) && std::isfinite(s.CmX) && std::isfinite(s.CmY))
         frecce.push_back({s.CmX, s.CmY, s.CmX + s.CmVx, s.CmY + s.CmVy,
                           "vcm = " + Intensita(std::hypot(s.CmVx, s.CmVy)) + pxs, ColoreCentroMassa});
-    frecce.push_back({0, 0, a.X, a.Y, "r₁ = " + Intensita(std::hypot(a.X, a.Y)) + px, ColoreOggetto1});
-    frecce.push_back({0, 0, b.X, b.Y, "r₂ = " + Intensita(std::hypot(b.X, b.Y)) + px, ColoreOggetto2});
+    if (s.Quali.Ha(TGuida::Posizioni)) {
+        frecce.push_back({0, 0, a.X, a.Y, "r₁ = " + Intensita(std::hypot(a.X, a.Y)) + px, ColoreOggetto1});
+        frecce.push_back({0, 0, b.X, b.Y, "r₂ = " + Intensita(std::hypot(b.X, b.Y)) + px, ColoreOggetto2});
+    }
 
     const double bordo = v.Lunghezza(SpessoreBordo);
     const TRiquadro dentro{v.ScatolaSinistra() + bordo, v.ScatolaAlto() + bordo, v.ScatolaDestra() - bordo,
@@ -141,11 +151,11 @@ std::vector<TEtichettaFreccia> EtichetteFrecce(const TVista& v, const TScenaVist
     // shaft, and what the box already holds.
     std::vector<TCerchio> dischi = {{v.X(a.X), v.Y(a.Y), v.Lunghezza(a.Raggio + SpessoreCorpo)},
                                     {v.X(b.X), v.Y(b.Y), v.Lunghezza(b.Raggio + SpessoreCorpo)}};
-    if (std::isfinite(s.CmX) && std::isfinite(s.CmY))
+    if (s.Quali.Ha(TGuida::CentroMassa) && std::isfinite(s.CmX) && std::isfinite(s.CmY))
         dischi.push_back({v.X(s.CmX), v.Y(s.CmY), v.Lunghezza(RaggioMarcatoreCm + SpessoreFreccia)});
     std::vector<TRiquadro> occupati = {RiquadroLegenda(v), RiquadroScala(v)};
     if (s.Pannello != nullptr)
-        occupati.push_back(RiquadroPannelloValori(v, RigheValori(*s.Pannello)));
+        occupati.push_back(RiquadroPannelloValori(v, RigheValori(*s.Pannello), s.PostoPannello));
 
     auto piazzate = PiazzaEtichette(candidati, dentro, dischi, linee, occupati);
     if (std::any_of(piazzate.begin(), piazzate.end(), [](const auto& p) { return !p.has_value(); })) {

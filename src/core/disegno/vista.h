@@ -16,6 +16,9 @@ public:
     // larghezza and altezza: the view in logical pixels; rapportoPixel: device
     // pixels per logical pixel. A view without area has scale 0.
     TVista(double larghezza, double altezza, double rapportoPixel);
+    // The same with a strip riservaDestra logical px wide kept free on the
+    // right: the box fits and centres in the rest.
+    TVista(double larghezza, double altezza, double rapportoPixel, double riservaDestra);
 
     double Scala() const { return scala_; } // device px per world px
     double X(double xMondo) const { return centroX_ + xMondo * scala_; }

@@ -151,6 +151,11 @@ TScenario LeggiScenarioDaTesto(const QByteArray& testo, const QString& nome)
                                             [&](const std::string& perche) { Rifiuta(nome, dove(percorso) + ": " + perche); });
             continue;
         }
+        if (c.Sezione == ChiaveVista && c.Chiave == ChiaveGuide) {
+            scenario.Guide = LeggiGuide(radice.value(Q(ChiaveVista)).toObject().value(Q(ChiaveGuide)),
+                                        [&](const std::string& perche) { Rifiuta(nome, dove(percorso) + ": " + perche); });
+            continue;
+        }
         const TDescrizioneCampo* campo = CampoDellaChiave(percorso);
         if (campo == nullptr)
             Rifiuta(nome, dove(percorso) + ": " + Tradotto(QT_TRANSLATE_NOOP("Scenario", "chiave sconosciuta")));
@@ -206,6 +211,7 @@ QByteArray TestoScenario(const TScenario& scenario)
         oggetto.insert(Q(chiave), d.Casella ? QJsonValue(scenario.Valori.Molla()) : QJsonValue(scenario.Valori[d.Campo]));
         radice.insert(Q(sezione), oggetto);
     }
+    QJsonObject vista;
     if (scenario.Grafici) {
         QJsonArray grafici;
         for (std::size_t g = 0; g < NumeroGrafici; ++g) {
@@ -215,8 +221,17 @@ QByteArray TestoScenario(const TScenario& scenario)
                     serie.append(Q(ChiaveSerie(static_cast<TSerie>(i))));
             grafici.append(serie);
         }
-        radice.insert(Q(ChiaveVista), QJsonObject{{Q(ChiaveGrafici), grafici}});
+        vista.insert(Q(ChiaveGrafici), grafici);
     }
+    if (scenario.Guide) {
+        QJsonArray guide;
+        for (std::size_t i = 0; i < NumeroGuide; ++i)
+            if (scenario.Guide->Ha(static_cast<TGuida>(i)))
+                guide.append(Q(ChiaviGuide[i]));
+        vista.insert(Q(ChiaveGuide), guide);
+    }
+    if (!vista.isEmpty())
+        radice.insert(Q(ChiaveVista), vista);
     return QJsonDocument(radice).toJson(QJsonDocument::Indented);
 }
 

@@ -2,6 +2,7 @@
 
 #include "campi.h"
 #include "scelta_grafici.h"
+#include "scelta_guide.h"
 
 #include <cstdint>
 #include <optional>
@@ -21,9 +22,10 @@ struct TScenario {
     std::string Descrizione; // UTF-8, what to observe; lines end with '\n' between them; may be empty
     TValoriImpostazioni Valori;
     // How the lesson is viewed, beside the fields (the key "vista"): the
-    // graphs' series. None when the file does not say; the batch runner
-    // reads it and leaves it.
+    // graphs' series and the guides drawn. None when the file does not say;
+    // the batch runner reads them and leaves them.
     std::optional<TSceltaGrafici> Grafici;
+    std::optional<TSceltaGuide> Guide;
 
     bool operator==(const TScenario&) const = default;
 };

@@ -7,6 +7,7 @@
 #include "campi.h"
 #include "messaggi_scenario.h"
 #include "scelta_grafici.h"
+#include "scelta_guide.h"
 
 #include <QCoreApplication>
 #include <QJsonArray>
@@ -23,9 +24,10 @@ inline constexpr std::string_view ChiaveFormato = "formato";
 inline constexpr std::string_view ChiaveVersione = "versione";
 inline constexpr std::string_view ChiaveTitolo = "titolo";
 inline constexpr std::string_view ChiaveDescrizione = "descrizione";
-// The view settings' section, and its one key.
+// The view settings' section, and its keys.
 inline constexpr std::string_view ChiaveVista = "vista";
 inline constexpr std::string_view ChiaveGrafici = "grafici";
+inline constexpr std::string_view ChiaveGuide = "guide";
 
 // What a key must hold, as the messages say it.
 inline constexpr const char* UnNumero = QT_TRANSLATE_NOOP("Scenario", "un numero");
@@ -85,6 +87,30 @@ TSceltaGrafici LeggiGrafici(const QJsonValue& valore, const FRifiuta& rifiuta)
                                  PerMessaggio(chiave)));
             scelta.Metti(g, *serie);
         }
+    }
+    return scelta;
+}
+
+// "vista.guide": the names of the guides drawn while the guides are shown
+// ("posizioni", "velocita"), each once. rifiuta says what is wrong and does
+// not return.
+template <typename FRifiuta>
+TSceltaGuide LeggiGuide(const QJsonValue& valore, const FRifiuta& rifiuta)
+{
+    if (!valore.isArray())
+        rifiuta(Tradotto(QT_TRANSLATE_NOOP("Scenario", "serve un elenco [ ] dei nomi delle guide da disegnare")));
+    TSceltaGuide scelta;
+    scelta.Guide.reset();
+    for (const QJsonValue& voce : valore.toArray()) {
+        if (!voce.isString())
+            rifiuta(Tradotto(QT_TRANSLATE_NOOP("Scenario", "serve un elenco [ ] dei nomi delle guide da disegnare")));
+        const std::string chiave = voce.toString().toStdString();
+        const auto guida = GuidaDaChiave(chiave);
+        if (!guida)
+            rifiuta(Tradotto(QT_TRANSLATE_NOOP("Scenario", "la guida \"%1\" non esiste"), PerMessaggio(chiave)));
+        if (scelta.Ha(*guida))
+            rifiuta(Tradotto(QT_TRANSLATE_NOOP("Scenario", "la guida \"%1\" compare due volte"), PerMessaggio(chiave)));
+        scelta.Metti(*guida);
     }
     return scelta;
 }

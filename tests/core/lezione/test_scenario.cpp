@@ -333,6 +333,13 @@ INSTANTIATE_TEST_SUITE_P(
                     {"chiave \"vista.grafici\" (riga 4): la serie \"vx3\" non esiste"}},
         CasoRifiuto{"graphs-series-twice-in-a-chart", Inizio + "    \"vista\": {\"grafici\": [[\"vx1\", \"vx1\"], [], []]}\n}",
                     {"la serie \"vx1\" compare due volte nello stesso grafico"}},
+        CasoRifiuto{"guides-not-a-list", Inizio + "    \"vista\": {\"guide\": \"velocita\"}\n}",
+                    {"chiave \"vista.guide\" (riga 4): serve un elenco [ ] dei nomi delle guide da disegnare"}},
+        CasoRifiuto{"guides-a-number", Inizio + "    \"vista\": {\"guide\": [1]}\n}", {"dei nomi delle guide"}},
+        CasoRifiuto{"guides-unknown", Inizio + "    \"vista\": {\"guide\": [\"forze\"]}\n}",
+                    {"chiave \"vista.guide\" (riga 4): la guida \"forze\" non esiste"}},
+        CasoRifiuto{"guides-twice", Inizio + "    \"vista\": {\"guide\": [\"velocita\", \"velocita\"]}\n}",
+                    {"la guida \"velocita\" compare due volte"}},
         // The default constant, 100, is too stiff for masses this small: the
         // fault is the missing key's, and no line can be named.
         CasoRifiuto{"default-spring-too-stiff", Inizio + "    \"molla\": {\"attiva\": true},\n    \"oggetto1\": {\"massa\": 0.001},\n    \"oggetto2\": {\"massa\": 0.001}\n}",
@@ -368,6 +375,37 @@ TEST(Scenario, TheGraphsSeriesAreKeptOnlyWhenGiven)
         Inizio + "    \"vista\": {\"grafici\": [[\"ek\", \"e_mecc\"], [\"qx1\", \"qx2\", \"qx\"], []]}\n}", QStringLiteral("x"));
     ASSERT_TRUE(scritto.Grafici.has_value());
     EXPECT_EQ(TestoScelta(*scritto.Grafici), "ek e_mecc | qx qx1 qx2 |");
+}
+
+// The guides drawn are a view setting too: kept when given, every one of
+// them drawn for a file that does not say, none is a choice of its own.
+TEST(Scenario, TheGuidesDrawnAreKeptOnlyWhenGiven)
+{
+    EXPECT_FALSE(LeggiScenarioDaTesto(TestoScenario(Lezione()), QStringLiteral("x")).Guide.has_value());
+
+    TSceltaGuide alcune;
+    alcune.Metti(TGuida::Posizioni, false);
+    alcune.Metti(TGuida::CentroMassa, false);
+    TSceltaGuide nessuna;
+    nessuna.Guide.reset();
+    for (const TSceltaGuide& scelta : {alcune, nessuna, TSceltaGuide{}}) {
+        TScenario con = Lezione();
+        con.Guide = scelta;
+        const QByteArray testo = TestoScenario(con);
+        SCOPED_TRACE(testo.toStdString());
+        EXPECT_TRUE(testo.contains("\"guide\": [")) << testo.toStdString();
+        const TScenario letto = LeggiScenarioDaTesto(testo, QStringLiteral("x"));
+        EXPECT_EQ(letto, con);
+    }
+    const TScenario scritto = LeggiScenarioDaTesto(
+        Inizio + "    \"vista\": {\"guide\": [\"centro_massa\", \"velocita\"]}\n}", QStringLiteral("x"));
+    ASSERT_TRUE(scritto.Guide.has_value());
+    EXPECT_EQ(TestoSceltaGuide(*scritto.Guide), "velocita centro_massa");
+    EXPECT_FALSE(scritto.Grafici.has_value());
+    // The settings' line reads back; a line with an unknown name does not.
+    EXPECT_EQ(SceltaGuideDaTesto(TestoSceltaGuide(alcune)), alcune);
+    EXPECT_EQ(SceltaGuideDaTesto(""), nessuna);
+    EXPECT_FALSE(SceltaGuideDaTesto("velocita forze").has_value());
 }
 
 // The file side of reading: its name is in every message, and only the first
