@@ -38,7 +38,9 @@ std::vector<TRigaValori> RigheValori(const TOsservazione& o)
     const TComponenti v2 = ComponentiPolari(o.Corpo2.Velocita, o.Corpo2.AngoloVelocita);
     const std::string energia = " m·px²/s²";
     return {
-        {"t = " + TestoValore(static_cast<double>(o.Tick) / 10.0, 1) + " s", ColoreNote},
+        {Tradotto(QT_TRANSLATE_NOOP("Vista", "t (corsa)")) + " = " + TestoValore(static_cast<double>(o.Tick) / 10.0, 1)
+             + " s",
+         ColoreNote},
         {"v₁ = " + TestoValore(std::abs(o.Corpo1.Velocita), 1) + pxs, ColoreOggetto1},
         {componenti("vx", "vy", v1), ColoreOggetto1},
         {"v₂ = " + TestoValore(std::abs(o.Corpo2.Velocita), 1) + pxs, ColoreOggetto2},
