@@ -157,6 +157,22 @@
         <source>%1: &quot;%2&quot; non è un numero valido; usa il punto come separatore decimale.</source>
         <translation>%1: &quot;%2&quot; is not a valid number; use a point as the decimal separator.</translation>
     </message>
+    <message>
+        <source>%1: &quot;%2&quot; non è accettabile: il punto separa le migliaia, che nei campi non si scrivono; scrivi %3.</source>
+        <translation>%1: &quot;%2&quot; is not acceptable: the point separates thousands, which the fields do not take; write %3.</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; non è accettabile: la virgola separa le migliaia, che nei campi non si scrivono; scrivi %3.</source>
+        <translation>%1: &quot;%2&quot; is not acceptable: the comma separates thousands, which the fields do not take; write %3.</translation>
+    </message>
+    <message>
+        <source>Se il punto voleva dire la virgola dei decimali, scrivi %1.</source>
+        <translation>If the point meant the decimal comma, write %1.</translation>
+    </message>
+    <message>
+        <source>Se la virgola voleva dire il punto dei decimali, scrivi %1.</source>
+        <translation>If the comma meant the decimal point, write %1.</translation>
+    </message>
 </context>
 <context>
     <name>ColonneCsv</name>
@@ -276,10 +292,6 @@
 <context>
     <name>Controlli</name>
     <message>
-        <source>fuori intervallo: con gli altri valori dà un&apos;energia o una quantità di moto che non si può calcolare</source>
-        <translation>out of range: with the other values it gives an energy or a momentum that cannot be computed</translation>
-    </message>
-    <message>
         <source>serve un numero finito</source>
         <translation>a finite number is needed</translation>
     </message>
@@ -322,6 +334,15 @@
     <message>
         <source>la molla è troppo rigida per il passo di %1 ms: con queste masse serve una costante minore di %2</source>
         <translation>the spring is too stiff for the %1 ms step: with these masses a constant less than %2 is needed</translation>
+    </message>
+    <message>
+        <source>%1 e %2</source>
+        <extracomment>The last two of a list: &quot;A, B e C&quot;.</extracomment>
+        <translation>%1 and %2</translation>
+    </message>
+    <message>
+        <source>fuori intervallo: insieme a %1 dà un&apos;energia o una quantità di moto che non si può calcolare</source>
+        <translation>out of range: together with %1 it gives an energy or a momentum that cannot be computed</translation>
     </message>
 </context>
 <context>
@@ -817,8 +838,12 @@ After the collision the two move apart at right angles: look at the angles of th
         <translation>&lt;h3&gt;During the lesson&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Start/Stop&lt;/b&gt; (F5): starts from the values of the fields / stops the run.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Pause/Resume&lt;/b&gt; (F6): stops time and resumes it from where it was.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Step forward&lt;/b&gt; (F7, while paused): advances exactly 0.1 s.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Step back&lt;/b&gt; (Shift+F7, while paused): goes back 0.1 s. While paused, the time slider below the drawing shows the run at any moment; &lt;b&gt;Resume&lt;/b&gt; or &lt;b&gt;Step forward&lt;/b&gt; go on from there, and what came after is lost.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Speed&lt;/b&gt;: from 0.25× to 4×; the physics step stays 0.01 s.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Guides&lt;/b&gt;: arrows of position (dotted), velocity (solid) and acceleration (dashed) of each body, in green and in blue; the centre of mass in red. The velocity is drawn as long as the distance covered in 1 s. The submenu &lt;b&gt;View ▸ Guides&lt;/b&gt; chooses which are drawn: positions, velocities, accelerations, the line between the objects, the centre of mass and its velocity.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Trails&lt;/b&gt;: the path of the last seconds. &lt;b&gt;Graphs&lt;/b&gt;: energies, momentum and speed over time.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Full screen&lt;/b&gt; (F11): for the projector.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Record data…&lt;/b&gt; (Ctrl+R): writes a CSV row every 0.1 s, with the columns and the time of tarvelo-sim, until Stop; chosen before a run, it starts with Start. The status bar counts the rows.&lt;/li&gt;&lt;/ul&gt;</translation>
     </message>
     <message>
-        <source>&lt;h3&gt;Sul disegno&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;Prima dell&apos;Avvia il disegno mostra la &lt;b&gt;disposizione iniziale&lt;/b&gt;: trascina un disco per spostarlo, la punta di una freccia per cambiare la velocità o l&apos;accelerazione (Maiusc: passi di 10 px e 15°; Esc annulla). Con il disegno attivo, Tab sceglie un disco o una punta e i tasti freccia la spostano.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Modifica ▸ Annulla&lt;/b&gt; (Ctrl+Z) e &lt;b&gt;Ripeti&lt;/b&gt; (Ctrl+Maiusc+Z): i cambiamenti della disposizione, fatti nei campi o sul disegno.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Valori&lt;/b&gt;: accanto a ogni freccia delle guide, il suo valore con l&apos;unità. &lt;b&gt;Pannello dei valori&lt;/b&gt;: tempo, velocità, quantità di moto ed energie in grande, leggibili dal fondo dell&apos;aula; sta accanto alla scatola se la finestra ne lascia lo spazio, altrimenti in un angolo libero, e non copre mai dischi, frecce o valori. Le masse sono in unità di massa (u.m.).&lt;/li&gt;&lt;li&gt;Una freccia più lunga della scatola si ferma al bordo con una doppia punta.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Che cosa osservare&lt;/b&gt;: la descrizione della lezione aperta, accanto al disegno; si chiude con ✕ e torna con la lezione seguente.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Grafici&lt;/b&gt;: il pulsante &lt;b&gt;Serie&lt;/b&gt; di ogni grafico sceglie che cosa disegna (componenti della velocità e della quantità di moto, posizioni, energie); il cursore segue il mouse e legge ogni valore; &lt;b&gt;Salva immagine…&lt;/b&gt; scrive anche il titolo della lezione e le impostazioni.&lt;/li&gt;&lt;/ul&gt;</source>
-        <translation>&lt;h3&gt;On the picture&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;Before Start the picture shows the &lt;b&gt;initial set-up&lt;/b&gt;: drag a disc to move it, or the tip of an arrow to change the velocity or the acceleration (Shift: steps of 10 px and 15°; Esc cancels). With the picture focused, Tab chooses a disc or a tip and the arrow keys move it.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Edit ▸ Undo&lt;/b&gt; (Ctrl+Z) and &lt;b&gt;Redo&lt;/b&gt; (Ctrl+Shift+Z): the changes of the set-up, made in the fields or on the picture.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Values&lt;/b&gt;: beside each guide arrow, its value with its unit. &lt;b&gt;Values panel&lt;/b&gt;: time, velocities, momentum and energies in large type, readable from the back of the room; it stands beside the box where the window leaves room, otherwise in a free corner, and never covers a disc, an arrow or a value. Masses are in mass units (m.u.).&lt;/li&gt;&lt;li&gt;An arrow longer than the box stops at the edge with a double head.&lt;/li&gt;&lt;li&gt;&lt;b&gt;What to observe&lt;/b&gt;: the description of the lesson opened, beside the picture; ✕ closes it and it comes back with the next lesson.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Graphs&lt;/b&gt;: each chart&apos;s &lt;b&gt;Series&lt;/b&gt; button chooses what it plots (velocity and momentum components, positions, energies); the cursor follows the mouse and reads every value; &lt;b&gt;Save image…&lt;/b&gt; also writes the lesson&apos;s title and the settings.&lt;/li&gt;&lt;/ul&gt;</translation>
+        <source>&lt;h3&gt;I due tempi&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;t (corsa)&lt;/b&gt;, accanto al cursore del tempo e nel pannello dei valori: il tempo della corsa, che riparte da 0 a ogni Avvia, come nei grafici e nelle righe di tarvelo-sim.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Tempo trascorso&lt;/b&gt;, nella barra di stato di ogni finestra: somma tutte le corse dall&apos;avvio del programma e non riparte con l&apos;Avvia. La barra si aggiorna a ogni decimo di secondo di corsa, con l&apos;energia cinetica (Ek); prima della prima corsa legge «Tempo trascorso (sec): 0» ed «Ek : 0».&lt;/li&gt;&lt;/ul&gt;</source>
+        <translation>&lt;h3&gt;The two times&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;t (run)&lt;/b&gt;, beside the time slider and in the readout: the time of the run, which starts again from 0 at every Start, as in the graphs and in the rows of tarvelo-sim.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Elapsed time&lt;/b&gt;, in the status bar of every window: it adds up every run since the program started and does not start again with Start. The bar is updated at every tenth of a second of run, with the kinetic energy (Ek); before the first run it reads «Elapsed time (s): 0» and «Total Ek: 0».&lt;/li&gt;&lt;/ul&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Sul disegno&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;Prima dell&apos;Avvia il disegno mostra la &lt;b&gt;disposizione iniziale&lt;/b&gt;: trascina un disco (da qualunque punto al suo interno) per spostarlo, la punta di una freccia per cambiare la velocità o l&apos;accelerazione; una freccia nulla o nascosta dal disco si estrae dalla piccola maniglia accanto al bordo (Maiusc: passi di 10 px e 15°; Esc annulla). Con il disegno attivo, Tab sceglie un disco o una punta e i tasti freccia la spostano.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Modifica ▸ Annulla&lt;/b&gt; (Ctrl+Z) e &lt;b&gt;Ripeti&lt;/b&gt; (Ctrl+Maiusc+Z): i cambiamenti della disposizione, fatti nei campi o sul disegno.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Valori&lt;/b&gt;: accanto a ogni freccia delle guide, il suo valore con l&apos;unità. &lt;b&gt;Pannello dei valori&lt;/b&gt;: tempo, velocità, quantità di moto ed energie in grande, leggibili dal fondo dell&apos;aula; sta accanto alla scatola se la finestra ne lascia lo spazio, altrimenti in un angolo libero, e non copre mai dischi, frecce o valori. Le masse sono in unità di massa (u.m.).&lt;/li&gt;&lt;li&gt;Una freccia più lunga della scatola si ferma al bordo con una doppia punta.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Che cosa osservare&lt;/b&gt;: la descrizione della lezione aperta, accanto al disegno e sopra i campi; ciascuna si chiude con ✕ e torna con la lezione seguente.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Grafici&lt;/b&gt;: il pulsante &lt;b&gt;Serie&lt;/b&gt; di ogni grafico sceglie che cosa disegna (componenti della velocità e della quantità di moto, posizioni, energie); il cursore segue il mouse e legge ogni valore; &lt;b&gt;Salva immagine…&lt;/b&gt; scrive anche il titolo della lezione e le impostazioni.&lt;/li&gt;&lt;/ul&gt;</source>
+        <translation>&lt;h3&gt;On the picture&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;Before Start the picture shows the &lt;b&gt;initial set-up&lt;/b&gt;: drag a disc (from anywhere inside it) to move it, or the tip of an arrow to change the velocity or the acceleration; an arrow of zero length, or hidden by its disc, is pulled out of the small handle beside the rim (Shift: steps of 10 px and 15°; Esc cancels). With the picture focused, Tab chooses a disc or a tip and the arrow keys move it.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Edit ▸ Undo&lt;/b&gt; (Ctrl+Z) and &lt;b&gt;Redo&lt;/b&gt; (Ctrl+Shift+Z): the changes of the set-up, made in the fields or on the picture.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Values&lt;/b&gt;: beside each guide arrow, its value with its unit. &lt;b&gt;Values panel&lt;/b&gt;: time, velocities, momentum and energies in large type, readable from the back of the room; it stands beside the box where the window leaves room, otherwise in a free corner, and never covers a disc, an arrow or a value. Masses are in mass units (m.u.).&lt;/li&gt;&lt;li&gt;An arrow longer than the box stops at the edge with a double head.&lt;/li&gt;&lt;li&gt;&lt;b&gt;What to observe&lt;/b&gt;: the description of the lesson opened, beside the picture and above the fields; ✕ closes each one, and both come back with the next lesson.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Graphs&lt;/b&gt;: each chart&apos;s &lt;b&gt;Series&lt;/b&gt; button chooses what it plots (velocity and momentum components, positions, energies); the cursor follows the mouse and reads every value; &lt;b&gt;Save image…&lt;/b&gt; also writes the lesson&apos;s title and the settings.&lt;/li&gt;&lt;/ul&gt;</translation>
     </message>
 </context>
 <context>
@@ -1799,6 +1824,10 @@ CSV columns (m.u. is the unit of mass you chose):
         <source>u.m.·px/s</source>
         <translation>m.u.·px/s</translation>
     </message>
+    <message>
+        <source>t (corsa)</source>
+        <translation>t (run)</translation>
+    </message>
 </context>
 <context>
     <name>tarvelo::TAzioniLezione</name>
@@ -2114,6 +2143,10 @@ CSV columns (m.u. is the unit of mass you chose):
     <message>
         <source>Togli guide sistema</source>
         <translation>Hide guides</translation>
+    </message>
+    <message>
+        <source>t (corsa) = %1 s</source>
+        <translation>t (run) = %1 s</translation>
     </message>
 </context>
 <context>

@@ -117,18 +117,26 @@ void InstallaMenu(TProgramma& programma)
     // The settings window is the lesson's document: its "File" menu comes first.
     auto* file = new TFileScenario(imposta, lezione);
     barraImposta->insertMenu(barraImposta->actions().value(0), file->CreaMenu(barraImposta));
-    // The lesson's description beside the picture, shown again with each one opened.
+    // The lesson's description beside the picture, for the class, and above
+    // the settings' fields, where the teacher opens and prepares a lesson
+    // while the picture may not be shown at all; each shown again with every
+    // lesson opened. The bar takes its height from the fields' scrolled view,
+    // so the window keeps its size.
+    auto* barraOsservare = new TPannelloOsservare(&imposta, TPannelloOsservare::TForma::Barra);
+    imposta.LayoutImposta->insertWidget(0, barraOsservare);
     const auto testi = [&lezione] {
         return std::pair(QString::fromStdString(lezione.Titolo()), QString::fromStdString(lezione.Descrizione()));
     };
-    QObject::connect(&lezione, &TLezione::LezioneAperta, anteprima.PannelloOsservare, [&anteprima, testi] {
-        const auto [titolo, descrizione] = testi();
-        anteprima.PannelloOsservare->Mostra(titolo, descrizione);
-    });
-    QObject::connect(&lezione, &TLezione::DescrizioneCambiata, anteprima.PannelloOsservare, [&anteprima, testi] {
-        const auto [titolo, descrizione] = testi();
-        anteprima.PannelloOsservare->Aggiorna(titolo, descrizione);
-    });
+    for (TPannelloOsservare* pannello : {anteprima.PannelloOsservare, barraOsservare}) {
+        QObject::connect(&lezione, &TLezione::LezioneAperta, pannello, [pannello, testi] {
+            const auto [titolo, descrizione] = testi();
+            pannello->Mostra(titolo, descrizione);
+        });
+        QObject::connect(&lezione, &TLezione::DescrizioneCambiata, pannello, [pannello, testi] {
+            const auto [titolo, descrizione] = testi();
+            pannello->Aggiorna(titolo, descrizione);
+        });
+    }
     // Each window's status bar tells of the recording while it lasts or is armed.
     for (TCstmStatBarDgClock* barra : programma.Barre())
         QObject::connect(&anteprima.Registrazione(), &TRegistrazione::Cambiata, barra,
@@ -152,6 +160,11 @@ void InstallaMenu(TProgramma& programma)
 TFileScenario* FileScenario(const TProgramma& programma)
 {
     return programma.Imposta().findChild<TFileScenario*>(QStringLiteral("FileScenario"));
+}
+
+TPannelloOsservare* BarraOsservare(const TProgramma& programma)
+{
+    return programma.Imposta().findChild<TPannelloOsservare*>(QStringLiteral("BarraOsservare"));
 }
 
 bool ApriDallaRigaDiComando(TProgramma& programma, const QStringList& argomenti)

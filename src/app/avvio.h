@@ -15,6 +15,7 @@ namespace tarvelo {
 
 class TApplication;
 class TFileScenario;
+class TPannelloOsservare;
 class TProgramma;
 
 // Whether the toolkit can open windows: a platform that needs no display
@@ -41,6 +42,9 @@ void InstallaMenu(TProgramma& programma);
 
 // The settings window's file and "File" menu; null before InstallaMenu.
 TFileScenario* FileScenario(const TProgramma& programma);
+
+// "Che cosa osservare" above the settings' fields; null before InstallaMenu.
+TPannelloOsservare* BarraOsservare(const TProgramma& programma);
 
 // "tarvelo FILE": opens the scenario that the program's arguments name (the
 // first one that is not an option), as "Apri…" would. False when none is

@@ -190,8 +190,11 @@ TAzioniLezione::TAzioniLezione(TProgramma& programma, TSceltaVista& vista, TGraf
         a->setData(codice);
         a->setCheckable(true);
         gruppoLingue->addAction(a);
-        connect(a, &QAction::triggered, this, [codice] {
+        connect(a, &QAction::triggered, this, [this, codice] {
+            // The numbers typed so far are written the new language's way.
+            const QLocale prima;
             CambiaLingua(codice);
+            programma_.Lezione().RiscriviNumeri(prima, QLocale());
             RicordaLingua(codice);
         });
         Lingue.push_back(a);

@@ -27,6 +27,7 @@ void TCorsa::Avvia(TSorgenteImpostazioni& sorgente)
     storia_.Svuota();
     storia_.Aggiungi(sistema_.Istantanea());
     mostrato_ = 0;
+    soloCaricata_ = true;
     Imposta(TStato::InCorsa);
     emit Osservata(sistema_.Osserva());
 }
@@ -89,6 +90,7 @@ void TCorsa::VaiA(unsigned long long tick)
         return;
     sistema_.Ripristina(*istantanea);
     mostrato_ = istantanea->Tick;
+    soloCaricata_ = false;
     emit Ripristinata(mostrato_);
     emit Osservata(sistema_.Osserva());
 }
@@ -122,6 +124,7 @@ bool TCorsa::Avanza()
         return false;
     storia_.Aggiungi(sistema_.Istantanea());
     mostrato_ = sistema_.Tick();
+    soloCaricata_ = false;
     emit Osservata(sistema_.UltimaOsservazione());
     return true;
 }

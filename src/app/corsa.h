@@ -76,6 +76,10 @@ public:
     // The display tick shown: the newest while running, an earlier one after
     // going back.
     unsigned long long TickMostrato() const { return mostrato_; }
+    // What is shown is the state as loaded at Avvia, which no display tick
+    // has shown yet: the status bars, which only a display tick writes, keep
+    // what they showed (at program start, "Tempo trascorso (sec): 0").
+    bool SoloCaricata() const { return soloCaricata_; }
     // The newest display tick of the run so far.
     unsigned long long UltimoTick() const { return storia_.Vuota() ? 0 : storia_.Ultima().Tick; }
 
@@ -118,6 +122,7 @@ private:
     double velocita_ = 1.0;
     TStoriaCorsa storia_;
     unsigned long long mostrato_ = 0;
+    bool soloCaricata_ = false;
 };
 
 } // namespace tarvelo

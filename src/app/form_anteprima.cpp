@@ -126,6 +126,7 @@ void TFormAnteprima::SetProgramma(TProgramma& programma)
     setTabOrder(Button2, Button4);
     setTabOrder(Button4, SliderTempo);
     MostraScena();
+    MostraTempo();
 }
 
 void TFormAnteprima::Avvia()
@@ -147,7 +148,8 @@ void TFormAnteprima::MostraOsservazione(const TOsservazione& o)
     // the screen's rate.
     MostraScena();
     MostraTempo();
-    MostraTempoEEnergia(*CstmStatBarDgClock1, o);
+    if (!Corsa().SoloCaricata())
+        MostraTempoEEnergia(*CstmStatBarDgClock1, o);
 }
 
 void TFormAnteprima::MostraTempo()
@@ -160,9 +162,10 @@ void TFormAnteprima::MostraTempo()
     SliderTempo->setEnabled(Corsa().InPausa());
     SliderTempo->setMaximum(tick(Corsa().UltimoTick()));
     SliderTempo->setValue(tick(Corsa().TickMostrato()));
-    // Written as the readout and the graphs write numbers: the locale's way.
-    EtichettaTempo->setText(QLocale().toString(static_cast<double>(Corsa().TickMostrato()) / 10.0, 'f', 1)
-                            + QStringLiteral(" s"));
+    // The run's own time, as the readout writes it: the status bars' elapsed
+    // time adds up every run since the program started.
+    EtichettaTempo->setText(
+        tr("t (corsa) = %1 s").arg(QLocale().toString(static_cast<double>(Corsa().TickMostrato()) / 10.0, 'f', 1)));
 }
 
 void TFormAnteprima::SliderTempoChange(int tick)
@@ -334,6 +337,9 @@ void TFormAnteprima::changeEvent(QEvent* event)
     if (event->type() == QEvent::LanguageChange) {
         retranslateUi(this);
         MostraGuide();
+        // Its words and its number's decimal separator.
+        if (lezione_ != nullptr)
+            MostraTempo();
         // The recording's caption and panels; it has no parent to pass it on.
         QCoreApplication::sendEvent(registrazione_.get(), event);
     }

@@ -80,7 +80,8 @@ void TFormDati::MostraOsservazione(const TOsservazione& o)
     CmPosY->setText(Testo7(o.CmY));
     IntVelCm->setText(Testo7(o.VelocitaCm));
     AngVelCm->setText(Testo7(o.AngoloVelocitaCm));
-    MostraTempoEEnergia(*CstmStatBarDgClock1, o);
+    if (!programma_->Lezione().Corsa().SoloCaricata())
+        MostraTempoEEnergia(*CstmStatBarDgClock1, o);
 }
 
 void TFormDati::FormCreate(QObject*)

@@ -33,8 +33,10 @@ void TFormImposta::SetProgramma(TProgramma& programma)
     legame_ = new TLegameCampi(*this, programma.Lezione());
     TCorsa& corsa = programma.Lezione().Corsa();
     connect(&corsa, &TCorsa::StatoCambiato, this, &TFormImposta::MostraCorsa);
-    connect(&corsa, &TCorsa::Osservata, this,
-            [this](const TOsservazione& o) { MostraTempoEEnergia(*CstmStatBarDgClock1, o); });
+    connect(&corsa, &TCorsa::Osservata, this, [this, &corsa](const TOsservazione& o) {
+        if (!corsa.SoloCaricata())
+            MostraTempoEEnergia(*CstmStatBarDgClock1, o);
+    });
 }
 
 void TFormImposta::FormCreate(QObject*)

@@ -138,10 +138,20 @@ QString TestoGuidaRapida()
                         "tempo di tarvelo-sim, fino ad Arresta; scelto prima di una corsa, parte con l'Avvia. La "
                         "barra di stato conta le righe.</li></ul>");
 
+    t += QCoreApplication::translate("GuidaRapida", "<h3>I due tempi</h3><ul>"
+                        "<li><b>t (corsa)</b>, accanto al cursore del tempo e nel pannello dei valori: il tempo "
+                        "della corsa, che riparte da 0 a ogni Avvia, come nei grafici e nelle righe di "
+                        "tarvelo-sim.</li>"
+                        "<li><b>Tempo trascorso</b>, nella barra di stato di ogni finestra: somma tutte le corse "
+                        "dall'avvio del programma e non riparte con l'Avvia. La barra si aggiorna a ogni decimo "
+                        "di secondo di corsa, con l'energia cinetica (Ek); prima della prima corsa legge "
+                        "«Tempo trascorso (sec): 0» ed «Ek : 0».</li></ul>");
+
     t += QCoreApplication::translate("GuidaRapida", "<h3>Sul disegno</h3><ul>"
                         "<li>Prima dell'Avvia il disegno mostra la <b>disposizione iniziale</b>: trascina un disco "
-                        "per spostarlo, la punta di una freccia per cambiare la velocità o l'accelerazione "
-                        "(Maiusc: passi di 10 px e 15°; Esc annulla). Con il disegno attivo, Tab sceglie un disco "
+                        "(da qualunque punto al suo interno) per spostarlo, la punta di una freccia per cambiare "
+                        "la velocità o l'accelerazione; una freccia nulla o nascosta dal disco si estrae dalla "
+                        "piccola maniglia accanto al bordo (Maiusc: passi di 10 px e 15°; Esc annulla). Con il disegno attivo, Tab sceglie un disco "
                         "o una punta e i tasti freccia la spostano.</li>"
                         "<li><b>Modifica ▸ Annulla</b> (Ctrl+Z) e <b>Ripeti</b> (Ctrl+Maiusc+Z): i cambiamenti "
                         "della disposizione, fatti nei campi o sul disegno.</li>"
@@ -151,8 +161,8 @@ QString TestoGuidaRapida()
                         "spazio, altrimenti in un angolo libero, e non copre mai dischi, frecce o valori. Le "
                         "masse sono in unità di massa (u.m.).</li>"
                         "<li>Una freccia più lunga della scatola si ferma al bordo con una doppia punta.</li>"
-                        "<li><b>Che cosa osservare</b>: la descrizione della lezione aperta, accanto al disegno; "
-                        "si chiude con ✕ e torna con la lezione seguente.</li>"
+                        "<li><b>Che cosa osservare</b>: la descrizione della lezione aperta, accanto al disegno e "
+                        "sopra i campi; ciascuna si chiude con ✕ e torna con la lezione seguente.</li>"
                         "<li><b>Grafici</b>: il pulsante <b>Serie</b> di ogni grafico sceglie che cosa disegna "
                         "(componenti della velocità e della quantità di moto, posizioni, energie); il cursore "
                         "segue il mouse e legge ogni valore; <b>Salva immagine…</b> scrive anche il titolo della "

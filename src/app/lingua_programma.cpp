@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QLibraryInfo>
+#include <QLocale>
 #include <QSettings>
 #include <QTranslator>
 
@@ -76,6 +77,10 @@ QString LinguaDelProgramma()
 QString CambiaLingua(const QString& lingua)
 {
     const QString attiva = ImpostaLingua(lingua);
+    // Every number the program writes or reads (the fields, the graphs, the
+    // readout, its messages) follows its language, not the system's locale:
+    // an Italian lesson on an English desktop writes 1.234,5 throughout.
+    QLocale::setDefault(QLocale(attiva));
     ImpostaToolkit(attiva);
     // The application posts the change to every window; delivered now, no
     // window shows the old language once the choice is made.

@@ -60,6 +60,8 @@ TFinestraGraficiCharts::TFinestraGraficiCharts()
         // A short stretch of each line, dashes and all, so that a y
         // component tells from its x in the legend too.
         chart->legend()->setMarkerShape(QLegend::MarkerShapeFromSeries);
+        // The axes write their numbers as the program's language does.
+        chart->setLocalizeNumbers(true);
         auto* tempo = new QValueAxis;
         tempo->setLabelFormat(QStringLiteral("%.1f"));
         auto* valore = new QValueAxis;
@@ -242,6 +244,7 @@ void TFinestraGraficiCharts::Traduci()
     salva_->setToolTip(Tradotto(QT_TRANSLATE_NOOP(
         "FinestraGrafici", "Salva i tre grafici come immagine PNG o SVG, con il titolo della lezione e le impostazioni")));
     for (std::size_t g = 0; g < NumeroGrafici; ++g) {
+        viste_[g]->chart()->setLocale(QLocale());
         assiTempo_[g]->setTitleText(Tradotto(QT_TRANSLATE_NOOP("FinestraGrafici", "tempo (s)")));
         pulsanti_[g]->setText(Tradotto(QT_TRANSLATE_NOOP("FinestraGrafici", "Serie")));
         pulsanti_[g]->setToolTip(Tradotto(QT_TRANSLATE_NOOP("FinestraGrafici", "Sceglie le grandezze di questo grafico")));

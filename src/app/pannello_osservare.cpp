@@ -12,9 +12,9 @@
 
 namespace tarvelo {
 
-TPannelloOsservare::TPannelloOsservare(QWidget* parent) : QFrame(parent)
+TPannelloOsservare::TPannelloOsservare(QWidget* parent, TForma forma) : QFrame(parent), forma_(forma)
 {
-    setObjectName(QStringLiteral("PannelloOsservare"));
+    setObjectName(forma_ == TForma::Barra ? QStringLiteral("BarraOsservare") : QStringLiteral("PannelloOsservare"));
     setFrameShape(QFrame::StyledPanel);
     setAutoFillBackground(true);
     intestazione_ = new QLabel(this);
@@ -60,6 +60,13 @@ TPannelloOsservare::TPannelloOsservare(QWidget* parent) : QFrame(parent)
     layout->addWidget(scorrimento, 1);
     Traduci();
     SetScala(1.0);
+    if (forma_ == TForma::Barra) {
+        // A few lines above the fields, which keep the rest of the window.
+        layout->setContentsMargins(8, 4, 4, 4);
+        layout->setSpacing(2);
+        setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
+        setMaximumHeight(fontMetrics().lineSpacing() * 6 + 12);
+    }
     hide();
     Tabulazione();
 }
@@ -123,7 +130,7 @@ void TPannelloOsservare::Chiudi()
 
 void TPannelloOsservare::SetScala(double scala)
 {
-    scala_ = scala;
+    scala_ = forma_ == TForma::Barra ? 1.0 : scala;
     // The windows' fonts are set in pixels, the desktop's in points.
     const auto carattere = [this](double quanto, bool grassetto) {
         QFont f = font();
@@ -134,9 +141,10 @@ void TPannelloOsservare::SetScala(double scala)
         f.setBold(grassetto);
         return f;
     };
-    testo_->setFont(carattere(1.3, false));
-    titolo_->setFont(carattere(1.3, true));
-    intestazione_->setFont(carattere(1.1, true));
+    const bool accanto = forma_ == TForma::Accanto;
+    testo_->setFont(carattere(accanto ? 1.3 : 1.0, false));
+    titolo_->setFont(carattere(accanto ? 1.3 : 1.0, true));
+    intestazione_->setFont(carattere(accanto ? 1.1 : 1.0, true));
 }
 
 } // namespace tarvelo

@@ -278,9 +278,9 @@ void ApplicaValore(const Opzione& o, std::string_view valore, TOpzioniSim& risul
         LeggiNumeroFinito(valore.substr(virgola + 1), angolo);
         risultato.Valori[o.campo] = intensita;
         risultato.Valori[o.campoAngolo] = angolo;
-        risultato.Testi[o.campo] = std::string(SenzaSpazi(valore.substr(0, virgola)));
-        // An angle is judged with its intensity (a start position by both):
-        // its message quotes the whole vector.
+        // A message about either part quotes the option as it was given: a
+        // start position is judged by both parts and named at its intensity.
+        risultato.Testi[o.campo] = std::string(SenzaSpazi(valore));
         risultato.Testi[o.campoAngolo] = std::string(SenzaSpazi(valore));
         break;
     }

@@ -61,11 +61,22 @@ std::string TestoElencoEsempi()
     return testo;
 }
 
+namespace {
+
+// A message about a value names the other values it goes with by the options
+// that give them.
+std::string NomeOpzione(TCampo campo)
+{
+    return std::string(OpzioneDelCampo(campo));
+}
+
+} // namespace
+
 int SalvaImpostazioni(const TOpzioniSim& opzioni, std::ostream& errori)
 {
     // A value that a run would refuse came from an option: the scenarios
     // read were checked whole.
-    if (const auto errato = ControllaValori(opzioni.Valori)) {
+    if (const auto errato = ControllaValori(opzioni.Valori, NomeOpzione)) {
         const std::string atteso = QCoreApplication::translate("Sim", "%1; lo scenario non è stato salvato")
                                        .arg(QString::fromStdString(errato->Atteso))
                                        .toStdString();
@@ -112,7 +123,7 @@ int ProgrammaSim(std::span<const std::string_view> argomenti, std::ostream& usci
     if (!opzioni.SalvaScenario.empty())
         return SalvaImpostazioni(opzioni, errori);
     // The same checks as the program's: a run that cannot start writes no CSV.
-    if (const auto errato = ControllaValori(opzioni.Valori)) {
+    if (const auto errato = ControllaValori(opzioni.Valori, NomeOpzione)) {
         errori << MessaggioValoreNonValido(opzioni, errato->Campo, errato->Atteso) << '\n';
         return 2;
     }

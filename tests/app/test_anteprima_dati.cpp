@@ -69,7 +69,7 @@ TEST_F(Anteprima, LayoutAndTabChain)
     // buttons; it moves the run only while paused.
     EXPECT_EQ(FormAnteprima->RigaTempo->geometry(), QRect(0, 400, 500, 26));
     EXPECT_FALSE(FormAnteprima->SliderTempo->isEnabled());
-    EXPECT_EQ(FormAnteprima->EtichettaTempo->text(), "0.0 s");
+    EXPECT_EQ(FormAnteprima->EtichettaTempo->text(), "t (corsa) = 0.0 s");
     EXPECT_EQ(FormAnteprima->Button3->text(), " Dati evoluzione");
     // Before any run the drawing area shows the start the fields describe,
     // and takes the focus first.

@@ -26,6 +26,7 @@
 #include <functional>
 #include <optional>
 #include <ostream>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -272,14 +273,41 @@ TEST_P(AvviaRifiutato, NamesTheFirstBadFieldAndChangesNothing)
     EXPECT_EQ(FormImposta->BtnAvvia->text(), "Arresta");
     EXPECT_TRUE(Corsa().Orologio().Enabled());
     EXPECT_TRUE(Corpo2().Start());
-    EXPECT_EQ(FormAnteprima->Sistema().Interazione().LungMolla, 7);
+    EXPECT_EQ(FormAnteprima->Sistema().Interazione().LungMolla,
+              std::string_view(caso.campi.front().first) == "EditLungMolla1" ? 1 : 7);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Fields, AvviaRifiutato,
     ::testing::Values(
         CasoRifiuto{"thousands_in_mass1", {{"EditMassa1", "1.000,5"}}, "EditMassa1",
-                    "Massa (Oggetto 1): \"1.000,5\" non è un numero valido; usa la virgola come separatore decimale."},
+                    "Massa (Oggetto 1): \"1.000,5\" non è accettabile: il punto separa le migliaia, che nei campi "
+                    "non si scrivono; scrivi 1000,5."},
+        // A point alone may have meant the decimal comma: both readings shown.
+        CasoRifiuto{"thousands_or_decimals", {{"EditMassa2", "1.500"}}, "EditMassa2",
+                    "Massa (Oggetto 2): \"1.500\" non è accettabile: il punto separa le migliaia, che nei campi "
+                    "non si scrivono; scrivi 1500. Se il punto voleva dire la virgola dei decimali, scrivi 1,500."},
+        CasoRifiuto{"one_point_is_no_thousands", {{"EditMassa2", "1.5"}}, "EditMassa2",
+                    "Massa (Oggetto 2): \"1.5\" non è un numero valido; usa la virgola come separatore decimale."},
+        // A start position is judged at its angle, once both parts are in,
+        // and named at its intensity, which is what puts the disc there.
+        CasoRifiuto{"disc_outside_the_box", {{"EditIntPos1", "250"}}, "EditIntPos1", nullptr},
+        CasoRifiuto{"discs_over_each_other", {{"EditIntPos2", "-50"}}, "EditIntPos2", nullptr},
+        // A value that overflows an energy names the values it does so with,
+        // written as the language writes numbers.
+        CasoRifiuto{"energy_of_body1", {{"EditMassa1", "1e300"}, {"EditIntVel1", "1e200"}}, "EditIntVel1",
+                    "Intensità Velocità (Oggetto 1): \"1e200\" non è accettabile: fuori intervallo: insieme a Massa "
+                    "(Oggetto 1) = 1E+300 dà un'energia o una quantità di moto che non si può calcolare."},
+        CasoRifiuto{"total_energy",
+                    {{"EditMassa1", "1e300"}, {"EditIntVel1", "15000"}, {"EditMassa2", "1e300"}, {"EditIntVel2", "15000"}},
+                    "EditIntVel2",
+                    "Intensità Velocità (Oggetto 2): \"15000\" non è accettabile: fuori intervallo: insieme a Massa "
+                    "(Oggetto 1) = 1E+300, Intensità Velocità (Oggetto 1) = 15000 e Massa (Oggetto 2) = 1E+300 dà "
+                    "un'energia o una quantità di moto che non si può calcolare."},
+        CasoRifiuto{"spring_energy", {{"EditLungMolla1", "1e200"}}, "EditConstMolla1",
+                    "Costante della molla: \"1\" non è accettabile: fuori intervallo: insieme a Intensità posizione "
+                    "(Oggetto 1) = 60, Intensità posizione (Oggetto 2) = 100 e Lunghezza molla scarica = 1E+200 dà "
+                    "un'energia o una quantità di moto che non si può calcolare."},
         CasoRifiuto{"radius1", {{"EditRaggio1", "abc"}}, "EditRaggio1", nullptr},
         CasoRifiuto{"empty_velocity_angle1", {{"EditAngVel1", ""}}, "EditAngVel1",
                     "Angolo Velocità (Oggetto 1): il campo è vuoto."},
@@ -304,7 +332,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.nome); });
 
 // Discs that would start over each other: the message says so, and the
-// cursor waits in body 2's position; touching discs start.
+// cursor waits in body 2's position's intensity; touching discs start.
 TEST_F(ControlloCorsa, DiscsOverEachOtherAreRefusedAtBody2sPosition)
 {
     Scrivi("EditIntPos1", "10");
@@ -312,7 +340,7 @@ TEST_F(ControlloCorsa, DiscsOverEachOtherAreRefusedAtBody2sPosition)
     Avvia();
     ASSERT_EQ(errori.size(), 1u);
     EXPECT_NE(errori[0].find("separato dall'oggetto 1"), std::string::npos) << errori[0];
-    EXPECT_EQ(FormImposta->focusWidget(), FormImposta->EditAngPos2);
+    EXPECT_EQ(FormImposta->focusWidget(), FormImposta->EditIntPos2);
     EXPECT_FALSE(QualcheTimerAcceso());
 
     Scrivi("EditIntPos1", "30");
@@ -418,21 +446,35 @@ TEST_F(ControlloCorsa, TheDecimalCommaFollowsTheUsersLanguage)
     EXPECT_EQ(Corpo1().Massa(), 1.5);
 }
 
-// The loaded state is shown at once, then every display tick.
+// Only the display tick writes the status bars: Avvia shows the loaded state
+// in the picture and the data window, and the bars keep their first texts
+// until the first tick.
 TEST_F(ControlloCorsa, TheDisplayWritesTimeAndEnergyInEveryStatusBar)
 {
+    const auto barre = std::initializer_list<TForm*>{FormAnteprima, FormImposta, FormDati};
     Scrivi("EditIntVel1", "10");
     Avvia();
-    for (TForm* form : std::initializer_list<TForm*>{FormAnteprima, FormImposta, FormDati}) {
-        EXPECT_EQ(Pannello(form, 1), "Tempo trascorso (sec):    0.00");
+    EXPECT_EQ(FormDati->IntVelocita1->text(), "  10.00");
+    for (TForm* form : barre) {
+        EXPECT_EQ(Pannello(form, 1), "Tempo trascorso (sec): 0");
+        EXPECT_EQ(Pannello(form, 2), "Ek : 0");
+    }
+    // Paused at once, the run has had no tick yet either.
+    Corsa().Pausa();
+    EXPECT_EQ(Pannello(FormImposta, 1), "Tempo trascorso (sec): 0");
+    Corsa().Riprendi();
+    Periodo();
+    for (TForm* form : barre) {
+        EXPECT_EQ(Pannello(form, 1), "Tempo trascorso (sec):    0.10");
         EXPECT_EQ(Pannello(form, 2), "Ek Sistema:    2500.00");
     }
-    Periodo();
-    for (TForm* form : std::initializer_list<TForm*>{FormAnteprima, FormImposta, FormDati})
-        EXPECT_EQ(Pannello(form, 1), "Tempo trascorso (sec):    0.10");
     for (int i = 1; i < 100; ++i)
         Periodo();
     EXPECT_EQ(Pannello(FormDati, 1), "Tempo trascorso (sec):   10.00");
+    // Gone back to the start while paused, the bars show that moment.
+    Corsa().Pausa();
+    Corsa().VaiA(0);
+    EXPECT_EQ(Pannello(FormAnteprima, 1), "Tempo trascorso (sec):    0.00");
 }
 
 TEST_F(ControlloCorsa, TheElapsedTimeGoesOnAfterAStop)
@@ -442,10 +484,14 @@ TEST_F(ControlloCorsa, TheElapsedTimeGoesOnAfterAStop)
         Periodo();
     EXPECT_EQ(Pannello(FormImposta, 1), "Tempo trascorso (sec):   12.30");
     Avvia(); // stop
+    Scrivi("EditIntVel1", "10");
     Avvia();
+    // The new run's loaded state is no tick: the bars keep the last one's.
     EXPECT_EQ(Pannello(FormImposta, 1), "Tempo trascorso (sec):   12.30");
+    EXPECT_EQ(Pannello(FormImposta, 2), "Ek Sistema:       0.00");
     Periodo();
     EXPECT_EQ(Pannello(FormImposta, 1), "Tempo trascorso (sec):   12.40");
+    EXPECT_EQ(Pannello(FormImposta, 2), "Ek Sistema:    2500.00");
 }
 
 TEST_F(ControlloCorsa, TheDisplayWritesTheDataOfTheBodiesAndOfTheCentreOfMass)

@@ -336,7 +336,7 @@ TEST_F(FinestraGrafici, OpeningALessonAfterARunLeavesNothingOfIt)
             EXPECT_EQ(finestra.TestoCursore(g), QString()) << caso.nome << " chart " << g;
         EXPECT_EQ(FormAnteprima->SliderTempo->value(), 0) << caso.nome;
         EXPECT_EQ(FormAnteprima->SliderTempo->maximum(), 0) << caso.nome;
-        EXPECT_EQ(FormAnteprima->EtichettaTempo->text(), "0,0 s") << caso.nome;
+        EXPECT_EQ(FormAnteprima->EtichettaTempo->text(), "t (corsa) = 0,0 s") << caso.nome;
         EXPECT_FALSE(FormAnteprima->Corsa().Attiva()) << caso.nome;
         EXPECT_EQ(FormImposta->BtnAvvia->text(), "Avvia") << caso.nome;
         ASSERT_TRUE(FormAnteprima->Disposizione()->Attiva()) << caso.nome;

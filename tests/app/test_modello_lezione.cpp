@@ -153,7 +153,7 @@ TEST_F(ModelloLezione, IValoriSiControllanoControLaScatolaDeiCorpi)
         {"zero-mass", Massa2, "0", Massa2},
         {"not-a-number", IntVel1, "dieci", IntVel1},
         {"empty", Raggio1, " ", Raggio1},
-        {"outside-the-box", IntPos1, "400", AngPos1},
+        {"outside-the-box", IntPos1, "400", IntPos1},
         {"spring-off-any-constant", ConstMolla, "1e9", std::nullopt},
     };
     for (const auto& caso : casi) {

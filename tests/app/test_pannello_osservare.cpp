@@ -8,8 +8,11 @@
 #include "core/lezione/scenario.h"
 
 #include <QFontInfo>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
@@ -116,6 +119,48 @@ TEST_F(CheCosaOsservare, ADescriptionChangedInPlaceShowsWhereThePanelIsOpen)
     ASSERT_TRUE(file->ModificaTitoloEDescrizione());
     EXPECT_FALSE(Aperto());
     EXPECT_EQ(pannello->Testo()->text(), QStringLiteral("Ancora."));
+}
+
+// Where the teacher is: with only the settings window on screen, a bar above
+// the fields says what to observe, until it is closed; the window keeps its
+// size and its fields still scroll. The bar and the panel beside the picture
+// close each on its own.
+TEST_F(CheCosaOsservare, ALessonsDescriptionAlsoShowsAboveTheFields)
+{
+    Mostra("S");
+    TPannelloOsservare* barra = BarraOsservare(*Programma);
+    ASSERT_NE(barra, nullptr);
+    const QSize dimensione = FormImposta->size();
+    const auto aperta = [barra] { return barra->isVisibleTo(FormImposta); };
+    EXPECT_FALSE(aperta());
+
+    ASSERT_TRUE(file->ApriEsempio("urto-frontale"));
+    QCoreApplication::sendPostedEvents();
+    ASSERT_TRUE(aperta());
+    EXPECT_TRUE(barra->isVisible());
+    EXPECT_EQ(barra->Testo()->text().toStdString(), LeggiEsempio("urto-frontale").Descrizione);
+    EXPECT_EQ(barra->Titolo()->text().toStdString(), LeggiEsempio("urto-frontale").Titolo);
+    // In the window's own font, above the fields, a few lines high.
+    EXPECT_EQ(QFontInfo(barra->Testo()->font()).pixelSize(), QFontInfo(FormImposta->EditMassa1->font()).pixelSize());
+    EXPECT_LE(barra->geometry().bottom(), FormImposta->ScrollBox->geometry().top());
+    EXPECT_LE(barra->height(), FormImposta->height() / 3);
+    EXPECT_GT(barra->height(), QFontMetrics(barra->Testo()->font()).lineSpacing() * 3);
+    EXPECT_EQ(FormImposta->size(), dimensione);
+    EXPECT_GT(FormImposta->ScrollBox->verticalScrollBar()->maximum(), 0);
+
+    QTest::mouseClick(barra->BottoneChiudi(), Qt::LeftButton);
+    QCoreApplication::sendPostedEvents();
+    EXPECT_FALSE(aperta());
+    EXPECT_TRUE(Aperto());
+    EXPECT_EQ(FormImposta->size(), dimensione);
+
+    // The next lesson brings it back; one with nothing to observe does not.
+    ASSERT_TRUE(file->ApriFile(Scenario("altro.tarvelo", "Altro", "Guarda il centro di massa.")));
+    EXPECT_TRUE(aperta());
+    pannello->Chiudi();
+    EXPECT_TRUE(aperta());
+    ASSERT_TRUE(file->NuovoScenario());
+    EXPECT_FALSE(aperta());
 }
 
 // On a projector the panel's texts grow with the window, as the picture does.

@@ -101,7 +101,7 @@ TEST_F(Ritorno, PassoIndietroShowsTheMomentATenthOfASecondEarlier)
     EXPECT_NE(FormAnteprima->VettAniCtrls1->Posizione()->Vertice()->X(), x1);
     EXPECT_EQ(FormAnteprima->SliderTempo->value(), 19);
     EXPECT_EQ(FormAnteprima->SliderTempo->maximum(), 20);
-    EXPECT_EQ(FormAnteprima->EtichettaTempo->text(), "1.9 s");
+    EXPECT_EQ(FormAnteprima->EtichettaTempo->text(), "t (corsa) = 1.9 s");
     // Going back changes the run's time, not its history.
     EXPECT_EQ(Corsa().UltimoTick(), 20u);
 
@@ -156,7 +156,7 @@ TEST_F(Ritorno, TheSliderShowsTheRunAtAnyMomentKept)
         if (tick > 0) {
             EXPECT_EQ(mostrate.back(), lotto[tick - 1]);
         }
-        EXPECT_EQ(FormAnteprima->EtichettaTempo->text(), QString::number(tick / 10.0, 'f', 1) + " s");
+        EXPECT_EQ(FormAnteprima->EtichettaTempo->text(), "t (corsa) = " + QString::number(tick / 10.0, 'f', 1) + " s");
         // The trails end where the bodies are, and reach four seconds back.
         const auto& scia = FormAnteprima->Scie().Corpo1().Punti();
         ASSERT_EQ(scia.empty(), tick == 0);

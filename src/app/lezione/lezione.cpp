@@ -46,6 +46,11 @@ public:
     }
     void undo() override { lezione_.Scrivi(prima_); }
     int id() const override { return unione_; }
+    void RiscriviNumeri(const QLocale& da, const QLocale& a)
+    {
+        prima_ = StatoInAltroLocale(prima_, da, a);
+        dopo_ = StatoInAltroLocale(dopo_, da, a);
+    }
     bool mergeWith(const QUndoCommand* altro) override
     {
         dopo_ = static_cast<const TPasso*>(altro)->dopo_;
@@ -130,6 +135,22 @@ void TLezione::Ripeti()
 void TLezione::Scrivi(const TStatoCampi& campi)
 {
     registrato_ = campi;
+    if (campi == campi_)
+        return;
+    campi_ = campi;
+    emit CampiCambiati();
+    emit ModificataCambiata();
+}
+
+void TLezione::RiscriviNumeri(const QLocale& da, const QLocale& a)
+{
+    // The stack hands its steps out read-only; they are the lesson's own.
+    for (int i = 0; i < pila_.count(); ++i)
+        if (const auto* passo = dynamic_cast<const TPasso*>(pila_.command(i)))
+            const_cast<TPasso*>(passo)->RiscriviNumeri(da, a);
+    registrato_ = StatoInAltroLocale(registrato_, da, a);
+    riferimento_ = StatoInAltroLocale(riferimento_, da, a);
+    const TStatoCampi campi = StatoInAltroLocale(campi_, da, a);
     if (campi == campi_)
         return;
     campi_ = campi;

@@ -62,6 +62,11 @@ public:
     QUndoStack& Pila() { return pila_; }
     const QUndoStack& Pila() const { return pila_; }
 
+    // The numbers typed, in the fields, in the file's reference and in every
+    // step of the set-up, as the locale a writes them where da read them:
+    // the program's language changed.
+    void RiscriviNumeri(const QLocale& da, const QLocale& a);
+
     // The settings as numbers, each checked once as the run would load it,
     // against the box and the step length of this lesson's own bodies;
     // throws EImpostazioneNonValida for the first one a run would refuse.

@@ -6,6 +6,9 @@
 
 #include <QCoreApplication>
 
+#include <cmath>
+#include <optional>
+
 namespace tarvelo {
 
 TStatoCampi StatoIniziale()
@@ -21,6 +24,57 @@ TStatoCampi StatoDaValori(const TValoriImpostazioni& valori, const QLocale& loca
     return {TestiCampi(valori, locale), valori.Molla()};
 }
 
+TStatoCampi StatoInAltroLocale(const TStatoCampi& stato, const QLocale& da, const QLocale& a)
+{
+    TStatoCampi riscritto = stato;
+    for (QString& testo : riscritto.Testi)
+        testo = TestoInAltroLocale(testo, da, a);
+    return riscritto;
+}
+
+namespace {
+
+// A number written with the thousands grouped ("1.000,5" in Italian): the
+// fields take none, since "1.000" would read as a thousand to one reader and
+// as one to another. Says so and shows the number as the field takes it, and,
+// for a single separator and no decimals, what it would be as a decimal
+// point. Nothing when the text is no grouped number either.
+std::optional<std::string> MessaggioMigliaia(TCampo campo, const QString& testo)
+{
+    const QLocale locale;
+    const QString gruppo = locale.groupSeparator();
+    if (gruppo.isEmpty() || !testo.contains(gruppo))
+        return std::nullopt;
+    bool ok = false;
+    const double valore = locale.toDouble(testo, &ok);
+    if (!ok || !std::isfinite(valore))
+        return std::nullopt;
+    const bool punto = gruppo == QStringLiteral(".");
+    QString messaggio =
+        (punto ? QCoreApplication::translate("CampiImposta", "%1: \"%2\" non è accettabile: il punto separa le migliaia, che "
+                                                             "nei campi non si scrivono; scrivi %3.")
+               : QCoreApplication::translate("CampiImposta", "%1: \"%2\" non è accettabile: la virgola separa le "
+                                                             "migliaia, che nei campi non si scrivono; scrivi %3."))
+            .arg(QString::fromStdString(NomeLeggibile(campo)), testo, TestoCampo(valore, locale));
+    if (testo.count(gruppo) == 1 && !testo.contains(locale.decimalPoint())) {
+        QString decimale = testo;
+        decimale.replace(gruppo, locale.decimalPoint());
+        try {
+            StrToFloat(decimale, locale);
+            messaggio += QLatin1Char(' ')
+                         + (punto ? QCoreApplication::translate("CampiImposta",
+                                                                "Se il punto voleva dire la virgola dei decimali, scrivi %1.")
+                                  : QCoreApplication::translate("CampiImposta", "Se la virgola voleva dire il punto dei "
+                                                                                "decimali, scrivi %1."))
+                               .arg(decimale.trimmed());
+        } catch (const EConvertError&) {
+        }
+    }
+    return messaggio.toStdString();
+}
+
+} // namespace
+
 double TSorgenteTesti::Numero(const TDescrizioneCampo& campo)
 {
     const QString& testo = stato_.Testo(campo.Campo);
@@ -32,6 +86,8 @@ double TSorgenteTesti::Numero(const TDescrizioneCampo& campo)
     try {
         return StrToFloat(testo);
     } catch (const EConvertError&) {
+        if (auto migliaia = MessaggioMigliaia(campo.Campo, testo))
+            throw EImpostazioneNonValida(campo.Campo, *migliaia);
         // Say which field, and how this locale writes a decimal number.
         const bool virgola = QLocale().decimalPoint() == QStringLiteral(",");
         throw EImpostazioneNonValida(
@@ -72,8 +128,9 @@ TValoriImpostazioni ValoriControllati(const TStatoCampi& stato, const TContestoC
             continue;
         }
         const double valore = testi.Numero(d);
-        if (const auto atteso = ControllaValore(d.Campo, valore, contesto))
-            throw EImpostazioneNonValida(d.Campo, MessaggioCampo(d.Campo, testi.Testo(d), *atteso));
+        if (const auto errore = ControllaCampo(d.Campo, valore, contesto))
+            throw EImpostazioneNonValida(
+                errore->Campo, MessaggioCampo(errore->Campo, testi.Testo(Descrizione(errore->Campo)), errore->Atteso));
         contesto.Letto(d.Campo, valore);
     }
     TValoriImpostazioni valori = contesto.Letti;

@@ -32,6 +32,10 @@ TStatoCampi StatoIniziale();
 // The fields' texts for a set of values, as the locale writes them.
 TStatoCampi StatoDaValori(const TValoriImpostazioni& valori, const QLocale& locale);
 
+// The same settings with every number written as the locale a writes it,
+// where da read it (TestoInAltroLocale).
+TStatoCampi StatoInAltroLocale(const TStatoCampi& stato, const QLocale& da, const QLocale& a);
+
 // The typed texts as the loading reads them, converted with the user's locale
 // when asked for. A text that is not a number throws EImpostazioneNonValida,
 // naming the field and quoting its text, or saying that it is empty (blanks

@@ -44,7 +44,9 @@ std::vector<TRigaValori> RigheValori(const TOsservazione& o)
     const std::string energia = ' ' + Tradotto(QT_TRANSLATE_NOOP("Vista", "u.m.·px²/s²"));
     const std::string quantitaMoto = ' ' + Tradotto(QT_TRANSLATE_NOOP("Vista", "u.m.·px/s"));
     return {
-        {"t = " + TestoValore(static_cast<double>(o.Tick) / 10.0, 1) + " s", ColoreNote},
+        {Tradotto(QT_TRANSLATE_NOOP("Vista", "t (corsa)")) + " = " + TestoValore(static_cast<double>(o.Tick) / 10.0, 1)
+             + " s",
+         ColoreNote},
         {"v₁ = " + TestoValore(std::abs(o.Corpo1.Velocita), 1) + pxs, ColoreOggetto1},
         {componenti("vx", "vy", v1), ColoreOggetto1},
         {"v₂ = " + TestoValore(std::abs(o.Corpo2.Velocita), 1) + pxs, ColoreOggetto2},

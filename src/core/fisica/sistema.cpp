@@ -10,10 +10,10 @@
 #include "platform/timer.h"
 
 #include <QCoreApplication>
+#include <QLocale>
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <optional>
 #include <string>
 
@@ -243,13 +243,11 @@ void TSistema::PassoSorvegliato(int indice, const TPolare* termine)
     prima2.Ripristina(corpo2_);
     corpo1_.SetStart(false);
     corpo2_.SetStart(false);
-    char tempo[32];
-    std::snprintf(tempo, sizeof tempo, "%.2f", tempoTrascorso_);
     throw ECorsaInterrotta(QCoreApplication::translate("Sistema", "La simulazione si è fermata dopo %1 s: un passo dell'"
                                                    "oggetto %2 avrebbe portato i valori oltre ciò che si può calcolare. Gli "
                                                    "oggetti restano nell'ultimo stato valido; riduci i valori più estremi e "
                                                    "riavvia.")
-                               .arg(QString::fromLatin1(tempo), QString::number(indice + 1))
+                               .arg(QLocale().toString(tempoTrascorso_, 'f', 2), QString::number(indice + 1))
                                .toStdString());
 }
 

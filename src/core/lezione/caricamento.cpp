@@ -61,8 +61,9 @@ void Leggi(TSorgenteImpostazioni& sorgente, const TVettAniCtrls& corpo1, TDefini
             continue;
         }
         const double valore = sorgente.Numero(campo);
-        if (const auto atteso = ControllaValore(campo.Campo, valore, contesto))
-            throw EImpostazioneNonValida(campo.Campo, MessaggioCampo(campo.Campo, sorgente.Testo(campo), *atteso));
+        if (const auto errore = ControllaCampo(campo.Campo, valore, contesto))
+            throw EImpostazioneNonValida(
+                errore->Campo, MessaggioCampo(errore->Campo, sorgente.Testo(Descrizione(errore->Campo)), errore->Atteso));
         Scrivi(campo.Campo, valore, definizione);
         contesto.Letto(campo.Campo, valore);
     }

@@ -6,24 +6,23 @@
 #include "core/fisica/vettore.h"
 
 #include <QCoreApplication>
+#include <QLocale>
+#include <QStringList>
 
 #include <cmath>
-#include <cstdio>
+#include <initializer_list>
 
 namespace tarvelo {
 
 namespace {
 
+// As the user would type it back in the program's language (the batch
+// runner's default locale is "C", as its options are).
 QString Numero(double v)
 {
-    char testo[32];
-    std::snprintf(testo, sizeof testo, "%.6g", v);
-    return QString::fromLatin1(testo);
-}
-
-std::string Tradotto(const char* testo)
-{
-    return QCoreApplication::translate("Controlli", testo).toStdString();
+    QLocale locale;
+    locale.setNumberOptions(locale.numberOptions() | QLocale::OmitGroupSeparator);
+    return locale.toString(v, 'g', 6);
 }
 
 } // namespace
@@ -96,12 +95,36 @@ double DistanzaCentri(double intensita1, double angolo1, double intensita2, doub
     return TFunctionVett::Differenza(p2.Polare(), p1.Polare()).intensita;
 }
 
-constexpr const char* FuoriIntervallo = QT_TRANSLATE_NOOP(
-    "Controlli", "fuori intervallo: con gli altri valori dà un'energia o una quantità di moto che non si può calcolare");
+// "Massa (Oggetto 1) = 1e+300, Intensità Velocità (Oggetto 1) = 2 e Massa
+// (Oggetto 2) = 3": the fields read so far that a refused value overflows with.
+QString Elenco(std::initializer_list<TCampo> campi, const TContestoControlli& c)
+{
+    QStringList voci;
+    for (const TCampo campo : campi)
+        voci << QStringLiteral("%1 = %2").arg(QString::fromStdString(c.NomeCampo ? c.NomeCampo(campo) : NomeLeggibile(campo)),
+                                              Numero(c.Letti[campo]));
+    if (voci.size() < 2)
+        return voci.join(QString());
+    const QString ultima = voci.takeLast();
+    //: The last two of a list: "A, B e C".
+    return QCoreApplication::translate("Controlli", "%1 e %2").arg(voci.join(QStringLiteral(", ")), ultima);
+}
+
+std::string FuoriIntervallo(std::initializer_list<TCampo> campi, const TContestoControlli& c)
+{
+    return QCoreApplication::translate("Controlli", "fuori intervallo: insieme a %1 dà un'energia o una quantità di "
+                                                    "moto che non si può calcolare")
+        .arg(Elenco(campi, c))
+        .toStdString();
+}
 
 } // namespace
 
-std::optional<std::string> ControllaValore(TCampo campo, double valore, const TContestoControlli& c)
+namespace {
+
+// What is wrong with valore for campo; nominato is set to the field to name
+// when it is another one.
+std::optional<std::string> Controlla(TCampo campo, double valore, const TContestoControlli& c, TCampo& nominato)
 {
     using enum TCampo;
     if (!std::isfinite(valore))
@@ -140,6 +163,9 @@ std::optional<std::string> ControllaValore(TCampo campo, double valore, const TC
         const double raggio = letti[primo ? Raggio1 : Raggio2];
         const double intensita = letti[primo ? IntPos1 : IntPos2];
         const TCentro centro = Centro(intensita, valore);
+        // How far the disc is from the centre is what puts it out of the box
+        // or onto the other one: the angle alone cannot.
+        nominato = primo ? IntPos1 : IntPos2;
         const Esteso mezzaLarghezza = c.Larghezza / 2.0L;
         const Esteso mezzaAltezza = c.Altezza / 2.0L;
         if (std::fabs(Esteso(centro.x)) + raggio > mezzaLarghezza
@@ -164,6 +190,7 @@ std::optional<std::string> ControllaValore(TCampo campo, double valore, const TC
                     .arg(Numero(distanza), Numero(static_cast<double>(sommaRaggi)))
                     .toStdString();
         }
+        nominato = campo;
         break;
     }
     case AttVisc1:
@@ -197,21 +224,25 @@ std::optional<std::string> ControllaValore(TCampo campo, double valore, const TC
                     .toStdString();
             const Esteso molla = EnergiaMollaLetta(letti, valore);
             const Esteso cinetica = Energia(m1, letti[IntVel1]) + Energia(m2, letti[IntVel2]);
-            if (!Finito(molla) || !Finito(molla + cinetica))
-                return Tradotto(FuoriIntervallo);
+            if (!Finito(molla))
+                return FuoriIntervallo({IntPos1, IntPos2, LungMolla}, c);
+            if (!Finito(molla + cinetica))
+                return FuoriIntervallo({Massa1, IntVel1, Massa2, IntVel2}, c);
         }
         break;
     case IntVel1:
         if (!Finito(Energia(letti[Massa1], valore)) || !Finito(Quantita(letti[Massa1], valore)))
-            return Tradotto(FuoriIntervallo);
+            return FuoriIntervallo({Massa1}, c);
         break;
     case IntVel2: {
         const Esteso e1 = Energia(letti[Massa1], letti[IntVel1]);
         const Esteso e2 = Energia(letti[Massa2], valore);
         const Esteso q1 = Quantita(letti[Massa1], letti[IntVel1]);
         const Esteso q2 = Quantita(letti[Massa2], valore);
-        if (!Finito(e2) || !Finito(q2) || !Finito(e1 + e2) || !Finito(q1 + q2))
-            return Tradotto(FuoriIntervallo);
+        if (!Finito(e2) || !Finito(q2))
+            return FuoriIntervallo({Massa2}, c);
+        if (!Finito(e1 + e2) || !Finito(q1 + q2))
+            return FuoriIntervallo({Massa1, IntVel1, Massa2}, c);
         break;
     }
     default:
@@ -220,9 +251,28 @@ std::optional<std::string> ControllaValore(TCampo campo, double valore, const TC
     return std::nullopt;
 }
 
-std::optional<TErroreCampo> ControllaValori(const TValoriImpostazioni& valori)
+} // namespace
+
+std::optional<TErroreCampo> ControllaCampo(TCampo campo, double valore, const TContestoControlli& contesto)
+{
+    TCampo nominato = campo;
+    if (auto atteso = Controlla(campo, valore, contesto, nominato))
+        return TErroreCampo{nominato, std::move(*atteso)};
+    return std::nullopt;
+}
+
+std::optional<std::string> ControllaValore(TCampo campo, double valore, const TContestoControlli& contesto)
+{
+    if (auto errore = ControllaCampo(campo, valore, contesto))
+        return std::move(errore->Atteso);
+    return std::nullopt;
+}
+
+std::optional<TErroreCampo> ControllaValori(const TValoriImpostazioni& valori,
+                                            std::function<std::string(TCampo)> nomeCampo)
 {
     TContestoControlli contesto;
+    contesto.NomeCampo = std::move(nomeCampo);
     for (const TDescrizioneCampo& d : CampiImpostazione()) {
         if (!d.Caricato)
             continue;
@@ -231,8 +281,8 @@ std::optional<TErroreCampo> ControllaValori(const TValoriImpostazioni& valori)
             continue;
         }
         const double v = valori[d.Campo];
-        if (auto atteso = ControllaValore(d.Campo, v, contesto))
-            return TErroreCampo{d.Campo, std::move(*atteso)};
+        if (auto errore = ControllaCampo(d.Campo, v, contesto))
+            return errore;
         contesto.Letto(d.Campo, v);
     }
     return std::nullopt;

@@ -43,6 +43,19 @@ QString TestoCampo(double valore, const QLocale& locale)
     return Testo(valore, Scrittore(locale), locale);
 }
 
+QString TestoInAltroLocale(const QString& testo, const QLocale& da, const QLocale& a)
+{
+    double valore = 0;
+    try {
+        valore = StrToFloat(testo, da);
+    } catch (const EConvertError&) {
+        return testo;
+    }
+    QString scritto = testo;
+    scritto.replace(da.decimalPoint(), a.decimalPoint());
+    return Rilegge(scritto, valore, a) ? scritto : TestoCampo(valore, a);
+}
+
 std::array<QString, NumeroCampi> TestiCampi(const TValoriImpostazioni& valori, const QLocale& locale)
 {
     const QLocale scrittore = Scrittore(locale);

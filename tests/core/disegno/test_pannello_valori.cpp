@@ -53,7 +53,7 @@ TEST(PannelloValori, ItSaysTheRunsTimeTheSignedVelocitiesTheMomentumAndTheEnergi
         const char* testo;
         TColor colore;
     } attese[] = {
-        {"t = 12,3 s", ColoreNote},
+        {"t (corsa) = 12,3 s", ColoreNote},
         {"v₁ = 150,0 px/s", ColoreOggetto1},
         {"vx = -150,0  vy = 0,0", ColoreOggetto1},
         {"v₂ = 40,0 px/s", ColoreOggetto2},
@@ -71,7 +71,7 @@ TEST(PannelloValori, ItSaysTheRunsTimeTheSignedVelocitiesTheMomentumAndTheEnergi
     ASSERT_EQ(ImpostaLingua(QStringLiteral("en")), QStringLiteral("en"));
     const std::vector<TRigaValori> inglese = RigheValori(UrtoFrontale());
     ImpostaLingua(LinguaOriginale);
-    EXPECT_EQ(inglese[0].Testo, "t = 12.3 s");
+    EXPECT_EQ(inglese[0].Testo, "t (run) = 12.3 s");
     EXPECT_EQ(inglese[2].Testo, "vx = -150.0  vy = 0.0");
 }
 

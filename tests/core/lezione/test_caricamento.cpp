@@ -188,7 +188,7 @@ TEST(Caricamento, DiscsOverEachOtherAreRefusedAtBody2sPosition)
         CaricaImpostazioni(sorgente, s.corpo1, s.corpo2, s.interazione);
         FAIL() << "loaded";
     } catch (const EImpostazioneNonValida& e) {
-        EXPECT_EQ(e.Campo(), TCampo::AngPos2);
+        EXPECT_EQ(e.Campo(), TCampo::IntPos2);
         EXPECT_NE(std::string(e.what()).find("separato dall'oggetto 1"), std::string::npos) << e.what();
     }
     EXPECT_EQ(s.corpo2.Posizione()->Intensita(), 10);

@@ -118,7 +118,8 @@ TEST(Controlli, AWholeSetNamesItsFirstFailingField)
 // What the box can hold: a disc that starts inside it (touching a wall is
 // allowed), two radii whose discs can lie apart in it, and body 2's disc off
 // body 1's (touching it is allowed). A start position is judged at its angle,
-// the last of the three values it needs.
+// the last of the three values it needs, and named at its intensity, which
+// is what puts the disc there.
 TEST(Controlli, StartPositionsAndRadiiTheBoxCanHold)
 {
     struct Caso {
@@ -129,22 +130,22 @@ TEST(Controlli, StartPositionsAndRadiiTheBoxCanHold)
     using enum TCampo;
     const Caso casi[] = {
         {"touching_the_right_wall", {{IntPos1, 220}, {AngPos1, 0}}, std::nullopt},
-        {"past_the_right_wall", {{IntPos1, 220.001}, {AngPos1, 0}}, AngPos1},
+        {"past_the_right_wall", {{IntPos1, 220.001}, {AngPos1, 0}}, IntPos1},
         {"touching_the_floor", {{IntPos2, 170}, {AngPos2, 90}}, std::nullopt},
-        {"past_the_ceiling", {{IntPos2, 171}, {AngPos2, 270}}, AngPos2},
+        {"past_the_ceiling", {{IntPos2, 171}, {AngPos2, 270}}, IntPos2},
         {"corner_inside_on_both_axes", {{IntPos1, std::hypot(220.0, 170.0)}, {AngPos1, std::atan2(170.0, 220.0) * 180 / M_PI}}, std::nullopt},
-        {"negative_intensity", {{IntPos1, -230}, {AngPos1, 0}}, AngPos1},
+        {"negative_intensity", {{IntPos1, -230}, {AngPos1, 0}}, IntPos1},
         {"large_disc_at_the_centre", {{Raggio1, 190}, {IntPos1, 0}, {Raggio2, 10}, {IntPos2, 220}}, std::nullopt},
         {"equal_radii_that_fit_apart",
          {{Raggio1, 133}, {IntPos1, std::hypot(116.9, 66.9)}, {AngPos1, 180 + std::atan2(66.9, 116.9) * 180 / M_PI},
           {Raggio2, 133}, {IntPos2, std::hypot(116.9, 66.9)}, {AngPos2, std::atan2(66.9, 116.9) * 180 / M_PI}},
          std::nullopt},
         // Radii 30: body 1 at x = -10, body 2 at x = 10.
-        {"discs_over_each_other", {{IntPos1, 10}, {IntPos2, 10}}, AngPos2},
+        {"discs_over_each_other", {{IntPos1, 10}, {IntPos2, 10}}, IntPos2},
         {"discs_touching", {{IntPos1, 30}, {IntPos2, 30}}, std::nullopt},
-        {"discs_overlapping_by_a_hair", {{IntPos1, 30}, {IntPos2, 29.999}}, AngPos2},
-        {"one_place_for_both", {{IntPos1, 50}, {AngPos1, 90}, {IntPos2, 50}, {AngPos2, 90}}, AngPos2},
-        {"large_disc_over_a_small_one", {{Raggio1, 100}, {IntPos1, 140}, {Raggio2, 60}, {IntPos2, 0}}, AngPos2},
+        {"discs_overlapping_by_a_hair", {{IntPos1, 30}, {IntPos2, 29.999}}, IntPos2},
+        {"one_place_for_both", {{IntPos1, 50}, {AngPos1, 90}, {IntPos2, 50}, {AngPos2, 90}}, IntPos2},
+        {"large_disc_over_a_small_one", {{Raggio1, 100}, {IntPos1, 140}, {Raggio2, 60}, {IntPos2, 0}}, IntPos2},
         {"equal_radii_too_large_to_lie_apart", {{Raggio1, 134}, {IntPos1, 0}, {Raggio2, 134}}, Raggio2},
         {"radii_150_and_150", {{Raggio1, 150}, {IntPos1, 0}, {Raggio2, 150}}, Raggio2},
     };
@@ -172,4 +173,47 @@ TEST(Controlli, StartPositionsAndRadiiTheBoxCanHold)
 
     // At the bound the sum of the radii is (W + H) − √(2 W H).
     EXPECT_NEAR(SommaRaggiMassima(500, 400), 900 - std::sqrt(400000.0), 1e-12);
+}
+
+// The field a refused value is named at: the one the teacher has to change.
+TEST(Controlli, ARefusedValueNamesTheFieldToChange)
+{
+    using enum TCampo;
+    const struct {
+        const char* nome;
+        std::vector<std::pair<TCampo, double>> letti;
+        TCampo campo;
+        double valore;
+        TCampo nominato;
+        const char* dice;
+    } casi[] = {
+        // An angle that is no number is the angle's fault, not the position's.
+        {"an-angle-that-is-no-number", {{IntPos1, 10}}, AngPos1, std::numeric_limits<double>::infinity(), AngPos1,
+         "numero finito"},
+        {"kinetic-energy-of-body-1", {{Massa1, 1e300}}, IntVel1, 1e200, IntVel1, "insieme a Massa (Oggetto 1) = 1e+300 dà"},
+        {"energy-of-body-2", {{Massa2, 1e300}}, IntVel2, 1e10, IntVel2, "insieme a Massa (Oggetto 2) = 1e+300 dà"},
+        {"total-energy",
+         {{Massa1, 1e300}, {IntVel1, 15000}, {Massa2, 1e300}},
+         IntVel2, 15000, IntVel2,
+         "insieme a Massa (Oggetto 1) = 1e+300, Intensità Velocità (Oggetto 1) = 15000 e Massa (Oggetto 2) = 1e+300 dà"},
+    };
+    for (const auto& caso : casi) {
+        SCOPED_TRACE(caso.nome);
+        TContestoControlli contesto;
+        for (const auto& [campo, valore] : caso.letti)
+            contesto.Letto(campo, valore);
+        const auto errore = ControllaCampo(caso.campo, caso.valore, contesto);
+        ASSERT_TRUE(errore.has_value());
+        EXPECT_EQ(errore->Campo, caso.nominato);
+        EXPECT_NE(errore->Atteso.find(caso.dice), std::string::npos) << errore->Atteso;
+    }
+
+    // The batch runner names them by its options.
+    TValoriImpostazioni valori;
+    valori[Massa1] = 1e300;
+    valori[IntVel1] = 1e200;
+    const auto errore = ControllaValori(valori, [](TCampo c) { return c == Massa1 ? "--massa1" : "?"; });
+    ASSERT_TRUE(errore.has_value());
+    EXPECT_EQ(errore->Campo, IntVel1);
+    EXPECT_NE(errore->Atteso.find("insieme a --massa1 = 1e+300 dà"), std::string::npos) << errore->Atteso;
 }
