@@ -110,6 +110,8 @@ void TFormAnteprima::SetProgramma(TProgramma& programma)
         MostraScena();
         MostraTempo();
     });
+    // Between two display ticks the picture follows the bodies step by step.
+    connect(&corsa, &TCorsa::Avanzata, Image1, &TVistaWidget::RidisegnaSeCambiata);
     // The lesson has rebuilt its trails to the moment gone back to.
     connect(&corsa, &TCorsa::Ripristinata, Image1, [this] { Image1->update(); });
     // Until the first Avvia, and after each Arresta, the picture shows the
@@ -138,8 +140,6 @@ void TFormAnteprima::MostraOsservazione(const TOsservazione& o)
 {
     osservazioneMostrata_ = o;
     ++osservazioniMostrate_;
-    // Between two display ticks the picture follows the bodies on its own, at
-    // the screen's rate.
     MostraScena();
     MostraTempo();
     MostraTempoEEnergia(*CstmStatBarDgClock1, o);
@@ -195,17 +195,28 @@ void TFormAnteprima::MostraScena()
                     DisegnaDisposizioneVista(canvas, TVista(larghezza, altezza, rapporto), disposizione);
                     return;
                 }
-                TScenaVista scena = ScenaDelSistema(Sistema());
-                scena.Guide = Opzioni().Guide;
-                scena.Scie = Opzioni().Scie ? &lezione_->Scie() : nullptr;
-                scena.InPausa = Corsa().InPausa();
-                scena.Velocita = Corsa().VelocitaAttuale();
-                scena.Valori = Opzioni().Valori;
-                scena.Pannello = PannelloMostrato() ? &osservazioneMostrata_ : nullptr;
-                DisegnaPrimoPianoVista(canvas, TVista(larghezza, altezza, rapporto), scena);
+                DisegnaPrimoPianoVista(canvas, TVista(larghezza, altezza, rapporto), ScenaMostrata());
             });
+        // A step that moved nothing (bodies at rest) repaints nothing.
+        Image1->SetChiavePrimoPiano([this] {
+            if (disposizione_ != nullptr && disposizione_->Attiva())
+                return quint64(0);
+            return quint64(ImprontaScena(ScenaMostrata()));
+        });
     }
-    Image1->Anima([this] { return Corsa().Stato() == TCorsa::TStato::InCorsa; });
+    Image1->RidisegnaSeCambiata();
+}
+
+TScenaVista TFormAnteprima::ScenaMostrata() const
+{
+    TScenaVista scena = ScenaDelSistema(Sistema());
+    scena.Guide = Opzioni().Guide;
+    scena.Scie = Opzioni().Scie ? &lezione_->Scie() : nullptr;
+    scena.InPausa = Corsa().InPausa();
+    scena.Velocita = Corsa().VelocitaAttuale();
+    scena.Valori = Opzioni().Valori;
+    scena.Pannello = PannelloMostrato() ? &osservazioneMostrata_ : nullptr;
+    return scena;
 }
 
 bool TFormAnteprima::ScieMostrate() const

@@ -2,6 +2,7 @@
 
 #include "app/opzioni_vista.h"
 #include "core/disegno/scie.h"
+#include "core/disegno/scena_vista.h"
 #include "core/fisica/sistema.h"
 #include "platform/gui/form.h"
 #include "ui_form_anteprima.h"
@@ -109,6 +110,8 @@ private:
     void MostraTempo();
     // The trails are drawn: asked for, and a run on.
     bool ScieMostrate() const;
+    // The frame of the run as the picture draws it, with the view's switches.
+    TScenaVista ScenaMostrata() const;
     // The readout is drawn: asked for, and a run on.
     bool PannelloMostrato() const;
     // The guides' button caption from the switch.

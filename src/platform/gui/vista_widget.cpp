@@ -6,7 +6,6 @@
 #include <QEvent>
 #include <QPaintEvent>
 #include <QPainter>
-#include <QScreen>
 
 #include <algorithm>
 #include <cmath>
@@ -17,8 +16,6 @@ TVistaWidget::TVistaWidget(QWidget* parent) : QWidget(parent)
 {
     // Opaque only once there is a picture to paint every pixel (SetDisegno):
     // until then the window's background shows, not what the buffer held.
-    fotogrammi_.setTimerType(Qt::PreciseTimer);
-    connect(&fotogrammi_, &QTimer::timeout, this, &TVistaWidget::Fotogramma);
 }
 
 void TVistaWidget::SetDisegno(TDisegno fondo, TDisegno primoPiano, TChiave chiaveFondo)
@@ -176,22 +173,25 @@ void TVistaWidget::DisegnaSu(QImage& destinazione, double rapporto) const
     primoPiano_(canvas, larghezza, altezza, rapporto);
 }
 
-void TVistaWidget::Anima(std::function<bool()> continua)
+void TVistaWidget::SetChiavePrimoPiano(TChiave chiave)
 {
-    continua_ = std::move(continua);
-    // While the frames run, the next one paints the change.
-    if (fotogrammi_.isActive())
-        return;
+    chiavePrimoPiano_ = std::move(chiave);
     update();
-    if (isVisible())
-        fotogrammi_.start(PeriodoFotogramma());
 }
 
-int TVistaWidget::PeriodoFotogramma() const
+quint64 TVistaWidget::Chiavi() const
 {
-    const QScreen* schermo = screen();
-    const double frequenza = schermo != nullptr ? schermo->refreshRate() : 60.0;
-    return static_cast<int>(std::floor(1000.0 / std::clamp(frequenza, 50.0, 240.0)));
+    quint64 chiavi = 0;
+    for (const TChiave* chiave : {&chiaveStatico_, &chiaveFondo_, &chiavePrimoPiano_})
+        chiavi = (chiavi ^ (*chiave ? (*chiave)() : 0)) * 0x100000001b3ull + 0x9E3779B97F4A7C15ull;
+    return chiavi;
+}
+
+void TVistaWidget::RidisegnaSeCambiata()
+{
+    // Without a key for the foreground there is nothing to compare with.
+    if (!chiavePrimoPiano_ || !dipinto_ || Chiavi() != chiaviDipinte_)
+        update();
 }
 
 QSize TVistaWidget::Dispositivo() const
@@ -200,23 +200,16 @@ QSize TVistaWidget::Dispositivo() const
     return {static_cast<int>(std::ceil(width() * rapporto)), static_cast<int>(std::ceil(height() * rapporto))};
 }
 
-void TVistaWidget::Fotogramma()
-{
-    if (!isVisible() || !continua_ || !continua_()) {
-        fotogrammi_.stop();
-        update();
-        return;
-    }
-    // The whole area: working out at every frame the part that changed (the
-    // box of what moves, and whether anything moved at all) cost the running
-    // program more than repainting the rest of the kept picture.
-    update();
-}
-
-void TVistaWidget::paintEvent(QPaintEvent*)
+void TVistaWidget::paintEvent(QPaintEvent* event)
 {
     if (!primoPiano_)
         return;
+    // A part of the window (an exposure) is painted from the same picture;
+    // only a whole frame stands for the keys.
+    if (event->rect().contains(rect())) {
+        chiaviDipinte_ = Chiavi();
+        dipinto_ = true;
+    }
     QPainter painter(this);
     // Device pixels from here on: the picture is drawn at the screen's own
     // resolution, never scaled from a smaller bitmap.

@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QTest>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -184,4 +187,41 @@ TEST(CanvasIngombro, GrowsWithWhatWouldBeDrawnPenIncluded)
     // A point with no place adds nothing.
     c.Linea(std::nan(""), 0, 1, 1);
     EXPECT_EQ(ingombro.Ingombro().right(), 106);
+}
+
+// A step that moved nothing paints nothing: the area repaints when told only
+// if a key differs from the last frame painted, and many calls before a paint
+// make one frame.
+TEST(VistaWidget, RepaintsWhenToldOnlyWhatChanged)
+{
+    TVistaWidget vista;
+    vista.resize(50, 40);
+    int primiPiani = 0;
+    quint64 chiaveFondo = 1;
+    quint64 chiavePrimoPiano = 10;
+    vista.SetDisegno([](TCanvasReale&, double, double, double) {},
+                     [&](TCanvasReale&, double, double, double) { ++primiPiani; }, [&] { return chiaveFondo; });
+    vista.SetChiavePrimoPiano([&] { return chiavePrimoPiano; });
+    vista.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&vista));
+    QCoreApplication::sendPostedEvents();
+    const int dopoEsposizione = primiPiani;
+    ASSERT_GT(dopoEsposizione, 0);
+
+    const auto dipinti = [&](auto cambia) {
+        const int prima = primiPiani;
+        cambia();
+        for (int i = 0; i < 3; ++i)
+            vista.RidisegnaSeCambiata();
+        QCoreApplication::sendPostedEvents();
+        return primiPiani - prima;
+    };
+    EXPECT_EQ(dipinti([] {}), 0);
+    EXPECT_EQ(dipinti([&] { ++chiavePrimoPiano; }), 1);
+    EXPECT_EQ(dipinti([] {}), 0);
+    EXPECT_EQ(dipinti([&] { ++chiaveFondo; }), 1);
+    // Whatever else repaints it keeps the last frame's keys.
+    vista.update();
+    QCoreApplication::sendPostedEvents();
+    EXPECT_EQ(dipinti([] {}), 0);
 }
