@@ -179,19 +179,47 @@ void TVistaWidget::SetChiavePrimoPiano(TChiave chiave)
     update();
 }
 
-quint64 TVistaWidget::Chiavi() const
+quint64 TVistaWidget::ChiaviSfondo() const
 {
-    quint64 chiavi = 0;
-    for (const TChiave* chiave : {&chiaveStatico_, &chiaveFondo_, &chiavePrimoPiano_})
-        chiavi = (chiavi ^ (*chiave ? (*chiave)() : 0)) * 0x100000001b3ull + 0x9E3779B97F4A7C15ull;
-    return chiavi;
+    const quint64 statico = chiaveStatico_ ? chiaveStatico_() : 0;
+    const quint64 fondo = chiaveFondo_ ? chiaveFondo_() : 0;
+    return (statico * 0x100000001b3ull) ^ fondo;
+}
+
+namespace {
+
+// Device pixels to the logical ones they touch, with a pixel of margin for
+// the antialiasing at the edges.
+QRect Logici(const QRectF& dispositivo, double rapporto)
+{
+    if (dispositivo.isEmpty())
+        return {};
+    const QRectF logici(dispositivo.topLeft() / rapporto, dispositivo.size() / rapporto);
+    return logici.toAlignedRect().adjusted(-1, -1, 1, 1);
+}
+
+} // namespace
+
+QRect TVistaWidget::IngombroPrimoPiano() const
+{
+    const double rapporto = devicePixelRatioF();
+    TCanvasIngombro ingombro;
+    primoPiano_(ingombro, width(), height(), rapporto);
+    return Logici(ingombro.Ingombro(), rapporto);
 }
 
 void TVistaWidget::RidisegnaSeCambiata()
 {
     // Without a key for the foreground there is nothing to compare with.
-    if (!chiavePrimoPiano_ || !dipinto_ || Chiavi() != chiaviDipinte_)
+    if (!chiavePrimoPiano_ || !dipinto_ || !primoPiano_ || !cache_ || ChiaviSfondo() != chiaviSfondoDipinte_) {
         update();
+        return;
+    }
+    if (chiavePrimoPiano_() == chiavePrimoPianoDipinta_)
+        return;
+    // The kept background holds everything else: only where the foreground
+    // was and where it is now need painting.
+    update(ingombroDipinto_ | IngombroPrimoPiano());
 }
 
 QSize TVistaWidget::Dispositivo() const
@@ -200,16 +228,15 @@ QSize TVistaWidget::Dispositivo() const
     return {static_cast<int>(std::ceil(width() * rapporto)), static_cast<int>(std::ceil(height() * rapporto))};
 }
 
-void TVistaWidget::paintEvent(QPaintEvent* event)
+void TVistaWidget::paintEvent(QPaintEvent*)
 {
     if (!primoPiano_)
         return;
-    // A part of the window (an exposure) is painted from the same picture;
-    // only a whole frame stands for the keys.
-    if (event->rect().contains(rect())) {
-        chiaviDipinte_ = Chiavi();
-        dipinto_ = true;
-    }
+    // Whatever part is painted, everything that changed since the last paint
+    // is in it: from here on the picture on screen is this frame's.
+    chiaviSfondoDipinte_ = ChiaviSfondo();
+    chiavePrimoPianoDipinta_ = chiavePrimoPiano_ ? chiavePrimoPiano_() : 0;
+    dipinto_ = true;
     QPainter painter(this);
     // Device pixels from here on: the picture is drawn at the screen's own
     // resolution, never scaled from a smaller bitmap.
@@ -224,7 +251,9 @@ void TVistaWidget::paintEvent(QPaintEvent* event)
     painter.setRenderHint(QPainter::TextAntialiasing);
     TCanvasPainter canvas(painter, palette().color(QPalette::Window), TCanvasPainter::TOpacita::SulloSfondo);
     canvas.SetDischi(&dischi_);
-    primoPiano_(canvas, width(), height(), rapporto);
+    TCanvasIngombro ingombro(&canvas);
+    primoPiano_(ingombro, width(), height(), rapporto);
+    ingombroDipinto_ = Logici(ingombro.Ingombro(), rapporto);
 }
 
 } // namespace tarvelo

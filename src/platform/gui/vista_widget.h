@@ -68,8 +68,11 @@ public:
     // painted again.
     void SetChiavePrimoPiano(TChiave chiave);
     // Something the picture follows may have moved (a step of a run): it
-    // repaints unless every key is as it was at the last paint. Many calls
-    // before the next paint make one repaint.
+    // repaints unless every key is as it was at the last paint; when only
+    // the foreground's changed, just where the foreground was and is. Many
+    // calls before the next paint make one repaint. Whoever changes what the
+    // picture shows says so (this, or update()) before the event loop runs
+    // again, so that every paint draws all that changed.
     void RidisegnaSeCambiata();
 
 protected:
@@ -78,7 +81,9 @@ protected:
 
 private:
     QSize Dispositivo() const;
-    quint64 Chiavi() const;
+    quint64 ChiaviSfondo() const;
+    // The foreground drawn nowhere: the logical pixels it would cover now.
+    QRect IngombroPrimoPiano() const;
     // Whether the kept still part is the one to show at this size and ratio.
     bool StaticoTenuto(QSize dispositivo, double rapporto) const;
     // The still part, then the background over it, at this size and ratio,
@@ -97,8 +102,11 @@ private:
     TDisegno primoPiano_;
     TChiave chiavePrimoPiano_;
     bool cache_ = true;
-    // The keys of the last frame painted, while they stand for it.
-    quint64 chiaviDipinte_ = 0;
+    // The keys of the last frame painted, and where its foreground lay
+    // (logical pixels).
+    quint64 chiaviSfondoDipinte_ = 0;
+    quint64 chiavePrimoPianoDipinta_ = 0;
+    QRect ingombroDipinto_;
     bool dipinto_ = false;
 
     mutable QImage staticoCache_;
