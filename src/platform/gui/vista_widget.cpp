@@ -12,7 +12,11 @@
 
 namespace tarvelo {
 
-TVistaWidget::TVistaWidget(QWidget* parent) : QWidget(parent)
+TVistaWidget::TVistaWidget(QWidget* parent)
+    : QWidget(parent),
+      lista_([this](std::string_view testo, double altezza) {
+          return TCanvasPainter::LarghezzaTesto(font(), testo, altezza);
+      })
 {
     // Opaque only once there is a picture to paint every pixel (SetDisegno):
     // until then the window's background shows, not what the buffer held.
@@ -31,6 +35,7 @@ void TVistaWidget::SetDisegno(TDisegno statico, TChiave chiaveStatico, TDisegno 
     fondo_ = std::move(fondo);
     chiaveFondo_ = std::move(chiaveFondo);
     primoPiano_ = std::move(primoPiano);
+    listaValida_ = false;
     staticoValido_ = false;
     fondoValido_ = false;
     setAttribute(Qt::WA_OpaquePaintEvent, static_cast<bool>(primoPiano_));
@@ -101,6 +106,7 @@ const QImage& TVistaWidget::Fondo(QSize dispositivo, double rapporto, double lar
 void TVistaWidget::DimenticaFondo()
 {
     fondoValido_ = false;
+    listaValida_ = false;
     update();
 }
 
@@ -133,6 +139,7 @@ void TVistaWidget::changeEvent(QEvent* event)
     // legend, a scale) in the language in force.
     if (event->type() == QEvent::PaletteChange || event->type() == QEvent::LanguageChange) {
         staticoValido_ = false;
+        listaValida_ = false;
         update();
     }
     QWidget::changeEvent(event);
@@ -200,26 +207,30 @@ QRect Logici(const QRectF& dispositivo, double rapporto)
 
 } // namespace
 
-QRect TVistaWidget::IngombroPrimoPiano() const
-{
-    const double rapporto = devicePixelRatioF();
-    TCanvasIngombro ingombro;
-    primoPiano_(ingombro, width(), height(), rapporto);
-    return Logici(ingombro.Ingombro(), rapporto);
-}
-
 void TVistaWidget::RidisegnaSeCambiata()
 {
     // Without a key for the foreground there is nothing to compare with.
     if (!chiavePrimoPiano_ || !dipinto_ || !primoPiano_ || !cache_ || ChiaviSfondo() != chiaviSfondoDipinte_) {
+        listaValida_ = false;
         update();
         return;
     }
-    if (chiavePrimoPiano_() == chiavePrimoPianoDipinta_)
+    const quint64 chiave = chiavePrimoPiano_();
+    if (chiave == chiavePrimoPianoDipinta_)
         return;
     // The kept background holds everything else: only where the foreground
-    // was and where it is now need painting.
-    update(ingombroDipinto_ | IngombroPrimoPiano());
+    // was and where it is now need painting. Laying it out tells where it
+    // goes; the paint then draws that layout.
+    const double rapporto = devicePixelRatioF();
+    lista_.Svuota();
+    TCanvasIngombro ingombro(&lista_);
+    primoPiano_(ingombro, width(), height(), rapporto);
+    ingombroLista_ = Logici(ingombro.Ingombro(), rapporto);
+    chiaveLista_ = chiave;
+    dispositivoLista_ = Dispositivo();
+    rapportoLista_ = rapporto;
+    listaValida_ = true;
+    update(ingombroDipinto_ | ingombroLista_);
 }
 
 QSize TVistaWidget::Dispositivo() const
@@ -251,9 +262,16 @@ void TVistaWidget::paintEvent(QPaintEvent*)
     painter.setRenderHint(QPainter::TextAntialiasing);
     TCanvasPainter canvas(painter, palette().color(QPalette::Window), TCanvasPainter::TOpacita::SulloSfondo);
     canvas.SetDischi(&dischi_);
-    TCanvasIngombro ingombro(&canvas);
-    primoPiano_(ingombro, width(), height(), rapporto);
-    ingombroDipinto_ = Logici(ingombro.Ingombro(), rapporto);
+    if (listaValida_ && chiaveLista_ == chiavePrimoPianoDipinta_ && dispositivoLista_ == Dispositivo()
+        && rapportoLista_ == rapporto) {
+        lista_.Ridisegna(canvas);
+        ingombroDipinto_ = ingombroLista_;
+    } else {
+        TCanvasIngombro ingombro(&canvas);
+        primoPiano_(ingombro, width(), height(), rapporto);
+        ingombroDipinto_ = Logici(ingombro.Ingombro(), rapporto);
+    }
+    listaValida_ = false;
 }
 
 } // namespace tarvelo

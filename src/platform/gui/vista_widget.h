@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/canvas_reale.h"
+#include "platform/gui/canvas_lista.h"
 #include "platform/gui/dischi.h"
 
 #include <QImage>
@@ -82,8 +83,6 @@ protected:
 private:
     QSize Dispositivo() const;
     quint64 ChiaviSfondo() const;
-    // The foreground drawn nowhere: the logical pixels it would cover now.
-    QRect IngombroPrimoPiano() const;
     // Whether the kept still part is the one to show at this size and ratio.
     bool StaticoTenuto(QSize dispositivo, double rapporto) const;
     // The still part, then the background over it, at this size and ratio,
@@ -108,6 +107,14 @@ private:
     quint64 chiavePrimoPianoDipinta_ = 0;
     QRect ingombroDipinto_;
     bool dipinto_ = false;
+    // The foreground as laid out to find where it goes, kept for the paint
+    // that follows while its key, size and ratio still hold.
+    TCanvasLista lista_;
+    bool listaValida_ = false;
+    quint64 chiaveLista_ = 0;
+    QRect ingombroLista_;
+    QSize dispositivoLista_;
+    double rapportoLista_ = 0;
 
     mutable QImage staticoCache_;
     mutable bool staticoValido_ = false;
