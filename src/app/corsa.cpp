@@ -17,6 +17,9 @@ TCorsa::TCorsa(TSistema& sistema, QObject* parent) : QObject(parent), sistema_(s
     orologio_->SetEnabled(false);
     orologio_->SetInterval(TSistema::IntervalloCorpi);
     orologio_->SetOnTimer([this](TComponent*) { Tick(); });
+    // Two steps a wake-up: the picture moves fifty times a second, as
+    // smoothly as the steps allow, and the process wakes half as often.
+    orologio_->SetRisveglioMinimo(RisveglioOrologioMs);
 }
 
 TCorsa::~TCorsa() = default;
@@ -114,8 +117,10 @@ void TCorsa::SetVelocita(double velocita)
 
 void TCorsa::Tick()
 {
-    if (stato_ == TStato::InCorsa)
-        Avanza();
+    if (stato_ != TStato::InCorsa)
+        return;
+    Avanza();
+    emit Avanzata();
 }
 
 bool TCorsa::Avanza()

@@ -28,6 +28,9 @@ public:
 
     // The speeds a lesson offers, slowest first.
     static constexpr double Velocita[] = {0.25, 0.5, 1.0, 2.0, 4.0};
+    // The clock wakes the process at most this often (ms of wall time); the
+    // steps due in between come together.
+    static constexpr unsigned RisveglioOrologioMs = 20;
 
     // The system must outlive the run.
     explicit TCorsa(TSistema& sistema, QObject* parent = nullptr);
@@ -107,6 +110,9 @@ signals:
     // The run goes on from this display tick, earlier than the newest: what
     // came after it (the history, the graphs' points, recorded rows) goes.
     void Tagliata(unsigned long long tick);
+    // The clock made a step of the running system: what follows the bodies
+    // between display ticks (the picture) may show it.
+    void Avanzata();
 
 private:
     // One step; at a display tick, which it returns, the snapshot is kept

@@ -114,6 +114,8 @@ void TFormAnteprima::SetProgramma(TProgramma& programma)
         MostraScena();
         MostraTempo();
     });
+    // Between two display ticks the picture follows the bodies step by step.
+    connect(&corsa, &TCorsa::Avanzata, Image1, &TVistaWidget::RidisegnaSeCambiata);
     // The lesson has rebuilt its trails to the moment gone back to.
     connect(&corsa, &TCorsa::Ripristinata, Image1, [this] { Image1->update(); });
     // Until the first Avvia, and after each Arresta, the picture shows the
@@ -144,8 +146,6 @@ void TFormAnteprima::MostraOsservazione(const TOsservazione& o)
     osservazioneMostrata_ = o;
     ++osservazioniMostrate_;
     AggiornaPostoPannello();
-    // Between two display ticks the picture follows the bodies on its own, at
-    // the screen's rate.
     MostraScena();
     MostraTempo();
     if (!Corsa().SoloCaricata())
@@ -272,8 +272,14 @@ void TFormAnteprima::MostraScena()
                 scena.AltezzaMinimaValori = AltezzaTestoBarra() * rapporto;
                 DisegnaPrimoPianoVista(canvas, Vista(larghezza, altezza, rapporto), scena);
             });
+        // A step that moved nothing (bodies at rest) repaints nothing.
+        Image1->SetChiavePrimoPiano([this] {
+            if (disposizione_ != nullptr && disposizione_->Attiva())
+                return quint64(0);
+            return quint64(ImprontaScena(ScenaMostrata()));
+        });
     }
-    Image1->Anima([this] { return Corsa().Stato() == TCorsa::TStato::InCorsa; });
+    Image1->RidisegnaSeCambiata();
 }
 
 double TFormAnteprima::AltezzaTestoBarra() const

@@ -39,6 +39,11 @@ void TTimer::SetOnTimer(TNotifyEvent handler)
     Aggiorna();
 }
 
+void TTimer::SetRisveglioMinimo(unsigned milliseconds)
+{
+    risveglioMinimo_ = milliseconds;
+}
+
 void TTimer::Tick()
 {
     EseguiGestore([this] { onTimer_(this); });
@@ -95,29 +100,40 @@ void TTimer::Aggiorna()
 
 void TTimer::ArmaScadenza()
 {
+    // The next wake-up is at the next deadline, but not sooner than the
+    // shortest wait after the last one.
+    auto sveglia = prossima_;
+    if (risveglioMinimo_ > 0)
+        sveglia = std::max(sveglia, ultimoRisveglio_ + std::chrono::milliseconds(risveglioMinimo_));
     // Rounded down, so a tick may come a fraction of a millisecond early but
     // the deadlines, and so the mean period, never drift.
-    const auto resta = std::chrono::duration<double, std::milli>(prossima_ - std::chrono::steady_clock::now());
+    const auto resta = std::chrono::duration<double, std::milli>(sveglia - std::chrono::steady_clock::now());
     qtimer_->start(static_cast<int>(std::max(0.0, std::floor(resta.count()))));
 }
 
 void TTimer::TickAScadenza()
 {
-    Tick();
-    // The handler may have stopped, suspended or re-armed this timer.
-    if (!attivo_ || qtimer_->isActive())
-        return;
     const auto periodo = std::chrono::duration_cast<std::chrono::steady_clock::duration>(
         std::chrono::duration<double, std::milli>(PeriodoReale()));
-    prossima_ += periodo;
-    // A short hold-up (the process waited for the processor) is caught up at
-    // once, tick after tick, so no tick is lost; a long one (a modal dialog)
-    // is skipped, as Qt's own periodic timers skip, rather than delivered in
-    // a burst.
-    constexpr auto Recupero = std::chrono::milliseconds(100);
-    const auto adesso = std::chrono::steady_clock::now();
-    if (prossima_ + Recupero < adesso)
-        prossima_ = adesso + periodo;
+    // A tick is due when its deadline is at most a millisecond away: the
+    // wake-up was armed rounded down.
+    constexpr auto Anticipo = std::chrono::milliseconds(1);
+    ultimoRisveglio_ = std::chrono::steady_clock::now();
+    do {
+        Tick();
+        // The handler may have stopped, suspended or re-armed this timer.
+        if (!attivo_ || qtimer_->isActive())
+            return;
+        prossima_ += periodo;
+        // A short hold-up (the process waited for the processor) is caught
+        // up at once, tick after tick, so no tick is lost; a long one (a
+        // modal dialog) is skipped, as Qt's own periodic timers skip, rather
+        // than delivered in a burst.
+        constexpr auto Recupero = std::chrono::milliseconds(100);
+        const auto adesso = std::chrono::steady_clock::now();
+        if (prossima_ + Recupero < adesso)
+            prossima_ = adesso + periodo;
+    } while (risveglioMinimo_ > 0 && prossima_ <= std::chrono::steady_clock::now() + Anticipo);
     ArmaScadenza();
 }
 

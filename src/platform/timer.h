@@ -51,6 +51,14 @@ public:
     // Milliseconds of wall time between two ticks.
     double PeriodoReale() const { return interval_ / fattoreVelocita_; }
 
+    // Wall-time milliseconds the timer waits at least between two wake-ups
+    // (0, the default: one wake-up a tick). Ticks that fall due in between
+    // are delivered together at the next wake-up, one after the other: none
+    // is lost and the mean period stays exact, but the process is woken, and
+    // a picture that follows the ticks repainted, fewer times a second.
+    unsigned RisveglioMinimo() const { return risveglioMinimo_; }
+    void SetRisveglioMinimo(unsigned milliseconds);
+
 private:
     void Aggiorna();
     // Each tick arms a single shot for the next deadline, so that the mean
@@ -59,6 +67,8 @@ private:
     void TickAScadenza();
 
     unsigned interval_ = 1000;
+    unsigned risveglioMinimo_ = 0;
+    std::chrono::steady_clock::time_point ultimoRisveglio_;
     bool enabled_ = true;
     bool sospeso_ = false;
     double fattoreVelocita_ = 1.0;

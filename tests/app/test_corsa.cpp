@@ -686,6 +686,28 @@ TEST_F(ControlloCorsa, TheClockStepsTheSystemAsTheBatchRunnerDoes)
     EXPECT_EQ(FormDati->PosX1->text(), QString::fromStdString(TestoFisso(viste.back().Corpo1.X, 7, 2)));
 }
 
+// The picture follows the bodies step by step: every step of the running
+// clock is told, none while paused or stopped, and the clock may bring the
+// steps two at a time without losing one.
+TEST_F(ControlloCorsa, EveryStepOfTheRunningClockIsToldToThePicture)
+{
+    ScriviCorsaDiProva();
+    int passi = 0;
+    QObject::connect(&Corsa(), &TCorsa::Avanzata, &Corsa(), [&passi] { ++passi; });
+    Avvia();
+    EXPECT_GE(Corsa().Orologio().RisveglioMinimo(), 2 * TSistema::IntervalloCorpi);
+    for (int i = 0; i < 25; ++i)
+        Corsa().Tick();
+    EXPECT_EQ(passi, 25);
+    Corsa().Pausa(); // goes on to the next display tick, without the clock
+    const int inPausa = passi;
+    Corsa().Tick();
+    EXPECT_EQ(passi, inPausa);
+    Corsa().Arresta();
+    Corsa().Tick();
+    EXPECT_EQ(passi, inPausa);
+}
+
 // The run's state lives in the run object: the button and the menus only
 // show it, whoever changes it, and a caption that reads otherwise (a
 // translation) changes nothing of what they do.

@@ -21,6 +21,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <cstring>
 #include <string>
 
 namespace tarvelo {
@@ -289,6 +290,34 @@ TScenaVista ScenaDelSistema(const TSistema& sistema)
     scena.AccVerso1 = sistema.Interazione().AccVerso1;
     scena.AccVerso2 = sistema.Interazione().AccVerso2;
     return scena;
+}
+
+std::uint64_t ImprontaScena(const TScenaVista& scena)
+{
+    // FNV-1a over the figures' bits: equal bits, equal frames.
+    std::uint64_t impronta = 0xcbf29ce484222325ull;
+    const auto aggiungi = [&impronta](double valore) {
+        std::uint64_t bit = 0;
+        std::memcpy(&bit, &valore, sizeof bit);
+        for (int i = 0; i < 8; ++i) {
+            impronta ^= (bit >> (8 * i)) & 0xffu;
+            impronta *= 0x100000001b3ull;
+        }
+    };
+    for (const TCorpoVista* c : {&scena.Corpo1, &scena.Corpo2})
+        for (double v : {c->X, c->Y, c->Raggio, c->Vx, c->Vy, c->Ax, c->Ay})
+            aggiungi(v);
+    for (double v : {scena.CmX, scena.CmY, scena.CmVx, scena.CmVy, scena.Velocita, scena.AccVerso1, scena.AccVerso2,
+                     scena.AltezzaMinimaValori, scena.PostoPannello.Riserva, scena.PostoPannello.Larghezza,
+                     scena.PostoPannello.Altezza})
+        aggiungi(v);
+    aggiungi(static_cast<double>(scena.Quali.Guide.to_ulong()));
+    aggiungi(static_cast<double>(static_cast<int>(scena.PostoPannello.Posto) * 2 + (scena.PostoPannello.Riduce ? 1 : 0)));
+    const unsigned scelte = (scena.Molla ? 1u : 0u) | (scena.Guide ? 2u : 0u) | (scena.InPausa ? 4u : 0u)
+                            | (scena.Valori ? 8u : 0u) | (scena.Scie != nullptr ? 16u : 0u)
+                            | (scena.Pannello != nullptr ? 32u : 0u);
+    aggiungi(static_cast<double>(scelte));
+    return impronta;
 }
 
 void DisegnaFrecciaVista(TCanvasReale& canvas, const TVista& v, double x1, double y1, double x2, double y2,

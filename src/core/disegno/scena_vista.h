@@ -6,6 +6,7 @@
 #include "platform/canvas_reale.h"
 
 #include <optional>
+#include <cstdint>
 
 namespace tarvelo {
 
@@ -53,6 +54,11 @@ struct TScenaVista {
 // The frame of the system as it is now: the bodies' current state, the
 // acceleration each last felt, the centre of mass and the spring.
 TScenaVista ScenaDelSistema(const TSistema& sistema);
+
+// Differs whenever two frames would differ in what they draw of the scene's
+// own figures and switches (not in what the trails or the readout they point
+// to hold): a frame equal to the last one painted need not be painted.
+std::uint64_t ImprontaScena(const TScenaVista& scena);
 
 // Line widths and sizes, in world px (they scale with the box). A body is a
 // ring SpessoreCorpo wide centred on its radius, hollow: what lies under it

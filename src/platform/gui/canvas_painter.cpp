@@ -16,6 +16,14 @@ QString Qs(std::string_view testo)
 {
     return QString::fromUtf8(testo.data(), static_cast<qsizetype>(testo.size()));
 }
+
+QFont Carattere(QFont font, double altezza)
+{
+    font.setFamily(QStringLiteral("Liberation Sans"));
+    font.setStyleHint(QFont::SansSerif);
+    font.setPixelSize(std::max(1, static_cast<int>(std::lround(altezza))));
+    return font;
+}
 } // namespace
 
 TCanvasPainter::TCanvasPainter(QPainter& painter, QColor coloreTema, TOpacita opacita)
@@ -103,11 +111,7 @@ void TCanvasPainter::Arco(double cx, double cy, double raggio, double inizio, do
 
 void TCanvasPainter::ImpostaCarattere(double altezza)
 {
-    QFont font = painter_.font();
-    font.setFamily(QStringLiteral("Liberation Sans"));
-    font.setStyleHint(QFont::SansSerif);
-    font.setPixelSize(std::max(1, static_cast<int>(std::lround(altezza))));
-    painter_.setFont(font);
+    painter_.setFont(Carattere(painter_.font(), altezza));
 }
 
 void TCanvasPainter::Testo(double x, double y, std::string_view testo, double altezza,
@@ -127,6 +131,11 @@ void TCanvasPainter::Testo(double x, double y, std::string_view testo, double al
     painter_.setPen(coloreTesto_);
     painter_.drawText(QPointF(x0, y), t);
     painter_.setPen(penna);
+}
+
+double TCanvasPainter::LarghezzaTesto(const QFont& base, std::string_view testo, double altezza)
+{
+    return QFontMetricsF(Carattere(base, altezza)).horizontalAdvance(Qs(testo));
 }
 
 double TCanvasPainter::LarghezzaTesto(std::string_view testo, double altezza)

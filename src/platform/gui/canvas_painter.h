@@ -4,6 +4,7 @@
 
 #include <QColor>
 
+class QFont;
 class QPainter;
 
 namespace tarvelo {
@@ -35,6 +36,9 @@ public:
     void Arco(double cx, double cy, double raggio, double inizio, double ampiezza) override;
     void Testo(double x, double y, std::string_view testo, double altezza, TAllineamentoTesto allineamento) override;
     double LarghezzaTesto(std::string_view testo, double altezza) override;
+    // The same width without a painter: base is the font the painter starts
+    // with (a widget's own).
+    static double LarghezzaTesto(const QFont& base, std::string_view testo, double altezza);
 
     QColor Colore(TColor colore, double opacita) const;
 

@@ -6,19 +6,20 @@
 #include <QEvent>
 #include <QPaintEvent>
 #include <QPainter>
-#include <QScreen>
 
 #include <algorithm>
 #include <cmath>
 
 namespace tarvelo {
 
-TVistaWidget::TVistaWidget(QWidget* parent) : QWidget(parent)
+TVistaWidget::TVistaWidget(QWidget* parent)
+    : QWidget(parent),
+      lista_([this](std::string_view testo, double altezza) {
+          return TCanvasPainter::LarghezzaTesto(font(), testo, altezza);
+      })
 {
     // Opaque only once there is a picture to paint every pixel (SetDisegno):
     // until then the window's background shows, not what the buffer held.
-    fotogrammi_.setTimerType(Qt::PreciseTimer);
-    connect(&fotogrammi_, &QTimer::timeout, this, &TVistaWidget::Fotogramma);
 }
 
 void TVistaWidget::SetDisegno(TDisegno fondo, TDisegno primoPiano, TChiave chiaveFondo)
@@ -34,6 +35,7 @@ void TVistaWidget::SetDisegno(TDisegno statico, TChiave chiaveStatico, TDisegno 
     fondo_ = std::move(fondo);
     chiaveFondo_ = std::move(chiaveFondo);
     primoPiano_ = std::move(primoPiano);
+    listaValida_ = false;
     staticoValido_ = false;
     fondoValido_ = false;
     setAttribute(Qt::WA_OpaquePaintEvent, static_cast<bool>(primoPiano_));
@@ -104,6 +106,7 @@ const QImage& TVistaWidget::Fondo(QSize dispositivo, double rapporto, double lar
 void TVistaWidget::DimenticaFondo()
 {
     fondoValido_ = false;
+    listaValida_ = false;
     update();
 }
 
@@ -136,6 +139,7 @@ void TVistaWidget::changeEvent(QEvent* event)
     // legend, a scale) in the language in force.
     if (event->type() == QEvent::PaletteChange || event->type() == QEvent::LanguageChange) {
         staticoValido_ = false;
+        listaValida_ = false;
         update();
     }
     QWidget::changeEvent(event);
@@ -176,22 +180,57 @@ void TVistaWidget::DisegnaSu(QImage& destinazione, double rapporto) const
     primoPiano_(canvas, larghezza, altezza, rapporto);
 }
 
-void TVistaWidget::Anima(std::function<bool()> continua)
+void TVistaWidget::SetChiavePrimoPiano(TChiave chiave)
 {
-    continua_ = std::move(continua);
-    // While the frames run, the next one paints the change.
-    if (fotogrammi_.isActive())
-        return;
+    chiavePrimoPiano_ = std::move(chiave);
     update();
-    if (isVisible())
-        fotogrammi_.start(PeriodoFotogramma());
 }
 
-int TVistaWidget::PeriodoFotogramma() const
+quint64 TVistaWidget::ChiaviSfondo() const
 {
-    const QScreen* schermo = screen();
-    const double frequenza = schermo != nullptr ? schermo->refreshRate() : 60.0;
-    return static_cast<int>(std::floor(1000.0 / std::clamp(frequenza, 50.0, 240.0)));
+    const quint64 statico = chiaveStatico_ ? chiaveStatico_() : 0;
+    const quint64 fondo = chiaveFondo_ ? chiaveFondo_() : 0;
+    return (statico * 0x100000001b3ull) ^ fondo;
+}
+
+namespace {
+
+// Device pixels to the logical ones they touch, with a pixel of margin for
+// the antialiasing at the edges.
+QRect Logici(const QRectF& dispositivo, double rapporto)
+{
+    if (dispositivo.isEmpty())
+        return {};
+    const QRectF logici(dispositivo.topLeft() / rapporto, dispositivo.size() / rapporto);
+    return logici.toAlignedRect().adjusted(-1, -1, 1, 1);
+}
+
+} // namespace
+
+void TVistaWidget::RidisegnaSeCambiata()
+{
+    // Without a key for the foreground there is nothing to compare with.
+    if (!chiavePrimoPiano_ || !dipinto_ || !primoPiano_ || !cache_ || ChiaviSfondo() != chiaviSfondoDipinte_) {
+        listaValida_ = false;
+        update();
+        return;
+    }
+    const quint64 chiave = chiavePrimoPiano_();
+    if (chiave == chiavePrimoPianoDipinta_)
+        return;
+    // The kept background holds everything else: only where the foreground
+    // was and where it is now need painting. Laying it out tells where it
+    // goes; the paint then draws that layout.
+    const double rapporto = devicePixelRatioF();
+    lista_.Svuota();
+    TCanvasIngombro ingombro(&lista_);
+    primoPiano_(ingombro, width(), height(), rapporto);
+    ingombroLista_ = Logici(ingombro.Ingombro(), rapporto);
+    chiaveLista_ = chiave;
+    dispositivoLista_ = Dispositivo();
+    rapportoLista_ = rapporto;
+    listaValida_ = true;
+    update(ingombroDipinto_ | ingombroLista_);
 }
 
 QSize TVistaWidget::Dispositivo() const
@@ -200,23 +239,15 @@ QSize TVistaWidget::Dispositivo() const
     return {static_cast<int>(std::ceil(width() * rapporto)), static_cast<int>(std::ceil(height() * rapporto))};
 }
 
-void TVistaWidget::Fotogramma()
-{
-    if (!isVisible() || !continua_ || !continua_()) {
-        fotogrammi_.stop();
-        update();
-        return;
-    }
-    // The whole area: working out at every frame the part that changed (the
-    // box of what moves, and whether anything moved at all) cost the running
-    // program more than repainting the rest of the kept picture.
-    update();
-}
-
 void TVistaWidget::paintEvent(QPaintEvent*)
 {
     if (!primoPiano_)
         return;
+    // Whatever part is painted, everything that changed since the last paint
+    // is in it: from here on the picture on screen is this frame's.
+    chiaviSfondoDipinte_ = ChiaviSfondo();
+    chiavePrimoPianoDipinta_ = chiavePrimoPiano_ ? chiavePrimoPiano_() : 0;
+    dipinto_ = true;
     QPainter painter(this);
     // Device pixels from here on: the picture is drawn at the screen's own
     // resolution, never scaled from a smaller bitmap.
@@ -231,7 +262,16 @@ void TVistaWidget::paintEvent(QPaintEvent*)
     painter.setRenderHint(QPainter::TextAntialiasing);
     TCanvasPainter canvas(painter, palette().color(QPalette::Window), TCanvasPainter::TOpacita::SulloSfondo);
     canvas.SetDischi(&dischi_);
-    primoPiano_(canvas, width(), height(), rapporto);
+    if (listaValida_ && chiaveLista_ == chiavePrimoPianoDipinta_ && dispositivoLista_ == Dispositivo()
+        && rapportoLista_ == rapporto) {
+        lista_.Ridisegna(canvas);
+        ingombroDipinto_ = ingombroLista_;
+    } else {
+        TCanvasIngombro ingombro(&canvas);
+        primoPiano_(ingombro, width(), height(), rapporto);
+        ingombroDipinto_ = Logici(ingombro.Ingombro(), rapporto);
+    }
+    listaValida_ = false;
 }
 
 } // namespace tarvelo

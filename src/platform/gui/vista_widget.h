@@ -1,10 +1,10 @@
 #pragma once
 
 #include "platform/canvas_reale.h"
+#include "platform/gui/canvas_lista.h"
 #include "platform/gui/dischi.h"
 
 #include <QImage>
-#include <QTimer>
 #include <QWidget>
 
 #include <functional>
@@ -15,7 +15,8 @@ namespace tarvelo {
 
 // A drawing area that paints its picture afresh at every repaint, through a
 // real-coordinate canvas in device pixels: sharp and antialiased at any size
-// and pixel ratio. While animated it repaints at the screen's rate. A
+// and pixel ratio. Whoever moves the picture tells it (RidisegnaSeCambiata),
+// and it repaints only when that changed what it shows. A
 // translucent colour is painted as it looks over the window's background (see
 // TCanvasPainter::TOpacita::SulloSfondo), so the pictures it shows keep their
 // translucent lines over their plain background.
@@ -63,21 +64,25 @@ public:
     void SetCache(bool attiva);
     bool Cache() const { return cache_; }
 
-    // Repaints at once and then at the screen's rate for as long as continua()
-    // holds and the widget is visible; each frame asks again and repaints the
-    // whole area.
-    void Anima(std::function<bool()> continua);
-    bool Animata() const { return fotogrammi_.isActive(); }
-    // Milliseconds between frames: the screen's refresh rate, at least 50 Hz.
-    int PeriodoFotogramma() const;
+    // What the foreground shows: a frame whose keys, the still part's, the
+    // background's and this one, are those of the last frame painted is not
+    // painted again.
+    void SetChiavePrimoPiano(TChiave chiave);
+    // Something the picture follows may have moved (a step of a run): it
+    // repaints unless every key is as it was at the last paint; when only
+    // the foreground's changed, just where the foreground was and is. Many
+    // calls before the next paint make one repaint. Whoever changes what the
+    // picture shows says so (this, or update()) before the event loop runs
+    // again, so that every paint draws all that changed.
+    void RidisegnaSeCambiata();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void changeEvent(QEvent* event) override;
 
 private:
-    void Fotogramma();
     QSize Dispositivo() const;
+    quint64 ChiaviSfondo() const;
     // Whether the kept still part is the one to show at this size and ratio.
     bool StaticoTenuto(QSize dispositivo, double rapporto) const;
     // The still part, then the background over it, at this size and ratio,
@@ -94,7 +99,22 @@ private:
     TDisegno fondo_;
     TChiave chiaveFondo_;
     TDisegno primoPiano_;
+    TChiave chiavePrimoPiano_;
     bool cache_ = true;
+    // The keys of the last frame painted, and where its foreground lay
+    // (logical pixels).
+    quint64 chiaviSfondoDipinte_ = 0;
+    quint64 chiavePrimoPianoDipinta_ = 0;
+    QRect ingombroDipinto_;
+    bool dipinto_ = false;
+    // The foreground as laid out to find where it goes, kept for the paint
+    // that follows while its key, size and ratio still hold.
+    TCanvasLista lista_;
+    bool listaValida_ = false;
+    quint64 chiaveLista_ = 0;
+    QRect ingombroLista_;
+    QSize dispositivoLista_;
+    double rapportoLista_ = 0;
 
     mutable QImage staticoCache_;
     mutable bool staticoValido_ = false;
@@ -113,8 +133,6 @@ private:
 
     // The bodies' discs, copied at every frame rather than drawn.
     mutable TDischi dischi_;
-    std::function<bool()> continua_;
-    QTimer fotogrammi_;
 };
 
 } // namespace tarvelo

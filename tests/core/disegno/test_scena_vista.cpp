@@ -14,10 +14,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <functional>
 #include <cmath>
 #include <limits>
 #include <string>
+#include <vector>
 
 using namespace tarvelo;
 using namespace tarvelo::test;
@@ -420,3 +422,38 @@ TEST(FrecciaVista, AnArrowBeyondTheBoxStopsAtTheEdgeWithADoubleHead)
 }
 
 } // namespace
+
+// Two frames that would draw the same figures have one fingerprint; a change
+// of any figure or switch the frame draws gives another.
+TEST_F(ScenaVista, TheFingerprintChangesWithEveryFigureAndSwitchDrawn)
+{
+    const std::uint64_t base = ImprontaScena(scena);
+    EXPECT_EQ(ImprontaScena(scena), base);
+    TScie scie;
+    TOsservazione osservazione;
+    const std::vector<std::function<void(TScenaVista&)>> cambi = {
+        [](TScenaVista& s) { s.Corpo1.X += 0.5; },
+        [](TScenaVista& s) { s.Corpo2.Y = 1e-300; },
+        [](TScenaVista& s) { s.Corpo1.Raggio = 31; },
+        [](TScenaVista& s) { s.Corpo2.Vx = 0; },
+        [](TScenaVista& s) { s.Corpo1.Ay = -20; },
+        [](TScenaVista& s) { s.CmVy = 1; },
+        [](TScenaVista& s) { s.Molla = true; },
+        [](TScenaVista& s) { s.Guide = true; },
+        [](TScenaVista& s) { s.InPausa = true; },
+        [](TScenaVista& s) { s.Velocita = 4; },
+        [](TScenaVista& s) { s.Valori = true; },
+        [](TScenaVista& s) { s.AccVerso2 = 3; },
+        [&scie](TScenaVista& s) { s.Scie = &scie; },
+        [&osservazione](TScenaVista& s) { s.Pannello = &osservazione; },
+        [](TScenaVista& s) { s.Quali.Metti(TGuida::Velocita, false); },
+        [](TScenaVista& s) { s.AltezzaMinimaValori = 12; },
+        [](TScenaVista& s) { s.PostoPannello.Riduce = !s.PostoPannello.Riduce; },
+        [](TScenaVista& s) { s.PostoPannello.Larghezza += 1; },
+    };
+    for (std::size_t i = 0; i < cambi.size(); ++i) {
+        TScenaVista altra = scena;
+        cambi[i](altra);
+        EXPECT_NE(ImprontaScena(altra), base) << "change " << i;
+    }
+}

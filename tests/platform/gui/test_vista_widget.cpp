@@ -7,6 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QScreen>
+#include <QTest>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -184,4 +188,97 @@ TEST(CanvasIngombro, GrowsWithWhatWouldBeDrawnPenIncluded)
     // A point with no place adds nothing.
     c.Linea(std::nan(""), 0, 1, 1);
     EXPECT_EQ(ingombro.Ingombro().right(), 106);
+}
+
+namespace {
+
+struct TContaDipinti : QObject {
+    explicit TContaDipinti(int& conta) : conta_(conta) {}
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++conta_;
+        return false;
+    }
+    int& conta_;
+};
+
+} // namespace
+
+// A step that moved nothing paints nothing: the area repaints when told only
+// if a key differs from the last frame painted, and many calls before a paint
+// make one frame.
+TEST(VistaWidget, RepaintsWhenToldOnlyWhatChanged)
+{
+    TVistaWidget vista;
+    vista.resize(50, 40);
+    int primiPiani = 0;
+    quint64 chiaveFondo = 1;
+    quint64 chiavePrimoPiano = 10;
+    vista.SetDisegno([](TCanvasReale&, double, double, double) {},
+                     [&](TCanvasReale& c, double, double, double) {
+                         c.Penna(ColoreRGB(0, 0, 0), 1);
+                         c.Linea(5, 5, 20, 20);
+                     },
+                     [&] { return chiaveFondo; });
+    vista.SetChiavePrimoPiano([&] { return chiavePrimoPiano; });
+    TContaDipinti contatore(primiPiani);
+    vista.installEventFilter(&contatore);
+    vista.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&vista));
+    QCoreApplication::sendPostedEvents();
+    const int dopoEsposizione = primiPiani;
+    ASSERT_GT(dopoEsposizione, 0);
+
+    const auto dipinti = [&](auto cambia) {
+        const int prima = primiPiani;
+        cambia();
+        for (int i = 0; i < 3; ++i)
+            vista.RidisegnaSeCambiata();
+        QCoreApplication::sendPostedEvents();
+        return primiPiani - prima;
+    };
+    EXPECT_EQ(dipinti([] {}), 0);
+    EXPECT_EQ(dipinti([&] { ++chiavePrimoPiano; }), 1);
+    EXPECT_EQ(dipinti([] {}), 0);
+    EXPECT_EQ(dipinti([&] { ++chiaveFondo; }), 1);
+    // Whatever else repaints it keeps the last frame's keys.
+    vista.update();
+    QCoreApplication::sendPostedEvents();
+    EXPECT_EQ(dipinti([] {}), 0);
+}
+
+// Repainting only where the foreground was and is leaves on screen exactly the
+// picture drawn whole: no trace of where a moving figure stood.
+TEST(VistaWidget, APartialRepaintLeavesTheWholePictureOnScreen)
+{
+    TVistaWidget vista;
+    vista.resize(120, 90);
+    double x = 10;
+    vista.SetDisegno(
+        [](TCanvasReale& c, double w, double h, double) {
+            c.Penna(ColoreRGB(0, 128, 0), 3);
+            c.Linea(0, 0, w, h);
+            c.Linea(0, h, w, 0);
+        },
+        [&x](TCanvasReale& c, double, double, double r) {
+            c.Penna(ColoreRGB(0, 0, 255), 2 * r);
+            c.Pennello(ColoreRGB(255, 0, 0));
+            c.Ellisse(x * r, 40 * r, 12 * r, 12 * r);
+            c.Testo(x * r, 60 * r, "v", 11 * r, TAllineamentoTesto::Centro);
+        },
+        [] { return quint64(1); });
+    vista.SetChiavePrimoPiano([&x] { return quint64(x * 1000); });
+    vista.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&vista));
+    QCoreApplication::sendPostedEvents();
+    for (double passo : {7.0, 13.5, 25.0, -30.0, 41.0}) {
+        x += passo;
+        vista.RidisegnaSeCambiata();
+        QCoreApplication::sendPostedEvents();
+    }
+    const QImage schermo = vista.screen()->grabWindow(vista.winId()).toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage atteso = vista.Immagine();
+    ASSERT_EQ(schermo.size(), atteso.size());
+    EXPECT_EQ(MassimaDifferenza(schermo, atteso), 0);
 }
