@@ -138,10 +138,10 @@ void InstallaMenu(TProgramma& programma)
                              else
                                  MostraPannelloRegistrazione(*barra, testo, descrizione);
                          });
-    imposta.LayoutImposta->setMenuBar(barraImposta);
+    imposta.SetBarraMenu(barraImposta);
     // The menu bar sits above the client area, which keeps its size.
     QMenuBar* barra = azioni->CreaBarra(&anteprima);
-    anteprima.LayoutAnteprima->setMenuBar(barra);
+    anteprima.SetBarraMenu(barra);
     // The set-up's steps, from the fields and the picture alike.
     auto* storia = new TStoriaDisposizione(lezione, &imposta);
     barraImposta->insertMenu(barraImposta->actions().value(1), storia->CreaMenu(barraImposta));

@@ -1,4 +1,5 @@
 #include "form_anteprima.h"
+#include "ui_form_anteprima.h"
 
 #include "app/corsa.h"
 #include "app/cstm_stat_bar_dg_clock.h"
@@ -21,6 +22,7 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QLocale>
+#include <QMenuBar>
 #include <QSignalBlocker>
 #include <QToolButton>
 
@@ -31,12 +33,13 @@
 
 namespace tarvelo {
 
-TFormAnteprima::TFormAnteprima(QWidget* parent) : TForm(parent)
+TFormAnteprima::TFormAnteprima(QWidget* parent) : TForm(parent), ui_(std::make_unique<Ui::TFormAnteprima>())
 {
     FunctionVett1 = new TFunctionVett(this);
     FunctionVett1->SetName("FunctionVett1");
 
-    setupUi(this);
+    ui_->setupUi(this);
+    Componenti();
     connect(SliderTempo, &QSlider::valueChanged, this,
             [this](int tick) { EseguiGestore([this, tick] { SliderTempoChange(tick); }); });
     AreaCliente->installEventFilter(this);
@@ -72,6 +75,26 @@ TFormAnteprima::~TFormAnteprima()
 TSistema& TFormAnteprima::Sistema()
 {
     return lezione_->Sistema();
+}
+
+void TFormAnteprima::Componenti()
+{
+    AreaCliente = ui_->AreaCliente;
+    Image1 = ui_->Image1;
+    RigaTempo = ui_->RigaTempo;
+    SliderTempo = ui_->SliderTempo;
+    EtichettaTempo = ui_->EtichettaTempo;
+    Bottoni = ui_->Bottoni;
+    Button4 = ui_->Button4;
+    Button3 = ui_->Button3;
+    Button2 = ui_->Button2;
+    Button1 = ui_->Button1;
+    CstmStatBarDgClock1 = ui_->CstmStatBarDgClock1;
+}
+
+void TFormAnteprima::SetBarraMenu(QMenuBar* barra)
+{
+    ui_->LayoutAnteprima->setMenuBar(barra);
 }
 
 const TSistema& TFormAnteprima::Sistema() const
@@ -259,7 +282,7 @@ bool TFormAnteprima::eventFilter(QObject* watched, QEvent* event)
 void TFormAnteprima::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::LanguageChange) {
-        retranslateUi(this);
+        ui_->retranslateUi(this);
         MostraGuide();
         // The recording's caption and panels; it has no parent to pass it on.
         QCoreApplication::sendEvent(registrazione_.get(), event);
