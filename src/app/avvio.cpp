@@ -10,6 +10,7 @@
 #include "app/pannello_osservare.h"
 #include "app/lezione/lezione.h"
 #include "app/lingua_programma.h"
+#include "app/menu_file.h"
 #include "app/programma.h"
 #include "app/registrazione.h"
 #include "app/storia_disposizione.h"
@@ -116,7 +117,8 @@ void InstallaMenu(TProgramma& programma)
     QMenuBar* barraImposta = azioni->CreaBarra(&imposta);
     // The settings window is the lesson's document: its "File" menu comes first.
     auto* file = new TFileScenario(imposta, lezione);
-    barraImposta->insertMenu(barraImposta->actions().value(0), file->CreaMenu(barraImposta));
+    auto* menuFile = new TMenuFile(*file, imposta);
+    barraImposta->insertMenu(barraImposta->actions().value(0), menuFile->CreaMenu(barraImposta));
     // The lesson's description beside the picture, shown again with each one opened.
     const auto testi = [&lezione] {
         return std::pair(QString::fromStdString(lezione.Titolo()), QString::fromStdString(lezione.Descrizione()));
@@ -152,6 +154,11 @@ void InstallaMenu(TProgramma& programma)
 TFileScenario* FileScenario(const TProgramma& programma)
 {
     return programma.Imposta().findChild<TFileScenario*>(QStringLiteral("FileScenario"));
+}
+
+TMenuFile* MenuFile(const TProgramma& programma)
+{
+    return programma.Imposta().findChild<TMenuFile*>(QStringLiteral("MenuFileScenario"));
 }
 
 bool ApriDallaRigaDiComando(TProgramma& programma, const QStringList& argomenti)

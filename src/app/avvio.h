@@ -15,6 +15,7 @@ namespace tarvelo {
 
 class TApplication;
 class TFileScenario;
+class TMenuFile;
 class TProgramma;
 
 // Whether the toolkit can open windows: a platform that needs no display
@@ -39,8 +40,9 @@ TProgramma& PreparaProgramma(TApplication& application);
 // step of CreaFinestre.
 void InstallaMenu(TProgramma& programma);
 
-// The settings window's file and "File" menu; null before InstallaMenu.
+// The settings window's file and its "File" menu; null before InstallaMenu.
 TFileScenario* FileScenario(const TProgramma& programma);
+TMenuFile* MenuFile(const TProgramma& programma);
 
 // "tarvelo FILE": opens the scenario that the program's arguments name (the
 // first one that is not an option), as "Apri…" would. False when none is
