@@ -12,7 +12,6 @@
 #include "app/lingua_programma.h"
 #include "app/menu_file.h"
 #include "app/programma.h"
-#include "app/registrazione.h"
 #include "app/storia_disposizione.h"
 #include "platform/errori.h"
 #include "platform/gui/application.h"
@@ -133,7 +132,7 @@ void InstallaMenu(TProgramma& programma)
     });
     // Each window's status bar tells of the recording while it lasts or is armed.
     for (TCstmStatBarDgClock* barra : programma.Barre())
-        QObject::connect(&anteprima.Registrazione(), &TRegistrazione::Cambiata, barra,
+        QObject::connect(&lezione, &TLezione::RegistrazioneCambiata, barra,
                          [barra](const QString& testo, const QString& descrizione) {
                              if (testo.isEmpty())
                                  TogliPannelloRegistrazione(*barra);

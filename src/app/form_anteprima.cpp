@@ -124,7 +124,7 @@ void TFormAnteprima::SetProgramma(TProgramma& programma)
     VettAniCtrls1 = &lezione_->Corpo1();
     VettAniCtrls2 = &lezione_->Corpo2();
     grafici_ = std::make_unique<TGrafici>(*lezione_);
-    registrazione_ = std::make_unique<TRegistrazione>(lezione_->Corsa());
+    registrazione_ = std::make_unique<TRegistrazione>(*lezione_);
     TCorsa& corsa = lezione_->Corsa();
     connect(&corsa, &TCorsa::Osservata, this, &TFormAnteprima::MostraOsservazione);
     // The picture shows the pause and the speed, and moves only while the run

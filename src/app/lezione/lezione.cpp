@@ -176,6 +176,15 @@ void TLezione::RinnovaTesti(std::string titolo, std::string descrizione)
     emit DescrizioneCambiata();
 }
 
+void TLezione::SetRegistrazione(const QString& testo, const QString& descrizione)
+{
+    if (testo == testoRegistrazione_ && descrizione == descrizioneRegistrazione_)
+        return;
+    testoRegistrazione_ = testo;
+    descrizioneRegistrazione_ = descrizione;
+    emit RegistrazioneCambiata(testo, descrizione);
+}
+
 void TLezione::SetSceltaGrafici(const TSceltaGrafici& scelta)
 {
     if (scelta == scelta_)

@@ -8,6 +8,7 @@
 #include "core/lezione/scelta_grafici.h"
 
 #include <QObject>
+#include <QString>
 #include <QUndoStack>
 
 #include <string>
@@ -97,6 +98,13 @@ public:
     bool Modificata() const;
     void Salvata();
 
+    // What the recording of the run says of itself, in the language in
+    // force: a short text and a longer description, both "" while it neither
+    // lasts nor is armed. The recording tells it; the status bars show it.
+    const QString& TestoRegistrazione() const { return testoRegistrazione_; }
+    const QString& DescrizioneRegistrazione() const { return descrizioneRegistrazione_; }
+    void SetRegistrazione(const QString& testo, const QString& descrizione);
+
 signals:
     // A field's text or the spring's box changed, however it came.
     void CampiCambiati();
@@ -110,6 +118,9 @@ signals:
     // The settings, the words or the series may now differ from the file, or
     // agree with it again.
     void ModificataCambiata();
+    // The recording was armed, started, took a row, ended, or its words came
+    // in another language.
+    void RegistrazioneCambiata(const QString& testo, const QString& descrizione);
 
 private:
     class TPasso;
@@ -133,6 +144,8 @@ private:
     std::string descrizioneSalvata_;
     TSceltaGrafici scelta_;
     TSceltaGrafici sceltaSalvata_;
+    QString testoRegistrazione_;
+    QString descrizioneRegistrazione_;
     QUndoStack pila_;
 };
 
