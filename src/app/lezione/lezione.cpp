@@ -1,8 +1,7 @@
 #include "lezione.h"
 
-#include "core/lezione/controlli.h"
+#include "core/lezione/caricamento.h"
 #include "core/lezione/scenario.h"
-#include "platform/timer.h"
 
 #include <QSettings>
 #include <QUndoCommand>
@@ -136,14 +135,9 @@ void TLezione::Scrivi(const TStatoCampi& campi)
     emit ModificataCambiata();
 }
 
-TValoriImpostazioni TLezione::Valori() const
+TValoriControllati TLezione::Controllati() const
 {
-    // The box and the step that the loading itself will check against.
-    TContestoControlli contesto;
-    contesto.Larghezza = corpo1_.AreaRight() - corpo1_.AreaLeft();
-    contesto.Altezza = corpo1_.AreaBottom() - corpo1_.AreaTop();
-    contesto.Dt = corpo1_.Timer()->Interval() / 1000.0;
-    return ValoriControllati(campi_, contesto);
+    return ControllaCampi(campi_, LimitiDi(sistema_));
 }
 
 void TLezione::Avvia()
@@ -151,9 +145,7 @@ void TLezione::Avvia()
     // Every field is converted and checked before anything changes: a refused
     // field leaves the clock, the bodies, the elapsed time and what the
     // listeners keep of the last run exactly as they were.
-    const TValoriImpostazioni valori = Valori();
-    TSorgenteValori sorgente(valori);
-    corsa_.Avvia(sorgente);
+    corsa_.Avvia(Controllati());
 }
 
 void TLezione::Arresta()

@@ -61,12 +61,13 @@ public:
     QUndoStack& Pila() { return pila_; }
     const QUndoStack& Pila() const { return pila_; }
 
-    // The settings as numbers, each checked once as the run would load it,
-    // against the box and the step length of this lesson's own bodies;
-    // throws EImpostazioneNonValida for the first one a run would refuse.
-    TValoriImpostazioni Valori() const;
-    // A new run from the settings: a refused field throws before anything
-    // changes. Arresta ends the run that is on.
+    // The settings as numbers, each checked as the run would load it, against
+    // the box and the step length of this lesson's system; throws
+    // EImpostazioneNonValida for the first one a run would refuse.
+    TValoriControllati Controllati() const;
+    TValoriImpostazioni Valori() const { return Controllati().Valori(); }
+    // A new run from the settings, checked once: a refused field throws
+    // before anything changes. Arresta ends the run that is on.
     void Avvia();
     void Arresta();
 
