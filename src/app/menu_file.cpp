@@ -56,7 +56,8 @@ TMenuFile::TMenuFile(TFileScenario& file, QWidget& finestra) : QObject(&finestra
     };
     // Each command through the document; an error it throws is told.
     const auto esegui = [this](QAction* azione, bool (TFileScenario::*comando)()) {
-        connect(azione, &QAction::triggered, this, [this, comando] { EseguiGestore([this, comando] { (file_.*comando)(); }); });
+        connect(azione, &QAction::triggered, this,
+                [this, comando] { EseguiGestore([this, comando] { (file_.*comando)(); }); });
     };
     Nuovo = nuova(QT_TRANSLATE_NOOP("tarvelo::TFileScenario", "&Nuovo"), QStringLiteral("AzioneNuovo"),
                   QKeySequence(Qt::CTRL | Qt::Key_N));
@@ -136,8 +137,9 @@ QMenu* TMenuFile::CreaMenu(QWidget* parent)
 void TMenuFile::RiempiRecenti()
 {
     if (recenti_)
-        RiempiMenuRecenti(*recenti_, *this,
-                          [this](const QString& percorso) { EseguiGestore([this, percorso] { file_.ApriFile(percorso); }); });
+        RiempiMenuRecenti(*recenti_, *this, [this](const QString& percorso) {
+            EseguiGestore([this, percorso] { file_.ApriFile(percorso); });
+        });
 }
 
 void TMenuFile::RiempiEsempi(QMenu& menu)
