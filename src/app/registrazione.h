@@ -23,8 +23,8 @@ class TLezione;
 // to its run: it ends at Arresta, at the next Avvia and when the program
 // closes; when the run goes on from an earlier moment, it is cut back to that
 // moment. While it is armed or lasts, it tells the lesson so, counting its
-// rows, and the lesson tells the status bars. A write error ends it with a message; the run
-// goes on. While the file is asked for, a running run pauses.
+// rows, and the lesson tells the status bars. A write error ends it with a
+// message; the run goes on. While the file is asked for, a running run pauses.
 class TRegistrazione : public QObject, private TOsservatoreSistema {
     Q_OBJECT
 public:
