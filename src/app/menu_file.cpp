@@ -54,26 +54,23 @@ TMenuFile::TMenuFile(TFileScenario& file, QWidget& finestra) : QObject(&finestra
         azione->setShortcutVisibleInContextMenu(true);
         return azione;
     };
-    // Each command through the document; an error it throws is told.
-    const auto esegui = [this](QAction* azione, bool (TFileScenario::*comando)()) {
-        connect(azione, &QAction::triggered, this,
-                [this, comando] { EseguiGestore([this, comando] { (file_.*comando)(); }); });
-    };
     Nuovo = nuova(QT_TRANSLATE_NOOP("tarvelo::TFileScenario", "&Nuovo"), QStringLiteral("AzioneNuovo"),
                   QKeySequence(Qt::CTRL | Qt::Key_N));
-    esegui(Nuovo, &TFileScenario::NuovoScenario);
+    connect(Nuovo, &QAction::triggered, this, [this] { EseguiGestore([this] { file_.NuovoScenario(); }); });
     Apri = nuova(QT_TRANSLATE_NOOP("tarvelo::TFileScenario", "&Apri…"), QStringLiteral("AzioneApri"),
                  QKeySequence(Qt::CTRL | Qt::Key_O));
-    esegui(Apri, &TFileScenario::ApriScenario);
+    connect(Apri, &QAction::triggered, this, [this] { EseguiGestore([this] { file_.ApriScenario(); }); });
     Salva = nuova(QT_TRANSLATE_NOOP("tarvelo::TFileScenario", "&Salva"), QStringLiteral("AzioneSalva"),
                   QKeySequence(Qt::CTRL | Qt::Key_S));
-    esegui(Salva, &TFileScenario::SalvaScenario);
+    connect(Salva, &QAction::triggered, this, [this] { EseguiGestore([this] { file_.SalvaScenario(); }); });
     SalvaConNome = nuova(QT_TRANSLATE_NOOP("tarvelo::TFileScenario", "Salva &con nome…"),
                          QStringLiteral("AzioneSalvaConNome"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
-    esegui(SalvaConNome, &TFileScenario::SalvaConNomeScenario);
+    connect(SalvaConNome, &QAction::triggered, this,
+            [this] { EseguiGestore([this] { file_.SalvaConNomeScenario(); }); });
     TitoloEDescrizione = nuova(QT_TRANSLATE_NOOP("tarvelo::TFileScenario", "&Titolo e descrizione…"),
                                QStringLiteral("AzioneTitoloEDescrizione"), QKeySequence());
-    esegui(TitoloEDescrizione, &TFileScenario::ModificaTitoloEDescrizione);
+    connect(TitoloEDescrizione, &QAction::triggered, this,
+            [this] { EseguiGestore([this] { file_.ModificaTitoloEDescrizione(); }); });
     Esci = nuova(QT_TRANSLATE_NOOP("tarvelo::TFileScenario", "&Esci"), QStringLiteral("AzioneEsci"),
                  QKeySequence(Qt::CTRL | Qt::Key_Q));
     // The window's own close, with its question when the lesson changed.
