@@ -10,8 +10,8 @@
 #include "app/pannello_osservare.h"
 #include "app/lezione/lezione.h"
 #include "app/lingua_programma.h"
+#include "app/menu_file.h"
 #include "app/programma.h"
-#include "app/registrazione.h"
 #include "app/storia_disposizione.h"
 #include "platform/errori.h"
 #include "platform/gui/application.h"
@@ -116,14 +116,15 @@ void InstallaMenu(TProgramma& programma)
     QMenuBar* barraImposta = azioni->CreaBarra(&imposta);
     // The settings window is the lesson's document: its "File" menu comes first.
     auto* file = new TFileScenario(imposta, lezione);
-    barraImposta->insertMenu(barraImposta->actions().value(0), file->CreaMenu(barraImposta));
+    auto* menuFile = new TMenuFile(*file, imposta);
+    barraImposta->insertMenu(barraImposta->actions().value(0), menuFile->CreaMenu(barraImposta));
     // The lesson's description beside the picture, for the class, and above
     // the settings' fields, where the teacher opens and prepares a lesson
     // while the picture may not be shown at all; each shown again with every
     // lesson opened. The bar takes its height from the fields' scrolled view,
     // so the window keeps its size.
     auto* barraOsservare = new TPannelloOsservare(&imposta, TPannelloOsservare::TForma::Barra);
-    imposta.LayoutImposta->insertWidget(0, barraOsservare);
+    imposta.SetBarraSopraCampi(barraOsservare);
     const auto testi = [&lezione] {
         return std::pair(QString::fromStdString(lezione.Titolo()), QString::fromStdString(lezione.Descrizione()));
     };
@@ -139,17 +140,17 @@ void InstallaMenu(TProgramma& programma)
     }
     // Each window's status bar tells of the recording while it lasts or is armed.
     for (TCstmStatBarDgClock* barra : programma.Barre())
-        QObject::connect(&anteprima.Registrazione(), &TRegistrazione::Cambiata, barra,
+        QObject::connect(&lezione, &TLezione::RegistrazioneCambiata, barra,
                          [barra](const QString& testo, const QString& descrizione) {
                              if (testo.isEmpty())
                                  TogliPannelloRegistrazione(*barra);
                              else
                                  MostraPannelloRegistrazione(*barra, testo, descrizione);
                          });
-    imposta.LayoutImposta->setMenuBar(barraImposta);
+    imposta.SetBarraMenu(barraImposta);
     // The menu bar sits above the client area, which keeps its size.
     QMenuBar* barra = azioni->CreaBarra(&anteprima);
-    anteprima.LayoutAnteprima->setMenuBar(barra);
+    anteprima.SetBarraMenu(barra);
     // The set-up's steps, from the fields and the picture alike.
     auto* storia = new TStoriaDisposizione(lezione, &imposta);
     barraImposta->insertMenu(barraImposta->actions().value(1), storia->CreaMenu(barraImposta));
@@ -165,6 +166,11 @@ TFileScenario* FileScenario(const TProgramma& programma)
 TPannelloOsservare* BarraOsservare(const TProgramma& programma)
 {
     return programma.Imposta().findChild<TPannelloOsservare*>(QStringLiteral("BarraOsservare"));
+}
+
+TMenuFile* MenuFile(const TProgramma& programma)
+{
+    return programma.Imposta().findChild<TMenuFile*>(QStringLiteral("MenuFileScenario"));
 }
 
 bool ApriDallaRigaDiComando(TProgramma& programma, const QStringList& argomenti)

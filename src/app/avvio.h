@@ -16,6 +16,7 @@ namespace tarvelo {
 class TApplication;
 class TFileScenario;
 class TPannelloOsservare;
+class TMenuFile;
 class TProgramma;
 
 // Whether the toolkit can open windows: a platform that needs no display
@@ -40,8 +41,9 @@ TProgramma& PreparaProgramma(TApplication& application);
 // step of CreaFinestre.
 void InstallaMenu(TProgramma& programma);
 
-// The settings window's file and "File" menu; null before InstallaMenu.
+// The settings window's file and its "File" menu; null before InstallaMenu.
 TFileScenario* FileScenario(const TProgramma& programma);
+TMenuFile* MenuFile(const TProgramma& programma);
 
 // "Che cosa osservare" above the settings' fields; null before InstallaMenu.
 TPannelloOsservare* BarraOsservare(const TProgramma& programma);

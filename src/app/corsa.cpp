@@ -24,9 +24,9 @@ TCorsa::TCorsa(TSistema& sistema, QObject* parent) : QObject(parent), sistema_(s
 
 TCorsa::~TCorsa() = default;
 
-void TCorsa::Avvia(TSorgenteImpostazioni& sorgente)
+void TCorsa::Avvia(const TValoriControllati& valori)
 {
-    CaricaImpostazioni(sorgente, sistema_);
+    CaricaImpostazioni(valori, sistema_);
     storia_.Svuota();
     storia_.Aggiungi(sistema_.Istantanea());
     mostrato_ = 0;

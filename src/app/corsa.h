@@ -10,7 +10,7 @@
 namespace tarvelo {
 
 class TSistema;
-class TSorgenteImpostazioni;
+class TValoriControllati;
 class TTimer;
 
 // The run as the program holds it: stopped, running or paused, how fast it
@@ -46,11 +46,10 @@ public:
     TSistema& Sistema() { return sistema_; }
     const TSistema& Sistema() const { return sistema_; }
 
-    // A new run, never paused: the system loaded from sorgente (an error the
-    // source throws leaves the state as it was, but for what the loading
-    // wrote), a new history that starts with the loaded state, then the clock
-    // goes and the loaded state is shown.
-    void Avvia(TSorgenteImpostazioni& sorgente);
+    // A new run, never paused: the system loaded from settings checked
+    // already, a new history that starts with the loaded state, then the
+    // clock goes and the loaded state is shown.
+    void Avvia(const TValoriControllati& valori);
     // The run ends where it is: the clock stops and both bodies with it; the
     // history goes.
     void Arresta();

@@ -8,30 +8,14 @@
 #include "core/lezione/scenario.h"
 #include "platform/errori.h"
 
-#include <QAction>
-#include <QCoreApplication>
 #include <QDir>
 #include <QEvent>
 #include <QFileInfo>
-#include <QKeySequence>
-#include <QMenu>
 #include <QPointer>
-#include <QTextDocument>
-
-#include <algorithm>
-#include <utility>
-#include <vector>
 
 namespace tarvelo {
 
 namespace {
-
-// A name from outside shown as a menu caption: an ampersand is a character,
-// not an access key.
-QString Didascalia(QString testo)
-{
-    return testo.replace(QLatin1Char('&'), QStringLiteral("&&"));
-}
 
 QString Da(const std::string& testo)
 {
@@ -44,37 +28,6 @@ TFileScenario::TFileScenario(TFormImposta& form, TLezione& lezione) : QObject(&f
 {
     setObjectName(QStringLiteral("FileScenario"));
     titoloFinestra_ = form_.windowTitle();
-
-    const auto nuova = [this](const char* testo, const QString& nome, const QKeySequence& tasti) {
-        auto* azione = new QAction(tr(testo), this);
-        testi_.emplace_back(azione, testo);
-        azione->setObjectName(nome);
-        azione->setShortcut(tasti);
-        azione->setShortcutVisibleInContextMenu(true);
-        return azione;
-    };
-    Nuovo = nuova(QT_TR_NOOP("&Nuovo"), QStringLiteral("AzioneNuovo"), QKeySequence(Qt::CTRL | Qt::Key_N));
-    connect(Nuovo, &QAction::triggered, this, [this] { EseguiGestore([this] { NuovoScenario(); }); });
-    Apri = nuova(QT_TR_NOOP("&Apri…"), QStringLiteral("AzioneApri"), QKeySequence(Qt::CTRL | Qt::Key_O));
-    connect(Apri, &QAction::triggered, this, [this] {
-        EseguiGestore([this] {
-            const QString percorso = ChiediFileDaAprire();
-            if (!percorso.isEmpty())
-                ApriFile(percorso);
-        });
-    });
-    Salva = nuova(QT_TR_NOOP("&Salva"), QStringLiteral("AzioneSalva"), QKeySequence(Qt::CTRL | Qt::Key_S));
-    connect(Salva, &QAction::triggered, this, [this] { EseguiGestore([this] { SalvaScenario(); }); });
-    SalvaConNome = nuova(QT_TR_NOOP("Salva &con nome…"), QStringLiteral("AzioneSalvaConNome"),
-                         QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
-    connect(SalvaConNome, &QAction::triggered, this, [this] { EseguiGestore([this] { SalvaConNomeScenario(); }); });
-    TitoloEDescrizione = nuova(QT_TR_NOOP("&Titolo e descrizione…"), QStringLiteral("AzioneTitoloEDescrizione"),
-                               QKeySequence());
-    connect(TitoloEDescrizione, &QAction::triggered, this,
-            [this] { EseguiGestore([this] { ModificaTitoloEDescrizione(); }); });
-    Esci = nuova(QT_TR_NOOP("&Esci"), QStringLiteral("AzioneEsci"), QKeySequence(Qt::CTRL | Qt::Key_Q));
-    // The window's own close, with its question when the fields changed.
-    connect(Esci, &QAction::triggered, &form_, &QWidget::close);
 
     ChiediFileDaAprire = [this] { return ChiediScenarioDaAprire(form_, CartellaScenari()); };
     ChiediFileDaSalvare = [this](const QString& proposto) { return ChiediScenarioDaSalvare(form_, proposto); };
@@ -104,19 +57,6 @@ bool TFileScenario::event(QEvent* event)
     // The settings window, the parent, has given itself its caption in the
     // new language; then it passes the change on.
     if (event->type() == QEvent::LanguageChange) {
-        for (const auto& [azione, testo] : testi_)
-            azione->setText(tr(testo));
-        if (menu_)
-            menu_->setTitle(tr("&File"));
-        if (recenti_) {
-            recenti_->setTitle(tr("Apri &recenti"));
-            RiempiRecenti();
-        }
-        // The examples' titles come in the new language when next shown.
-        if (esempi_) {
-            esempi_->setTitle(tr("Ese&mpi"));
-            esempi_->clear();
-        }
         if (!esempio_.empty()) {
             nome_ = NomeEsempio(esempio_);
             // An example's own words, unless the teacher has changed them,
@@ -136,37 +76,6 @@ bool TFileScenario::event(QEvent* event)
     return QObject::event(event);
 }
 
-QMenu* TFileScenario::CreaMenu(QWidget* parent)
-{
-    auto* menu = new QMenu(tr("&File"), parent);
-    menu->setObjectName(QStringLiteral("MenuFile"));
-    menu_ = menu;
-    menu->addAction(Nuovo);
-    menu->addAction(Apri);
-    QMenu* recenti = menu->addMenu(tr("Apri &recenti"));
-    recenti->setObjectName(QStringLiteral("MenuRecenti"));
-    recenti_ = recenti;
-    recenti->setToolTipsVisible(true);
-    connect(recenti, &QMenu::aboutToShow, this, &TFileScenario::RiempiRecenti);
-    RiempiRecenti();
-    menu->addAction(Salva);
-    menu->addAction(SalvaConNome);
-    menu->addAction(TitoloEDescrizione);
-    menu->addSeparator();
-    QMenu* esempi = menu->addMenu(tr("Ese&mpi"));
-    esempi->setObjectName(QStringLiteral("MenuEsempi"));
-    esempi_ = esempi;
-    esempi->setToolTipsVisible(true);
-    // Read when first shown: the start-up does not pay for them.
-    connect(esempi, &QMenu::aboutToShow, this, [this, esempi] {
-        if (esempi->isEmpty())
-            EseguiGestore([this, esempi] { RiempiEsempi(*esempi); });
-    });
-    menu->addSeparator();
-    menu->addAction(Esci);
-    return menu;
-}
-
 bool TFileScenario::NuovoScenario()
 {
     if (!PuoiProseguire())
@@ -177,6 +86,12 @@ bool TFileScenario::NuovoScenario()
     lezione_.Nuova();
     AggiornaTitolo();
     return true;
+}
+
+bool TFileScenario::ApriScenario()
+{
+    const QString percorso = ChiediFileDaAprire();
+    return !percorso.isEmpty() && ApriFile(percorso);
 }
 
 bool TFileScenario::ApriFile(const QString& percorso)
@@ -340,30 +255,6 @@ void TFileScenario::AggiornaTitolo()
 QStringList TFileScenario::Recenti() const
 {
     return RecentiScenari();
-}
-
-void TFileScenario::RiempiRecenti()
-{
-    if (recenti_)
-        RiempiMenuRecenti(*recenti_, *this,
-                          [this](const QString& percorso) { EseguiGestore([this, percorso] { ApriFile(percorso); }); });
-}
-
-void TFileScenario::RiempiEsempi(QMenu& menu)
-{
-    // By title, as the menu shows them.
-    std::vector<std::pair<std::string, TScenario>> esempi;
-    for (const std::string& nome : NomiEsempi())
-        esempi.emplace_back(nome, LeggiEsempio(nome));
-    std::sort(esempi.begin(), esempi.end(), [](const auto& a, const auto& b) {
-        return Da(a.second.Titolo).localeAwareCompare(Da(b.second.Titolo)) < 0;
-    });
-    for (const auto& [nome, esempio] : esempi) {
-        QAction* voce = menu.addAction(Didascalia(Da(esempio.Titolo.empty() ? nome : esempio.Titolo)));
-        voce->setObjectName(QStringLiteral("Esempio-%1").arg(Da(nome)));
-        voce->setToolTip(Qt::convertFromPlainText(Da(esempio.Descrizione)));
-        connect(voce, &QAction::triggered, this, [this, nome] { EseguiGestore([this, nome] { ApriEsempio(nome); }); });
-    }
 }
 
 } // namespace tarvelo

@@ -1,24 +1,17 @@
 #pragma once
 
-
 #include "app/dialoghi_scenario.h"
 #include "app/recenti_scenari.h"
 
 #include <QObject>
-#include <QPointer>
 #include <QString>
 #include <QStringList>
 
 #include <functional>
 #include <optional>
 #include <string>
-#include <utility>
-#include <vector>
 
-class QAction;
 class QEvent;
-class QMenu;
-class QWidget;
 
 namespace tarvelo {
 
@@ -27,9 +20,9 @@ class TLezione;
 struct TScenario;
 
 // The lesson as a document of the settings window: the scenario file it came
-// from, and the "File" menu's commands. The window's title names the file and
-// carries a mark while the lesson differs from it; closing the window then
-// asks once whether to save it.
+// from, and the commands on it that the "File" menu offers (TMenuFile). The
+// window's title names the file and carries a mark while the lesson differs
+// from it; closing the window then asks once whether to save it.
 class TFileScenario : public QObject {
     Q_OBJECT
 public:
@@ -40,18 +33,10 @@ public:
     TFileScenario(TFormImposta& form, TLezione& lezione);
     ~TFileScenario() override;
 
-    // The "File" menu, for the window's menu bar.
-    QMenu* CreaMenu(QWidget* parent);
-
-    QAction* Nuovo = nullptr;        // Ctrl+N
-    QAction* Apri = nullptr;         // "Apri…", Ctrl+O
-    QAction* Salva = nullptr;        // Ctrl+S
-    QAction* SalvaConNome = nullptr; // "Salva con nome…", Ctrl+Shift+S
-    QAction* TitoloEDescrizione = nullptr; // "Titolo e descrizione…": what the lesson is about
-    QAction* Esci = nullptr;         // Ctrl+Q, closes the settings window
-
     // The initial texts, no file. False when the user keeps the changes.
     bool NuovoScenario();
+    // Asks for a file and opens it, as ApriFile. False when the user cancels.
+    bool ApriScenario();
     // Fills the fields from a file; never starts a run. A file that cannot be
     // read is told in one message and changes nothing. False then, or when
     // the user keeps the changes.
@@ -103,8 +88,6 @@ private:
     static QString NomeEsempio(const std::string& nome);
     void Carica(const TScenario& scenario, const QString& percorso, const QString& nome);
     void AggiornaTitolo();
-    void RiempiRecenti();
-    void RiempiEsempi(QMenu& menu);
 
     TFormImposta& form_;
     TLezione& lezione_;
@@ -112,12 +95,6 @@ private:
     QString percorso_;
     QString nome_;
     std::string esempio_; // the example the fields came from, if any
-    // The captions that follow the language: the actions with their Italian
-    // sources, and the menus.
-    std::vector<std::pair<QAction*, const char*>> testi_;
-    QPointer<QMenu> menu_;
-    QPointer<QMenu> recenti_;
-    QPointer<QMenu> esempi_;
 };
 
 } // namespace tarvelo

@@ -1,4 +1,5 @@
 #include "form_anteprima.h"
+#include "ui_form_anteprima.h"
 
 #include "app/corsa.h"
 #include "app/cstm_stat_bar_dg_clock.h"
@@ -22,6 +23,7 @@
 #include <QEvent>
 #include <QFontInfo>
 #include <QLocale>
+#include <QMenuBar>
 #include <QSignalBlocker>
 #include <QToolButton>
 
@@ -32,12 +34,13 @@
 
 namespace tarvelo {
 
-TFormAnteprima::TFormAnteprima(QWidget* parent) : TForm(parent)
+TFormAnteprima::TFormAnteprima(QWidget* parent) : TForm(parent), ui_(std::make_unique<Ui::TFormAnteprima>())
 {
     FunctionVett1 = new TFunctionVett(this);
     FunctionVett1->SetName("FunctionVett1");
 
-    setupUi(this);
+    ui_->setupUi(this);
+    Componenti();
     connect(SliderTempo, &QSlider::valueChanged, this,
             [this](int tick) { EseguiGestore([this, tick] { SliderTempoChange(tick); }); });
     AreaCliente->installEventFilter(this);
@@ -75,6 +78,26 @@ TSistema& TFormAnteprima::Sistema()
     return lezione_->Sistema();
 }
 
+void TFormAnteprima::Componenti()
+{
+    AreaCliente = ui_->AreaCliente;
+    Image1 = ui_->Image1;
+    RigaTempo = ui_->RigaTempo;
+    SliderTempo = ui_->SliderTempo;
+    EtichettaTempo = ui_->EtichettaTempo;
+    Bottoni = ui_->Bottoni;
+    Button4 = ui_->Button4;
+    Button3 = ui_->Button3;
+    Button2 = ui_->Button2;
+    Button1 = ui_->Button1;
+    CstmStatBarDgClock1 = ui_->CstmStatBarDgClock1;
+}
+
+void TFormAnteprima::SetBarraMenu(QMenuBar* barra)
+{
+    ui_->LayoutAnteprima->setMenuBar(barra);
+}
+
 const TSistema& TFormAnteprima::Sistema() const
 {
     return lezione_->Sistema();
@@ -103,7 +126,7 @@ void TFormAnteprima::SetProgramma(TProgramma& programma)
     VettAniCtrls1 = &lezione_->Corpo1();
     VettAniCtrls2 = &lezione_->Corpo2();
     grafici_ = std::make_unique<TGrafici>(*lezione_);
-    registrazione_ = std::make_unique<TRegistrazione>(lezione_->Corsa());
+    registrazione_ = std::make_unique<TRegistrazione>(*lezione_);
     TCorsa& corsa = lezione_->Corsa();
     connect(&corsa, &TCorsa::Osservata, this, &TFormAnteprima::MostraOsservazione);
     // The picture shows the pause and the speed, and moves only while the run
@@ -341,7 +364,7 @@ bool TFormAnteprima::eventFilter(QObject* watched, QEvent* event)
 void TFormAnteprima::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::LanguageChange) {
-        retranslateUi(this);
+        ui_->retranslateUi(this);
         MostraGuide();
         // Its words and its number's decimal separator.
         if (lezione_ != nullptr)

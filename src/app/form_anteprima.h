@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/cstm_stat_bar_dg_clock.h"
 #include "app/opzioni_vista.h"
 #include "core/disegno/pannello_valori.h"
 #include "core/disegno/scena_vista.h"
@@ -7,10 +8,22 @@
 #include "core/disegno/vista.h"
 #include "core/fisica/sistema.h"
 #include "platform/gui/form.h"
-#include "ui_form_anteprima.h"
+#include "platform/gui/vista_widget.h"
+
+// The components' own classes: whoever reaches a component by name uses it.
+#include <QFrame>
+#include <QLabel>
+#include <QPushButton>
+#include <QSlider>
 
 #include <memory>
 #include <optional>
+
+class QMenuBar;
+
+namespace Ui {
+class TFormAnteprima;
+}
 
 namespace tarvelo {
 
@@ -27,7 +40,7 @@ class TVettAniCtrls;
 // The graphical window: it draws the lesson's system as its run goes, or the
 // start that the settings describe, and holds the graphs and the recording
 // of the run.
-class TFormAnteprima : public TForm, public Ui::TFormAnteprima {
+class TFormAnteprima : public TForm {
     Q_OBJECT
 public:
     explicit TFormAnteprima(QWidget* parent = nullptr);
@@ -106,11 +119,30 @@ public:
     void Button4Click(QObject* Sender);
     void FormClose(TComponent* Sender, TCloseAction& Action);
 
+    // The menu bar, above the client area.
+    void SetBarraMenu(QMenuBar* barra);
+
+    // The components that form_anteprima.ui lays out, by their names there:
+    // children of the window, set from its construction on.
+    QWidget* AreaCliente = nullptr;
+    TVistaWidget* Image1 = nullptr;
+    QWidget* RigaTempo = nullptr;
+    QSlider* SliderTempo = nullptr;
+    QLabel* EtichettaTempo = nullptr;
+    QFrame* Bottoni = nullptr;
+    QPushButton* Button4 = nullptr;
+    QPushButton* Button3 = nullptr;
+    QPushButton* Button2 = nullptr;
+    QPushButton* Button1 = nullptr;
+    TCstmStatBarDgClock* CstmStatBarDgClock1 = nullptr;
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void changeEvent(QEvent* event) override;
 
 private:
+    // The public pointers to the components, from the generated form.
+    void Componenti();
     // The drawing area, the time row, the buttons and the status bar follow
     // the client area's size: the picture takes all the room the others leave.
     void DisponiAreaCliente();
@@ -136,6 +168,7 @@ private:
     // The view the picture is drawn in, smaller where the readout needs the room.
     TVista Vista(double larghezza, double altezza, double rapporto) const;
 
+    std::unique_ptr<Ui::TFormAnteprima> ui_;
     TLezione* lezione_ = nullptr;
     std::unique_ptr<TGrafici> grafici_;
     std::unique_ptr<TRegistrazione> registrazione_;

@@ -1,4 +1,5 @@
 #include "form_dati.h"
+#include "ui_form_dati.h"
 
 #include "app/avvio.h"
 #include "app/corsa.h"
@@ -25,12 +26,13 @@ QString Testo7(double valore)
 
 } // namespace
 
-TFormDati::TFormDati(QWidget* parent) : TForm(parent)
+TFormDati::TFormDati(QWidget* parent) : TForm(parent), ui_(std::make_unique<Ui::TFormDati>())
 {
     // A dialog frame: a title and a close box, no resizing.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                    | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-    setupUi(this);
+    ui_->setupUi(this);
+    Componenti();
 
     Collega(Button1, &QPushButton::clicked, &TFormDati::Button1Click);
     Collega(Button2, &QPushButton::clicked, &TFormDati::Button2Click);
@@ -48,6 +50,68 @@ TFormDati::TFormDati(QWidget* parent) : TForm(parent)
 }
 
 TFormDati::~TFormDati() = default;
+
+void TFormDati::Componenti()
+{
+    Dati1 = ui_->Dati1;
+    Label15 = ui_->Label15;
+    PosX1 = ui_->PosX1;
+    Label23 = ui_->Label23;
+    PosY1 = ui_->PosY1;
+    Label1 = ui_->Label1;
+    IntVelocita1 = ui_->IntVelocita1;
+    Label3 = ui_->Label3;
+    AngVelocita1 = ui_->AngVelocita1;
+    Label7 = ui_->Label7;
+    IntAcc1 = ui_->IntAcc1;
+    Label6 = ui_->Label6;
+    angAcc1 = ui_->angAcc1;
+    Label5 = ui_->Label5;
+    Massa1 = ui_->Massa1;
+    Label2 = ui_->Label2;
+    Raggio1 = ui_->Raggio1;
+    Label4 = ui_->Label4;
+    CoeffAttritoViscoso1 = ui_->CoeffAttritoViscoso1;
+    Label9 = ui_->Label9;
+    CoeffElastico1 = ui_->CoeffElastico1;
+    Image1 = ui_->Image1;
+    Dati2 = ui_->Dati2;
+    Label25 = ui_->Label25;
+    PosX2 = ui_->PosX2;
+    Label27 = ui_->Label27;
+    PosY2 = ui_->PosY2;
+    Label8 = ui_->Label8;
+    IntVelocita2 = ui_->IntVelocita2;
+    Label10 = ui_->Label10;
+    AngVelocita2 = ui_->AngVelocita2;
+    Label19 = ui_->Label19;
+    IntAcc2 = ui_->IntAcc2;
+    Label18 = ui_->Label18;
+    AngAcc2 = ui_->AngAcc2;
+    Label12 = ui_->Label12;
+    Massa2 = ui_->Massa2;
+    Label14 = ui_->Label14;
+    Raggio2 = ui_->Raggio2;
+    Label16 = ui_->Label16;
+    CoeffAttritoViscoso2 = ui_->CoeffAttritoViscoso2;
+    Label13 = ui_->Label13;
+    CoeffElastico2 = ui_->CoeffElastico2;
+    Image2 = ui_->Image2;
+    GroupBox1 = ui_->GroupBox1;
+    Label21 = ui_->Label21;
+    CmPosX = ui_->CmPosX;
+    Label22 = ui_->Label22;
+    CmPosY = ui_->CmPosY;
+    Label11 = ui_->Label11;
+    IntVelCm = ui_->IntVelCm;
+    Label17 = ui_->Label17;
+    AngVelCm = ui_->AngVelCm;
+    Image3 = ui_->Image3;
+    Button3 = ui_->Button3;
+    Button2 = ui_->Button2;
+    Button1 = ui_->Button1;
+    CstmStatBarDgClock1 = ui_->CstmStatBarDgClock1;
+}
 
 void TFormDati::SetProgramma(TProgramma& programma)
 {
@@ -99,7 +163,7 @@ void TFormDati::changeEvent(QEvent* event)
 {
     // The values stay: only the captions follow the language.
     if (event->type() == QEvent::LanguageChange) {
-        retranslateUi(this);
+        ui_->retranslateUi(this);
         DescriviLetture();
     }
     TForm::changeEvent(event);

@@ -1,6 +1,7 @@
 #include "registrazione.h"
 
 #include "app/corsa.h"
+#include "app/lezione/lezione.h"
 #include "platform/errori.h"
 
 #include <QAction>
@@ -24,8 +25,8 @@ const QString ChiaveCartella = QStringLiteral("registrazioni/cartella");
 
 } // namespace
 
-TRegistrazione::TRegistrazione(TCorsa& corsa, QObject* parent)
-    : QObject(parent), corsa_(corsa), sistema_(corsa.Sistema())
+TRegistrazione::TRegistrazione(TLezione& lezione, QObject* parent)
+    : QObject(parent), lezione_(lezione), corsa_(lezione.Corsa()), sistema_(corsa_.Sistema())
 {
     setObjectName(QStringLiteral("Registrazione"));
     Azione = new QAction(tr("Re&gistra dati…"), this);
@@ -175,7 +176,7 @@ void TRegistrazione::Mostra()
                     : armata ? tr("Annulla re&gistrazione")
                              : tr("Re&gistra dati…"));
     if (!attiva && !armata) {
-        emit Cambiata(QString(), QString());
+        lezione_.SetRegistrazione(QString(), QString());
         return;
     }
     QString testo;
@@ -192,7 +193,7 @@ void TRegistrazione::Mostra()
                           .arg(QDir::toNativeSeparators(registratore_.Percorso()))
                           .arg(righe);
     }
-    emit Cambiata(testo, descrizione);
+    lezione_.SetRegistrazione(testo, descrizione);
 }
 
 } // namespace tarvelo

@@ -13,6 +13,7 @@ class QAction;
 namespace tarvelo {
 
 class TCorsa;
+class TLezione;
 
 // "Registra dati…": the run seen in the program kept as data, one CSV row
 // per display tick in the batch runner's columns, into a file the user
@@ -21,14 +22,14 @@ class TCorsa;
 // exactly the batch runner's table for the same settings. A recording belongs
 // to its run: it ends at Arresta, at the next Avvia and when the program
 // closes; when the run goes on from an earlier moment, it is cut back to that
-// moment. While it is armed or lasts, it says so (Cambiata) for the status
-// bars, counting its rows. A write error ends it with a message; the run
-// goes on. While the file is asked for, a running run pauses.
+// moment. While it is armed or lasts, it tells the lesson so, counting its
+// rows, and the lesson tells the status bars. A write error ends it with a
+// message; the run goes on. While the file is asked for, a running run pauses.
 class TRegistrazione : public QObject, private TOsservatoreSistema {
     Q_OBJECT
 public:
-    // The run must outlive the recording.
-    explicit TRegistrazione(TCorsa& corsa, QObject* parent = nullptr);
+    // Records the lesson's run; the lesson must outlive the recording.
+    explicit TRegistrazione(TLezione& lezione, QObject* parent = nullptr);
     ~TRegistrazione() override;
 
     // "Registra dati…" (Ctrl+R); "Ferma registrazione" while it records,
@@ -49,11 +50,6 @@ public:
     // How the file is asked for; the tests answer instead. "" cancels.
     std::function<QString()> ChiediFile;
 
-signals:
-    // What the status bars say of the recording: a short text and a longer
-    // description; both "" while it neither lasts nor is armed.
-    void Cambiata(const QString& testo, const QString& descrizione);
-
 protected:
     // A change of language, passed on by the graphical window.
     bool event(QEvent* event) override;
@@ -66,9 +62,11 @@ private:
     void SeguiCorsa();
     // The run goes on from an earlier display tick.
     void Taglia(unsigned long long tick);
-    // The action's caption and what the status bars say, from the recorder's state.
+    // The action's caption and what the lesson tells of the recording, from
+    // the recorder's state.
     void Mostra();
 
+    TLezione& lezione_;
     TCorsa& corsa_;
     TSistema& sistema_;
     TRegistratoreCsv registratore_;

@@ -13,6 +13,7 @@
 #include <QFile>
 
 #include <algorithm>
+#include <optional>
 #include <ostream>
 
 namespace tarvelo::sim {
@@ -22,11 +23,11 @@ TOsservazione TSimulazione::Periodo()
     return sistema_.Periodo();
 }
 
-int EseguiSimulazione(const TOpzioniSim& opzioni, std::ostream& uscita, std::ostream& errori)
+int EseguiSimulazione(const TValoriControllati& valori, const TOpzioniSim& opzioni, std::ostream& uscita,
+                      std::ostream& errori)
 {
     TSimulazione simulazione;
-    TSorgenteValori sorgente(opzioni.Valori);
-    CaricaImpostazioni(sorgente, simulazione.Sistema());
+    CaricaImpostazioni(valori, simulazione.Sistema());
 
     TScrittoreCsv csv(uscita);
     csv.ScriviIntestazione();
@@ -122,12 +123,19 @@ int ProgrammaSim(std::span<const std::string_view> argomenti, std::ostream& usci
     }
     if (!opzioni.SalvaScenario.empty())
         return SalvaImpostazioni(opzioni, errori);
-    // The same checks as the program's: a run that cannot start writes no CSV.
-    if (const auto errato = ControllaValori(opzioni.Valori, NomeOpzione)) {
-        errori << MessaggioValoreNonValido(opzioni, errato->Campo, errato->Atteso) << '\n';
+    // The same checks as the program's, made once: a run that cannot start
+    // writes no CSV. The messages name the options, not the fields.
+    TSorgenteValori sorgente(opzioni.Valori);
+    TContestoControlli limiti;
+    limiti.NomeCampo = NomeOpzione;
+    std::optional<TValoriControllati> valori;
+    try {
+        valori.emplace(ControllaImpostazioni(sorgente, limiti));
+    } catch (const EImpostazioneNonValida& e) {
+        errori << MessaggioValoreNonValido(opzioni, e.Campo(), e.Atteso()) << '\n';
         return 2;
     }
-    return EseguiSimulazione(opzioni, uscita, errori);
+    return EseguiSimulazione(*valori, opzioni, uscita, errori);
 }
 
 } // namespace tarvelo::sim

@@ -8,6 +8,10 @@
 #include <string>
 #include <string_view>
 
+namespace tarvelo {
+class TValoriControllati;
+}
+
 namespace tarvelo::sim {
 
 struct TOpzioniSim;
@@ -33,12 +37,13 @@ private:
     TSistema sistema_;
 };
 
-// The whole run: loads the settings, writes the CSV's header and then one row
-// per display tick as the virtual clock goes on. Returns the exit status: 0,
-// 1 when the stream could not take the CSV, 3 when the system stopped the run
-// because a step would have gone past what a double holds (the rows so far
-// stay, and the reason goes to errori).
-int EseguiSimulazione(const TOpzioniSim& opzioni, std::ostream& uscita, std::ostream& errori);
+// The whole run: loads the settings, checked already, writes the CSV's header
+// and then one row per display tick of opzioni as the virtual clock goes on.
+// Returns the exit status: 0, 1 when the stream could not take the CSV, 3
+// when the system stopped the run because a step would have gone past what a
+// double holds (the rows so far stay, and the reason goes to errori).
+int EseguiSimulazione(const TValoriControllati& valori, const TOpzioniSim& opzioni, std::ostream& uscita,
+                      std::ostream& errori);
 
 // What --elenco-esempi prints: one line per example, its name and its title.
 std::string TestoElencoEsempi();

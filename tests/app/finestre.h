@@ -48,7 +48,7 @@ inline TStatoCampi StatoCampi(const TFormImposta& form)
 // The same as numbers, checked as a run checks them in the usual box.
 inline TValoriImpostazioni LeggiCampi(const TFormImposta& form)
 {
-    return ValoriControllati(StatoCampi(form), TContestoControlli{});
+    return ControllaCampi(StatoCampi(form), TContestoControlli{}).Valori();
 }
 
 // Types every field's text and sets the spring's box, as a hand would.

@@ -4,6 +4,7 @@
 #include "platform/gui/messaggio_errore.h"
 #include "platform/timer.h"
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
 

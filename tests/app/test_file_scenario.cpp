@@ -4,6 +4,7 @@
 #include "finestre.h"
 
 #include "app/file_scenario.h"
+#include "app/menu_file.h"
 #include "app/grafici.h"
 #include "core/lezione/esempi.h"
 #include "core/lezione/scenario.h"
@@ -255,14 +256,14 @@ TEST_F(Documento, TheTitleAndDescriptionAreShownChangedAndSaved)
 
     // Cancelled: nothing changes.
     risponde("Altro", "", false);
-    file->TitoloEDescrizione->trigger();
+    MenuFile(*Programma)->TitoloEDescrizione->trigger();
     EXPECT_EQ(mostrati[0], "Prova");
     EXPECT_EQ(file->Titolo(), "Prova");
     EXPECT_FALSE(file->Modificato());
 
     // Control characters pasted in go; the title keeps to one line.
     risponde(" Urto\nfrontale\x01 ", "Guarda le velocità.\r\n\tPoi\x07 l'energia.", true);
-    file->TitoloEDescrizione->trigger();
+    MenuFile(*Programma)->TitoloEDescrizione->trigger();
     EXPECT_EQ(file->Titolo(), "Urto frontale");
     EXPECT_EQ(file->DescrizioneScenario(), "Guarda le velocità.\n\tPoi l'energia.");
     EXPECT_TRUE(file->Modificato());

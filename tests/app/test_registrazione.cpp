@@ -24,6 +24,7 @@
 #include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 
 #include <optional>
@@ -110,10 +111,17 @@ TEST_F(Registrazione, TheStatusBarsSayItRecordsAndCountTheRows)
     for (TCstmStatBarDgClock* barra : Barre())
         prima.push_back(Larghezze(barra));
 
+    // The lesson tells its views of the recording, a row at a time.
+    const TLezione& lezione = Programma->Lezione();
+    QSignalSpy detti(&lezione, &TLezione::RegistrazioneCambiata);
     registrazione().Azione->trigger();
     EXPECT_EQ(QString(registrazione().Azione->text()).remove('&'), "Ferma registrazione");
     Periodo();
     Periodo();
+    EXPECT_EQ(lezione.TestoRegistrazione(), "● Reg.: 2 righe");
+    ASSERT_FALSE(detti.isEmpty());
+    EXPECT_EQ(detti.last().at(0).toString(), lezione.TestoRegistrazione());
+    EXPECT_EQ(detti.last().at(1).toString(), lezione.DescrizioneRegistrazione());
     for (TCstmStatBarDgClock* barra : Barre()) {
         ASSERT_EQ(barra->Panels().Count(), 4);
         EXPECT_EQ(barra->Panels()[3]->Text(), "● Reg.: 2 righe");
@@ -127,6 +135,8 @@ TEST_F(Registrazione, TheStatusBarsSayItRecordsAndCountTheRows)
     registrazione().Azione->trigger();
     EXPECT_FALSE(registrazione().Attiva());
     EXPECT_EQ(QString(registrazione().Azione->text()).remove('&'), "Registra dati…");
+    EXPECT_TRUE(lezione.TestoRegistrazione().isEmpty());
+    EXPECT_TRUE(lezione.DescrizioneRegistrazione().isEmpty());
     for (std::size_t i = 0; i < Barre().size(); ++i)
         EXPECT_EQ(Larghezze(Barre()[i]), prima[i]);
 }

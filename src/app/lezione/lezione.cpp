@@ -2,8 +2,8 @@
 
 #include "app/opzioni_vista.h"
 #include "core/lezione/controlli.h"
+#include "core/lezione/caricamento.h"
 #include "core/lezione/scenario.h"
-#include "platform/timer.h"
 
 #include <QSettings>
 #include <QUndoCommand>
@@ -158,14 +158,9 @@ void TLezione::RiscriviNumeri(const QLocale& da, const QLocale& a)
     emit ModificataCambiata();
 }
 
-TValoriImpostazioni TLezione::Valori() const
+TValoriControllati TLezione::Controllati() const
 {
-    // The box and the step that the loading itself will check against.
-    TContestoControlli contesto;
-    contesto.Larghezza = corpo1_.AreaRight() - corpo1_.AreaLeft();
-    contesto.Altezza = corpo1_.AreaBottom() - corpo1_.AreaTop();
-    contesto.Dt = corpo1_.Timer()->Interval() / 1000.0;
-    return ValoriControllati(campi_, contesto);
+    return ControllaCampi(campi_, LimitiDi(sistema_));
 }
 
 void TLezione::Avvia()
@@ -173,9 +168,7 @@ void TLezione::Avvia()
     // Every field is converted and checked before anything changes: a refused
     // field leaves the clock, the bodies, the elapsed time and what the
     // listeners keep of the last run exactly as they were.
-    const TValoriImpostazioni valori = Valori();
-    TSorgenteValori sorgente(valori);
-    corsa_.Avvia(sorgente);
+    corsa_.Avvia(Controllati());
 }
 
 void TLezione::Arresta()
@@ -196,6 +189,15 @@ void TLezione::RinnovaTesti(std::string titolo, std::string descrizione)
     titolo_ = titoloSalvato_ = std::move(titolo);
     descrizione_ = descrizioneSalvata_ = std::move(descrizione);
     emit DescrizioneCambiata();
+}
+
+void TLezione::SetRegistrazione(const QString& testo, const QString& descrizione)
+{
+    if (testo == testoRegistrazione_ && descrizione == descrizioneRegistrazione_)
+        return;
+    testoRegistrazione_ = testo;
+    descrizioneRegistrazione_ = descrizione;
+    emit RegistrazioneCambiata(testo, descrizione);
 }
 
 void TLezione::SetSceltaGrafici(const TSceltaGrafici& scelta)

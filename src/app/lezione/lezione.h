@@ -9,6 +9,7 @@
 #include "core/lezione/scelta_guide.h"
 
 #include <QObject>
+#include <QString>
 #include <QUndoStack>
 
 #include <string>
@@ -67,12 +68,13 @@ public:
     // the program's language changed.
     void RiscriviNumeri(const QLocale& da, const QLocale& a);
 
-    // The settings as numbers, each checked once as the run would load it,
-    // against the box and the step length of this lesson's own bodies;
-    // throws EImpostazioneNonValida for the first one a run would refuse.
-    TValoriImpostazioni Valori() const;
-    // A new run from the settings: a refused field throws before anything
-    // changes. Arresta ends the run that is on.
+    // The settings as numbers, each checked as the run would load it, against
+    // the box and the step length of this lesson's system; throws
+    // EImpostazioneNonValida for the first one a run would refuse.
+    TValoriControllati Controllati() const;
+    TValoriImpostazioni Valori() const { return Controllati().Valori(); }
+    // A new run from the settings, checked once: a refused field throws
+    // before anything changes. Arresta ends the run that is on.
     void Avvia();
     void Arresta();
 
@@ -113,6 +115,13 @@ public:
     bool Modificata() const;
     void Salvata();
 
+    // What the recording of the run says of itself, in the language in
+    // force: a short text and a longer description, both "" while it neither
+    // lasts nor is armed. The recording tells it; the status bars show it.
+    const QString& TestoRegistrazione() const { return testoRegistrazione_; }
+    const QString& DescrizioneRegistrazione() const { return descrizioneRegistrazione_; }
+    void SetRegistrazione(const QString& testo, const QString& descrizione);
+
 signals:
     // A field's text or the spring's box changed, however it came.
     void CampiCambiati();
@@ -126,6 +135,9 @@ signals:
     // The settings, the words or the series may now differ from the file, or
     // agree with it again.
     void ModificataCambiata();
+    // The recording was armed, started, took a row, ended, or its words came
+    // in another language.
+    void RegistrazioneCambiata(const QString& testo, const QString& descrizione);
 
 private:
     class TPasso;
@@ -151,6 +163,8 @@ private:
     TSceltaGrafici sceltaSalvata_;
     TSceltaVista* vista_ = nullptr;
     TSceltaGuide guideSalvate_;
+    QString testoRegistrazione_;
+    QString descrizioneRegistrazione_;
     QUndoStack pila_;
 };
 

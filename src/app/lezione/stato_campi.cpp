@@ -111,32 +111,12 @@ bool TSorgenteTesti::Casella(const TDescrizioneCampo&)
     return stato_.Molla;
 }
 
-TValoriImpostazioni ValoriControllati(const TStatoCampi& stato, const TContestoControlli& limiti)
+TValoriControllati ControllaCampi(const TStatoCampi& stato, const TContestoControlli& limiti)
 {
-    // In the loading order, each value checked as it is read, as a run reads
-    // them: the first field a run would stop at is the one named.
+    // The first field a run would stop at is the one named, a text that is
+    // no number as well as a value it cannot take.
     TSorgenteTesti testi(stato);
-    TContestoControlli contesto;
-    contesto.Larghezza = limiti.Larghezza;
-    contesto.Altezza = limiti.Altezza;
-    contesto.Dt = limiti.Dt;
-    for (const TDescrizioneCampo& d : CampiImpostazione()) {
-        if (!d.Caricato)
-            continue;
-        if (d.Casella) {
-            contesto.Letti.SetMolla(testi.Casella(d));
-            continue;
-        }
-        const double valore = testi.Numero(d);
-        if (const auto errore = ControllaCampo(d.Campo, valore, contesto))
-            throw EImpostazioneNonValida(
-                errore->Campo, MessaggioCampo(errore->Campo, testi.Testo(Descrizione(errore->Campo)), errore->Atteso));
-        contesto.Letto(d.Campo, valore);
-    }
-    TValoriImpostazioni valori = contesto.Letti;
-    valori[TCampo::ConstMolla2] = valori[TCampo::ConstMolla];
-    valori[TCampo::LungMolla2] = valori[TCampo::LungMolla];
-    return valori;
+    return ControllaImpostazioni(testi, limiti);
 }
 
 } // namespace tarvelo

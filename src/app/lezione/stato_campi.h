@@ -11,8 +11,6 @@
 
 namespace tarvelo {
 
-struct TContestoControlli;
-
 // The settings as the teacher typed them: every field's text (the check
 // boxes' entries are "") and the spring's box. Two states are equal when they
 // load the same run and show the same texts.
@@ -53,9 +51,8 @@ private:
 };
 
 // Every loaded field as a number, each checked as it is read, in the loading
-// order, against the box and the step in contesto; throws
-// EImpostazioneNonValida for the first one a run would refuse. Body 2's
-// spring copies take body 1's values.
-TValoriImpostazioni ValoriControllati(const TStatoCampi& stato, const TContestoControlli& contesto);
+// order, against the box and the step in limiti; throws
+// EImpostazioneNonValida for the first one a run would refuse.
+TValoriControllati ControllaCampi(const TStatoCampi& stato, const TContestoControlli& limiti);
 
 } // namespace tarvelo

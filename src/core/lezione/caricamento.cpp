@@ -10,6 +10,8 @@
 #include <QCoreApplication>
 
 #include <charconv>
+#include <cstddef>
+#include <limits>
 
 namespace tarvelo {
 
@@ -40,33 +42,76 @@ void Scrivi(TCampo campo, double v, TDefinizioneSistema& definizione)
     }
 }
 
-// Reads the fields into definizione in the loading order, each checked as it
-// is read: the first that fails throws, and definizione keeps what came
-// before it.
-void Leggi(TSorgenteImpostazioni& sorgente, const TVettAniCtrls& corpo1, TDefinizioneSistema& definizione)
+// The box of body 1, and the step of the system.
+TContestoControlli LimitiDel(const TVettAniCtrls& corpo1)
 {
-    // The table lists the fields in the loading order. One spring for the
-    // pair: only body 1's copy of its fields is read. The step is the
-    // system's, whatever the bodies' own timers hold.
-    TContestoControlli contesto;
-    contesto.Larghezza = corpo1.AreaRight() - corpo1.AreaLeft();
-    contesto.Altezza = corpo1.AreaBottom() - corpo1.AreaTop();
+    TContestoControlli limiti;
+    limiti.Larghezza = corpo1.AreaRight() - corpo1.AreaLeft();
+    limiti.Altezza = corpo1.AreaBottom() - corpo1.AreaTop();
+    limiti.Dt = TSistema::IntervalloCorpi / 1000.0;
+    return limiti;
+}
+
+// Reads the loaded fields in the loading order, each checked as it is read:
+// the first that fails throws, and so does an error of the source. Either
+// way, contesto.Letti keeps the values read before it, and letti counts them.
+void Leggi(TSorgenteImpostazioni& sorgente, TContestoControlli& contesto, std::size_t& letti)
+{
+    // One spring for the pair: only body 1's copy of its fields is read.
     for (const TDescrizioneCampo& campo : CampiImpostazione()) {
         if (!campo.Caricato)
             continue;
         if (campo.Casella) {
-            const bool molla = sorgente.Casella(campo);
-            definizione.Interazione.MollaAttiva = molla;
-            contesto.Letti.SetMolla(molla);
-            continue;
+            contesto.Letti.SetMolla(sorgente.Casella(campo));
+        } else {
+            const double valore = sorgente.Numero(campo);
+            // The field to name may be another than the one read: the one
+            // that, with it, makes a figure overflow, or the intensity that
+            // puts a disc outside the box.
+            if (const auto errore = ControllaCampo(campo.Campo, valore, contesto))
+                throw EImpostazioneNonValida(
+                    errore->Campo,
+                    MessaggioCampo(errore->Campo, sorgente.Testo(Descrizione(errore->Campo)), errore->Atteso),
+                    errore->Atteso);
+            contesto.Letto(campo.Campo, valore);
         }
-        const double valore = sorgente.Numero(campo);
-        if (const auto errore = ControllaCampo(campo.Campo, valore, contesto))
-            throw EImpostazioneNonValida(
-                errore->Campo, MessaggioCampo(errore->Campo, sorgente.Testo(Descrizione(errore->Campo)), errore->Atteso));
-        Scrivi(campo.Campo, valore, definizione);
-        contesto.Letto(campo.Campo, valore);
+        ++letti;
     }
+}
+
+// The first letti loaded fields of valori, in the loading order, as the
+// physics takes them.
+TDefinizioneSistema Definizione(const TValoriImpostazioni& valori, std::size_t letti)
+{
+    TDefinizioneSistema definizione;
+    for (const TDescrizioneCampo& campo : CampiImpostazione()) {
+        if (!campo.Caricato)
+            continue;
+        if (letti == 0)
+            break;
+        --letti;
+        if (campo.Casella)
+            definizione.Interazione.MollaAttiva = valori.Molla();
+        else
+            Scrivi(campo.Campo, valori[campo.Campo], definizione);
+    }
+    return definizione;
+}
+
+// Reads and checks as Leggi, then gives the definition of what was read,
+// also when a field ends the reading.
+template <typename F>
+void Carica(TSorgenteImpostazioni& sorgente, const TVettAniCtrls& corpo1, F scrivi)
+{
+    TContestoControlli contesto = LimitiDel(corpo1);
+    std::size_t letti = 0;
+    try {
+        Leggi(sorgente, contesto, letti);
+    } catch (...) {
+        scrivi(Definizione(contesto.Letti, letti));
+        throw;
+    }
+    scrivi(Definizione(contesto.Letti, letti));
 }
 
 } // namespace
@@ -97,29 +142,42 @@ bool TSorgenteValori::Casella(const TDescrizioneCampo& campo)
     return (campo.Campo == TCampo::Molla || campo.Campo == TCampo::Molla2) && valori_.Molla();
 }
 
+TValoriControllati ControllaImpostazioni(TSorgenteImpostazioni& sorgente, const TContestoControlli& limiti)
+{
+    TContestoControlli contesto;
+    contesto.Larghezza = limiti.Larghezza;
+    contesto.Altezza = limiti.Altezza;
+    contesto.Dt = limiti.Dt;
+    contesto.NomeCampo = limiti.NomeCampo;
+    std::size_t letti = 0;
+    Leggi(sorgente, contesto, letti);
+    TValoriImpostazioni valori = contesto.Letti;
+    valori[TCampo::ConstMolla2] = valori[TCampo::ConstMolla];
+    valori[TCampo::LungMolla2] = valori[TCampo::LungMolla];
+    return TValoriControllati(valori);
+}
+
+TContestoControlli LimitiDi(const TSistema& sistema)
+{
+    return LimitiDel(sistema.Corpo1());
+}
+
 void CaricaImpostazioni(TSorgenteImpostazioni& sorgente, TVettAniCtrls& corpo1, TVettAniCtrls& corpo2,
                         TImpostazioniInterazione& interazione)
 {
-    TDefinizioneSistema definizione;
-    try {
-        Leggi(sorgente, corpo1, definizione);
-    } catch (...) {
+    Carica(sorgente, corpo1, [&](const TDefinizioneSistema& definizione) {
         ScriviDefinizione(definizione, corpo1, corpo2, interazione);
-        throw;
-    }
-    ScriviDefinizione(definizione, corpo1, corpo2, interazione);
+    });
 }
 
 void CaricaImpostazioni(TSorgenteImpostazioni& sorgente, TSistema& sistema)
 {
-    TDefinizioneSistema definizione;
-    try {
-        Leggi(sorgente, sistema.Corpo1(), definizione);
-    } catch (...) {
-        sistema.Carica(definizione);
-        throw;
-    }
-    sistema.Carica(definizione);
+    Carica(sorgente, sistema.Corpo1(), [&](const TDefinizioneSistema& definizione) { sistema.Carica(definizione); });
+}
+
+void CaricaImpostazioni(const TValoriControllati& valori, TSistema& sistema)
+{
+    sistema.Carica(Definizione(valori.Valori(), std::numeric_limits<std::size_t>::max()));
 }
 
 } // namespace tarvelo

@@ -1,4 +1,5 @@
 #include "core/lezione/caricamento.h"
+#include "core/lezione/controlli.h"
 #include "core/fisica/interazione.h"
 #include "core/fisica/progetto.h"
 #include "core/fisica/sistema.h"
@@ -11,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -232,6 +234,76 @@ TEST(Caricamento, IntoASystemAsFarAsTheFieldsGo)
         EXPECT_TRUE(corpo1.Start());
         EXPECT_EQ(corpo2.Start(), guasto == SIZE_MAX);
         sistema.Disiscrivi(&ascolto);
+    }
+}
+
+// The settings are read and checked once; a run loaded from what the check
+// gave reads nothing again and starts exactly where the checking load does.
+TEST(Caricamento, ACheckedSetLoadsAsTheCheckingLoadWithoutReadingAgain)
+{
+    SorgenteRegistrata sorgente;
+    const TValoriControllati valori = ControllaImpostazioni(sorgente);
+    ASSERT_EQ(sorgente.letti.size(), ordine.size());
+    for (std::size_t i = 0; i < ordine.size(); ++i)
+        EXPECT_EQ(sorgente.letti[i], ordine[i].campo);
+    // One spring for the pair: body 2's copies are body 1's.
+    EXPECT_EQ(valori.Valori()[TCampo::ConstMolla2], valori.Valori()[TCampo::ConstMolla]);
+    EXPECT_EQ(valori.Valori()[TCampo::LungMolla2], valori.Valori()[TCampo::LungMolla]);
+
+    TVettAniCtrls a1;
+    TVettAniCtrls a2;
+    TSistema controllati(a1, a2);
+    CaricaImpostazioni(valori, controllati);
+    EXPECT_EQ(sorgente.letti.size(), ordine.size());
+    TVettAniCtrls b1;
+    TVettAniCtrls b2;
+    TSistema letti(b1, b2);
+    SorgenteRegistrata altra;
+    CaricaImpostazioni(altra, letti);
+    for (std::size_t i = 0; i < ordine.size(); ++i) {
+        EXPECT_EQ(ordine[i].leggi(a1, a2, controllati.Interazione()), Atteso(i)) << ordine[i].campo;
+        EXPECT_EQ(ordine[i].leggi(b1, b2, letti.Interazione()), Atteso(i)) << ordine[i].campo;
+    }
+    EXPECT_TRUE(a1.Start() && a2.Start());
+}
+
+// The check names the first field a run would refuse, and says what it needs,
+// in the box and with the step it is given.
+TEST(Caricamento, TheCheckNamesTheFieldAndWhatItNeedsInTheBoxGiven)
+{
+    const struct {
+        const char* nome;
+        TCampo campo;
+        double valore;
+        double larghezza, altezza;
+        std::optional<TCampo> rifiutato;
+    } casi[] = {
+        {"zero-mass", TCampo::Massa2, 0, 500, 400, TCampo::Massa2},
+        {"outside-the-box", TCampo::IntPos1, 400, 500, 400, TCampo::IntPos1},
+        {"inside-a-wider-box", TCampo::IntPos1, 400, 1000, 800, std::nullopt},
+    };
+    for (const auto& caso : casi) {
+        SCOPED_TRACE(caso.nome);
+        TValoriImpostazioni valori;
+        valori[caso.campo] = caso.valore;
+        TSorgenteValori sorgente(valori);
+        TContestoControlli limiti;
+        limiti.Larghezza = caso.larghezza;
+        limiti.Altezza = caso.altezza;
+        if (!caso.rifiutato) {
+            EXPECT_EQ(ControllaImpostazioni(sorgente, limiti).Valori()[caso.campo], caso.valore);
+            continue;
+        }
+        try {
+            ControllaImpostazioni(sorgente, limiti);
+            ADD_FAILURE() << "accepted";
+        } catch (const EImpostazioneNonValida& e) {
+            EXPECT_EQ(e.Campo(), *caso.rifiutato);
+            const auto errore = ControllaValori(valori);
+            ASSERT_TRUE(errore);
+            EXPECT_EQ(e.Atteso(), errore->Atteso);
+            EXPECT_NE(std::string(e.what()).find(e.Atteso()), std::string::npos) << e.what();
+        }
     }
 }
 
