@@ -39,6 +39,8 @@
 
 #include "app/grafici.h"
 
+#include "memoria_residente.h"
+
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
@@ -51,11 +53,11 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
-#include <fstream>
 #include <spawn.h>
 #include <string>
 #include <sys/wait.h>
@@ -71,16 +73,6 @@ long long OraNs()
     timespec ts{};
     clock_gettime(CLOCK_MONOTONIC, &ts);
     return static_cast<long long>(ts.tv_sec) * 1000000000LL + ts.tv_nsec;
-}
-
-long RssKb()
-{
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line))
-        if (line.rfind("VmRSS:", 0) == 0)
-            return std::atol(line.c_str() + 6);
-    return -1;
 }
 
 void AttendiEsposta(QWidget& form)
@@ -102,7 +94,8 @@ int Figlio(int argc, char** argv)
     tarvelo::TProgramma& programma = tarvelo::PreparaProgramma(application);
     AttendiEsposta(programma.Imposta());
     const long long mostrata = OraNs();
-    std::printf("%lld %ld %s\n", mostrata, RssKb(), tarvelo::LinguaAttiva().toLatin1().constData());
+    std::printf("%lld %ld %s\n", mostrata, std::lround(tarvelo::bench::MemoriaResidenteMb() * 1024),
+                tarvelo::LinguaAttiva().toLatin1().constData());
     return 0;
 }
 

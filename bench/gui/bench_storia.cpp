@@ -17,6 +17,8 @@
 #include "core/lezione/storia_corsa.h"
 #include "platform/gui/application.h"
 
+#include "memoria_residente.h"
+
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QLineEdit>
@@ -25,24 +27,9 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <string>
 
 using namespace tarvelo;
-
-namespace {
-
-double RssMb()
-{
-    std::ifstream status("/proc/self/status");
-    std::string riga;
-    while (std::getline(status, riga))
-        if (riga.rfind("VmRSS:", 0) == 0)
-            return std::atof(riga.c_str() + 6) / 1024.0;
-    return -1;
-}
-
-} // namespace
 
 int main(int argc, char** argv)
 {
@@ -67,7 +54,7 @@ int main(int argc, char** argv)
     imposta.BtnAvvia->click();
     TCorsa& corsa = programma.Anteprima().Corsa();
     corsa.Pausa();
-    const double all_avvio = RssMb();
+    const double all_avvio = tarvelo::bench::MemoriaResidenteMb();
     std::printf("snapshot                 %8zu bytes\n", sizeof(TIstantanea));
     std::printf("at Avvia                 %8.1f MB resident\n", all_avvio);
 
@@ -81,10 +68,10 @@ int main(int argc, char** argv)
         const double istantanee = static_cast<double>(storia.Numero() * sizeof(TIstantanea)) / (1024.0 * 1024.0);
         std::printf("after %d h of run         %8.1f MB resident, %+.1f MB since Avvia; history %zu snapshots "
                     "(%.1f MB), the older ones one every %.1f s; graphs %zu points\n",
-                    ora, RssMb(), RssMb() - all_avvio, storia.Numero(), istantanee,
+                    ora, tarvelo::bench::MemoriaResidenteMb(), tarvelo::bench::MemoriaResidenteMb() - all_avvio, storia.Numero(), istantanee,
                     static_cast<double>(storia.PassoAntichi()) / 10.0, programma.Anteprima().Grafici().Storia().Punti());
         if (ora == 1)
-            std::printf("  an hour of history      %+8.1f MB  (goal <= 64 MB)\n", RssMb() - all_avvio);
+            std::printf("  an hour of history      %+8.1f MB  (goal <= 64 MB)\n", tarvelo::bench::MemoriaResidenteMb() - all_avvio);
     }
     std::printf("stepped in               %8.1f s\n", static_cast<double>(tempo.elapsed()) / 1000.0);
     return 0;

@@ -17,6 +17,8 @@
 #include "app/programma.h"
 #include "platform/gui/application.h"
 
+#include "memoria_residente.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QElapsedTimer>
@@ -27,7 +29,6 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <memory>
 #include <string>
 
@@ -41,16 +42,6 @@ double ProcessoreSecondi()
     getrusage(RUSAGE_SELF, &uso);
     const auto secondi = [](const timeval& t) { return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) * 1e-6; };
     return secondi(uso.ru_utime) + secondi(uso.ru_stime);
-}
-
-double RisidenteMb()
-{
-    std::ifstream stato("/proc/self/status");
-    std::string riga;
-    while (std::getline(stato, riga))
-        if (riga.rfind("VmRSS:", 0) == 0)
-            return std::atof(riga.c_str() + 6) / 1024.0;
-    return 0.0;
 }
 
 QAction* Azione(const char* nome)
@@ -167,7 +158,7 @@ int main(int argc, char** argv)
             QTimer::singleShot(static_cast<int>(scelte.Secondi * 1000.0), &programma, [misura] {
                 const double parete = static_cast<double>(misura->Orologio.nsecsElapsed()) * 1e-9;
                 const double usato = ProcessoreSecondi() - misura->Processore;
-                std::printf("cpu_percento=%.2f rss_mb=%.1f secondi=%.2f\n", 100.0 * usato / parete, RisidenteMb(),
+                std::printf("cpu_percento=%.2f rss_mb=%.1f secondi=%.2f\n", 100.0 * usato / parete, tarvelo::bench::MemoriaResidenteMb(),
                             parete);
                 std::fflush(stdout);
                 // No dialog may stop the way out: the process ends here.
