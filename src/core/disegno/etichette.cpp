@@ -61,18 +61,29 @@ double LarghezzaStimata(std::string_view testo, double altezza)
     return 0.6 * altezza * static_cast<double>(caratteri);
 }
 
+namespace {
+
+// Along an arrow of these sides and across it, as unit vectors; an arrow
+// without length reads as one pointing right.
+struct TDirezioni {
+    double Ux, Uy, Nx, Ny;
+};
+TDirezioni Direzioni(double dx, double dy)
+{
+    const double l = std::hypot(dx, dy);
+    const double ux = l > 0 ? dx / l : 1;
+    const double uy = l > 0 ? dy / l : 0;
+    return {ux, uy, -uy, ux};
+}
+
+} // namespace
+
 std::vector<TRiquadro> CandidatiFreccia(double x1, double y1, double x2, double y2, double larghezza,
                                         double altezza, double scarto)
 {
     const double dx = x2 - x1;
     const double dy = y2 - y1;
-    const double l = std::hypot(dx, dy);
-    // Along the arrow and across it; an arrow without length reads as one
-    // pointing right.
-    const double ux = l > 0 ? dx / l : 1;
-    const double uy = l > 0 ? dy / l : 0;
-    const double nx = -uy;
-    const double ny = ux;
+    const auto [ux, uy, nx, ny] = Direzioni(dx, dy);
     // The box whose nearest side lies scarto from (px, py) in direction
     // (ex, ey): its centre is as far as the box reaches that way, plus scarto.
     const auto presso = [&](double px, double py, double ex, double ey) {
@@ -121,10 +132,7 @@ std::vector<TRiquadro> CandidatiInRighe(double x1, double y1, double x2, double 
     const double dx = x2 - x1;
     const double dy = y2 - y1;
     const double l = std::hypot(dx, dy);
-    const double ux = l > 0 ? dx / l : 1;
-    const double uy = l > 0 ? dy / l : 0;
-    const double nx = -uy;
-    const double ny = ux;
+    const auto [ux, uy, nx, ny] = Direzioni(dx, dy);
     // How deep and how long a box lies across and along the arrow.
     const double profondita = std::abs(nx) * larghezza + std::abs(ny) * altezza;
     const double lunghezza = std::abs(ux) * larghezza + std::abs(uy) * altezza;
