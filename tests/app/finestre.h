@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/avvio.h"
+#include "app/azioni_lezione.h"
 #include "app/corsa.h"
 #include "app/form_anteprima.h"
 #include "app/form_dati.h"
@@ -205,6 +206,34 @@ protected:
 private:
     QLocale localePrecedente_;
     std::optional<tarvelo::TInstallaGestoreErrori> cattura_;
+};
+
+// The same with the graphical window's menu actions at hand, found again in
+// every new session of the program.
+class FinestreConAzioni : public FinestreAllaProva {
+protected:
+    void SetUp() override
+    {
+        FinestreAllaProva::SetUp();
+        TrovaAzioni();
+    }
+    // The program ends and starts again, its settings kept.
+    void NuovaSessione()
+    {
+        Chiudi();
+        application_ = std::make_unique<tarvelo::TApplication>();
+        Crea();
+        TrovaAzioni();
+    }
+
+    tarvelo::TAzioniLezione* azioni = nullptr;
+
+private:
+    void TrovaAzioni()
+    {
+        azioni = FormAnteprima->findChild<tarvelo::TAzioniLezione*>(QStringLiteral("AzioniLezione"));
+        ASSERT_NE(azioni, nullptr);
+    }
 };
 
 // Records every window shown or hidden, in order: "S+" shown, "G-" hidden.

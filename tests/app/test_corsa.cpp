@@ -32,14 +32,8 @@
 
 using namespace tarvelo;
 
-class ControlloCorsa : public FinestreAllaProva {
+class ControlloCorsa : public FinestreConAzioni {
 protected:
-    void SetUp() override
-    {
-        FinestreAllaProva::SetUp();
-        azioni = FormAnteprima->findChild<TAzioniLezione*>(QStringLiteral("AzioniLezione"));
-        ASSERT_NE(azioni, nullptr);
-    }
     QLocale Locale() const override { return QLocale(QLocale::English, QLocale::UnitedStates); }
     static void Avvia() { FormImposta->BtnAvvia->click(); }
     static TCorsa& Corsa() { return FormAnteprima->Corsa(); }
@@ -67,7 +61,6 @@ protected:
         return Corsa().Orologio().Enabled() || Corpo1().Timer()->IsRunning() || Corpo2().Timer()->IsRunning();
     }
 
-    TAzioniLezione* azioni = nullptr;
 };
 
 TEST_F(ControlloCorsa, AvviaLoadsTheDefaultsAndShowsTheGraphicalWindow)

@@ -27,25 +27,12 @@ using namespace tarvelo;
 
 namespace {
 
-class Guide : public FinestreAllaProva {
+class Guide : public FinestreConAzioni {
 protected:
     void SetUp() override
     {
-        FinestreAllaProva::SetUp();
-        TrovaAzioni();
+        FinestreConAzioni::SetUp();
         ASSERT_TRUE(cartella.isValid());
-    }
-    void TrovaAzioni()
-    {
-        azioni = FormAnteprima->findChild<TAzioniLezione*>(QStringLiteral("AzioniLezione"));
-        ASSERT_NE(azioni, nullptr);
-    }
-    void NuovaSessione()
-    {
-        Chiudi();
-        application_ = std::make_unique<TApplication>();
-        Crea();
-        TrovaAzioni();
     }
     QAction* Voce(TGuida guida) const { return azioni->QualiGuide[static_cast<std::size_t>(guida)]; }
     static QImage Immagine()
@@ -89,7 +76,6 @@ protected:
         return qGreen(p) > 90 && qRed(p) < 60 && qBlue(p) < 60;
     }
 
-    TAzioniLezione* azioni = nullptr;
     QTemporaryDir cartella;
 };
 

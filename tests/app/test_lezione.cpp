@@ -36,18 +36,11 @@ using namespace tarvelo;
 
 namespace {
 
-class Lezione : public FinestreAllaProva {
+class Lezione : public FinestreConAzioni {
 protected:
-    void SetUp() override
-    {
-        FinestreAllaProva::SetUp();
-        azioni = FormAnteprima->findChild<TAzioniLezione*>(QStringLiteral("AzioniLezione"));
-        ASSERT_NE(azioni, nullptr);
-    }
     static TCorsa& Corsa() { return FormAnteprima->Corsa(); }
     static QString TempoNellaBarra() { return FormImposta->CstmStatBarDgClock1->Panels()[1]->Text(); }
 
-    TAzioniLezione* azioni = nullptr;
 };
 
 struct StatoCorpo {

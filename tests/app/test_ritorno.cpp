@@ -27,15 +27,13 @@ using namespace tarvelo;
 
 namespace {
 
-class Ritorno : public FinestreAllaProva {
+class Ritorno : public FinestreConAzioni {
 protected:
     QLocale Locale() const override { return QLocale(QLocale::English, QLocale::UnitedStates); }
 
     void SetUp() override
     {
-        FinestreAllaProva::SetUp();
-        azioni = FormAnteprima->findChild<TAzioniLezione*>(QStringLiteral("AzioniLezione"));
-        ASSERT_NE(azioni, nullptr);
+        FinestreConAzioni::SetUp();
         // A collision course with a pull, friction and the spring.
         ScriviCorsaDiProva();
         QObject::connect(&Corsa(), &TCorsa::Osservata, &Corsa(),
@@ -76,7 +74,6 @@ protected:
         ASSERT_EQ(Corsa().TickMostrato(), 20u);
     }
 
-    TAzioniLezione* azioni = nullptr;
     std::vector<std::string> mostrate; // every row shown, in order
 };
 

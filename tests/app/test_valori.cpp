@@ -23,26 +23,8 @@ using namespace tarvelo;
 
 namespace {
 
-class ValoriSulDisegno : public FinestreAllaProva {
+class ValoriSulDisegno : public FinestreConAzioni {
 protected:
-    void SetUp() override
-    {
-        FinestreAllaProva::SetUp();
-        TrovaAzioni();
-    }
-    void TrovaAzioni()
-    {
-        azioni = FormAnteprima->findChild<TAzioniLezione*>(QStringLiteral("AzioniLezione"));
-        ASSERT_NE(azioni, nullptr);
-    }
-    // The program ends and starts again, its settings kept.
-    void NuovaSessione()
-    {
-        Chiudi();
-        application_ = std::make_unique<TApplication>();
-        Crea();
-        TrovaAzioni();
-    }
     // The picture at the window's first size.
     static QImage Immagine()
     {
@@ -66,8 +48,6 @@ protected:
         scena.Valori = true;
         return EtichetteFrecce(TVista(500, 400, 1), scena);
     }
-
-    TAzioniLezione* azioni = nullptr;
 };
 
 TEST_F(ValoriSulDisegno, ValuesGoBesideTheArrowsAndBringTheGuidesAlong)
