@@ -96,8 +96,8 @@ public:
     // run is on; null before SetProgramma.
     TDisposizioneAnteprima* Disposizione() const { return disposizione_.get(); }
 
-    // The picture of the system as it is now, repainted at once and then at
-    // the screen's rate for as long as the run goes.
+    // The picture of the system as it is now, repainted at once if it
+    // changed; while the run goes, each step repaints what it moved.
     void MostraScena();
 
     // Starts the lesson's run from its settings. A field that a run cannot
