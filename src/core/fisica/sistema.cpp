@@ -233,9 +233,20 @@ void TSistema::PassoSorvegliato(int indice, const TPolare* termine)
 {
     const TStatoCorpo prima1(corpo1_);
     const TStatoCorpo prima2(corpo2_);
+    urtiDelPasso_.clear();
     Corpo(indice).Passo(IntervalloCorpi, termine);
-    if (StatoFinito())
+    if (StatoFinito()) {
+        if (!urtiDelPasso_.empty()) {
+            // Copies: a listener may leave while it hears.
+            const std::vector<TEventoUrto> urti = std::move(urtiDelPasso_);
+            urtiDelPasso_.clear();
+            for (TOsservatoreSistema* o : std::vector(osservatori_))
+                if (o->AscoltaUrti())
+                    for (const TEventoUrto& u : urti)
+                        o->Urto(u);
+        }
         return;
+    }
 
     // The step is undone: the bodies keep the last state that every figure
     // can show, and the run stops there.
@@ -305,11 +316,39 @@ void TSistema::Iscrivi(TOsservatoreSistema* osservatore)
 {
     if (osservatore != nullptr && std::find(osservatori_.begin(), osservatori_.end(), osservatore) == osservatori_.end())
         osservatori_.push_back(osservatore);
+    AggiornaAscoltoUrti();
 }
 
 void TSistema::Disiscrivi(TOsservatoreSistema* osservatore)
 {
     std::erase(osservatori_, osservatore);
+    AggiornaAscoltoUrti();
+}
+
+void TSistema::AggiornaAscoltoUrti()
+{
+    const bool serve = std::any_of(osservatori_.begin(), osservatori_.end(),
+                                   [](const TOsservatoreSistema* o) { return o->AscoltaUrti(); });
+    corpo1_.SetAscoltoUrti(serve ? &ascoltoCorpi_ : nullptr);
+    corpo2_.SetAscoltoUrti(serve ? &ascoltoCorpi_ : nullptr);
+}
+
+void TSistema::TAscoltoCorpi::Urto(const TVettoreAnimato& corpo, const TUrtoCorpo& urto)
+{
+    TEventoUrto e;
+    e.Tipo = urto.Parete ? TEventoUrto::TTipo::Parete : TEventoUrto::TTipo::Urto;
+    const int proprio = &corpo == &sistema_.corpo1_ ? 0 : 1;
+    e.Oggetto = proprio + 1;
+    // The step is counted once both bodies have made it.
+    e.Passo = sistema_.passi_ + 1;
+    for (int fase = 0; fase < 2; ++fase) {
+        double(&v)[2][2] = fase == 0 ? e.Prima : e.Dopo;
+        for (int asse = 0; asse < 2; ++asse) {
+            v[proprio][asse] = urto.Proprio[fase][asse];
+            v[1 - proprio][asse] = urto.Partner[fase][asse];
+        }
+    }
+    sistema_.urtiDelPasso_.push_back(e);
 }
 
 TSistema::TAccelerazioneMostrata TSistema::AccelerazioneMostrata(const TVettAniCtrls& corpo) const

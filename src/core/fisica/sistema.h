@@ -1,5 +1,6 @@
 #pragma once
 
+#include "evento_urto.h"
 #include "interazione.h"
 #include "osservabili.h"
 #include "osservazione.h"
@@ -58,6 +59,12 @@ public:
     virtual ~TOsservatoreSistema() = default;
     virtual void AvvioCorsa() {}
     virtual void Osservazione(const TOsservazione& osservazione) = 0;
+    // A listener that answers true when it joins also hears every wall met
+    // and every contact of the discs, in the order they happen, once the
+    // step they happened in is kept (a step undone tells nothing). While no
+    // listener wants them, the steps work nothing out for them.
+    virtual bool AscoltaUrti() const { return false; }
+    virtual void Urto(const TEventoUrto& /*evento*/) {}
 };
 
 // The two-body system whoever hosts it: the interaction settings, the step
@@ -140,6 +147,16 @@ public:
     TAccelerazioneMostrata AccelerazioneMostrata(const TVettAniCtrls& corpo) const;
 
 private:
+    // Hears the bodies' walls and contacts while a listener wants them.
+    class TAscoltoCorpi : public TAscoltoUrti {
+    public:
+        explicit TAscoltoCorpi(TSistema& sistema) : sistema_(sistema) {}
+        void Urto(const TVettoreAnimato& corpo, const TUrtoCorpo& urto) override;
+
+    private:
+        TSistema& sistema_;
+    };
+
     TVettAniCtrls& corpo1_;
     TVettAniCtrls& corpo2_;
     TImpostazioniInterazione interazione_;
@@ -154,6 +171,11 @@ private:
     unsigned long long tick_ = 0;
     TOsservazione ultima_;
     std::vector<TOsservatoreSistema*> osservatori_;
+    TAscoltoCorpi ascoltoCorpi_{*this};
+    // The events of the step under way, told once it is kept.
+    std::vector<TEventoUrto> urtiDelPasso_;
+    // Gives the bodies the listener while someone wants the events.
+    void AggiornaAscoltoUrti();
 
     int Indice(const TVettAniCtrls& corpo) const { return &corpo == &corpo1_ ? 0 : 1; }
     TVettAniCtrls& Corpo(int indice) { return indice == 0 ? corpo1_ : corpo2_; }

@@ -65,12 +65,29 @@ void TVettAniCtrls::Evolution(TVettore& spostamento, unsigned intervallo)
         Timer()->SetEnabled(false);
         return;
     }
+    // A listener hears the wall with the velocity the step would have given
+    // without it: the displacement as it was before the walls turned it.
+    TAscoltoUrti* const ascolto = AscoltoUrti();
+    const TPolare spostamentoLibero = spostamento.Polare();
     const TEsitoPareti esito = GestionePareti(spostamento, false);
 
     // Without a partner only the walls act, on the velocity alone.
     TVettoreAnimato* partner = controlledVettAni_;
     if (partner == nullptr)
         return;
+
+    const auto diParete = [&] {
+        if (ascolto == nullptr || !esito.Parete)
+            return;
+        TUrtoCorpo urto;
+        urto.Parete = true;
+        VelocitaDaSpostamento(spostamentoLibero, intervallo, urto.Proprio[0]);
+        urto.Proprio[1][0] = Velocita()->Vertice()->X();
+        urto.Proprio[1][1] = Velocita()->Vertice()->Y();
+        urto.Partner[0][0] = urto.Partner[1][0] = partner->Velocita()->Vertice()->X();
+        urto.Partner[0][1] = urto.Partner[1][1] = partner->Velocita()->Vertice()->Y();
+        ascolto->Urto(*this, urto);
+    };
 
     // Contact where the discs are is strict: discs that exactly touch move
     // on. Were touching contact, an overlap of 0 would move neither body and
@@ -98,13 +115,29 @@ void TVettAniCtrls::Evolution(TVettore& spostamento, unsigned intervallo)
         // (a wall met on the way already turned it). The push apart may
         // carry either body past a wall, near one: both are kept in the box.
         ImpostaVelocitaDaSpostamento(spostamento, intervallo);
+        diParete();
+        TUrtoCorpo urto;
+        if (ascolto != nullptr) {
+            urto.Proprio[0][0] = Velocita()->Vertice()->X();
+            urto.Proprio[0][1] = Velocita()->Vertice()->Y();
+            urto.Partner[0][0] = partner->Velocita()->Vertice()->X();
+            urto.Partner[0][1] = partner->Velocita()->Vertice()->Y();
+        }
         UrtoElastico(*partner->Velocita(), *Velocita(), partner->Massa(), Massa());
+        if (ascolto != nullptr) {
+            urto.Proprio[1][0] = Velocita()->Vertice()->X();
+            urto.Proprio[1][1] = Velocita()->Vertice()->Y();
+            urto.Partner[1][0] = partner->Velocita()->Vertice()->X();
+            urto.Partner[1][1] = partner->Velocita()->Vertice()->Y();
+            ascolto->Urto(*this, urto);
+        }
         TrattieniNellaScatola();
         partner->TrattieniNellaScatola();
         return;
     }
     SpostaA(esito);
     ImpostaVelocitaDaSpostamento(spostamento, intervallo);
+    diParete();
     TrattieniNellaScatola();
 }
 

@@ -247,4 +247,12 @@ void TVettoreAnimato::ImpostaVelocitaDaSpostamento(const TVettore& spostamento, 
                                                                 static_cast<double>(1000.0L / intervallo)));
 }
 
+void TVettoreAnimato::VelocitaDaSpostamento(TPolare spostamento, unsigned intervallo, double (&xy)[2])
+{
+    TVettore velocita;
+    CopiaInVettore(velocita, TFunctionVett::MoltiplicaScalare(spostamento, static_cast<double>(1000.0L / intervallo)));
+    xy[0] = velocita.Vertice()->X();
+    xy[1] = velocita.Vertice()->Y();
+}
+
 } // namespace tarvelo

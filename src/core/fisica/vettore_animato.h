@@ -1,5 +1,6 @@
 #pragma once
 
+#include "evento_urto.h"
 #include "vettore.h"
 
 #include "platform/component.h"
@@ -91,6 +92,11 @@ public:
     // ±(half-size − radius). The velocity stays as it is.
     void TrattieniNellaScatola();
 
+    // Who hears the walls and the contacts of the steps a system drives (not
+    // owned; none by default, and then nothing is worked out for it).
+    TAscoltoUrti* AscoltoUrti() const { return ascoltoUrti_; }
+    void SetAscoltoUrti(TAscoltoUrti* ascolto) { ascoltoUrti_ = ascolto; }
+
     // Raised with the body as sender, when assigned.
     TNotifyEvent PrimaIncrementoVelocita;
     TNotifyEvent PrimaIncrementoAccelerazione;
@@ -129,6 +135,10 @@ protected:
     void SpostaA(const TEsitoPareti& esito);
     // The velocity becomes the displacement divided by the step's length.
     void ImpostaVelocitaDaSpostamento(const TVettore& spostamento, unsigned intervallo);
+    // The tip of the velocity that displacement over a step of intervallo ms
+    // gives, worked out as ImpostaVelocitaDaSpostamento does, without setting
+    // it: x and y, px/s.
+    static void VelocitaDaSpostamento(TPolare spostamento, unsigned intervallo, double (&xy)[2]);
 
 private:
     // The step itself, with the extra acceleration when there is one; the
@@ -162,6 +172,7 @@ private:
     std::int32_t areaRight_ = 100;
     std::int32_t areaBottom_ = 100;
     double coeffAttritoViscoso_ = 0.0;
+    TAscoltoUrti* ascoltoUrti_ = nullptr;
 };
 
 } // namespace tarvelo
