@@ -69,7 +69,11 @@ TLezione::TLezione(QObject* parent) : QObject(parent), sistema_(corpo1_, corpo2_
 {
     setObjectName(QStringLiteral("Lezione"));
     sistema_.Iscrivi(&scie_);
+    sistema_.Iscrivi(&registroUrti_);
     connect(&corsa_, &TCorsa::Ripristinata, this, &TLezione::RicostruisciScie);
+    connect(&corsa_, &TCorsa::Tagliata, this, [this](unsigned long long tick) {
+        registroUrti_.TagliaDopo(tick * TSistema::PassiPerVisualizzazione);
+    });
     campi_ = registrato_ = riferimento_ = StatoIniziale();
     scelta_ = SceltaDaTesto(QSettings().value(ChiaveScelta).toString().toStdString()).value_or(SceltaGraficiIniziale());
     sceltaSalvata_ = scelta_;
@@ -77,6 +81,7 @@ TLezione::TLezione(QObject* parent) : QObject(parent), sistema_(corpo1_, corpo2_
 
 TLezione::~TLezione()
 {
+    sistema_.Disiscrivi(&registroUrti_);
     sistema_.Disiscrivi(&scie_);
 }
 

@@ -5,6 +5,7 @@
 #include "core/disegno/scie.h"
 #include "core/fisica/sistema.h"
 #include "core/fisica/vett_ani_ctrls.h"
+#include "core/lezione/registro_urti.h"
 #include "core/lezione/scelta_grafici.h"
 #include "core/lezione/scelta_guide.h"
 
@@ -40,6 +41,9 @@ public:
     const TCorsa& Corsa() const { return corsa_; }
     // The trails of both bodies and of the centre of mass, always kept.
     const TScie& Scie() const { return scie_; }
+    // Every wall met and every contact of the discs of the run, always kept;
+    // going on from an earlier moment drops what came after it.
+    const TRegistroUrti& RegistroUrti() const { return registroUrti_; }
 
     // The settings as typed.
     const TStatoCampi& Campi() const { return campi_; }
@@ -152,6 +156,7 @@ private:
     TSistema sistema_;
     TCorsa corsa_;
     TScie scie_;
+    TRegistroUrti registroUrti_;
     TStatoCampi campi_;
     TStatoCampi registrato_;
     TStatoCampi riferimento_; // as the file has them
