@@ -1356,24 +1356,6 @@ Options (defaults in parentheses):
 </translation>
     </message>
     <message>
-        <source>
-Stato di uscita: 0 se la corsa è riuscita; 2 se un&apos;opzione, uno scenario o un
-valore non è valido (nessun CSV); 1 se il CSV o lo scenario non si è potuto
-scrivere; 3 se la corsa si è fermata prima della fine perché un passo avrebbe
-portato i valori oltre ciò che si può calcolare (le righe fin lì restano).
-
-Colonne del CSV (u.m. è l&apos;unità di massa scelta):
-</source>
-        <translation>
-Exit status: 0 if the run succeeded; 2 if an option, a scenario or a value is
-not valid (no CSV); 1 if the CSV or the scenario could not be written; 3 if the
-run stopped before its end because a step would have taken the values beyond
-what can be computed (the rows up to then remain).
-
-CSV columns (m.u. is the unit of mass you chose):
-</translation>
-    </message>
-    <message>
         <source>non è stato possibile scrivere il CSV su standard output</source>
         <translation>the CSV could not be written to standard output</translation>
     </message>
@@ -1384,6 +1366,49 @@ CSV columns (m.u. is the unit of mass you chose):
     <message>
         <source>mostra il nome e la versione ed esce</source>
         <translation>shows the name and the version and exits</translation>
+    </message>
+    <message>
+        <source>scrive anche il registro degli urti (CSV) in FILE</source>
+        <translation>also writes the collision log (CSV) to FILE</translation>
+    </message>
+    <message>
+        <source>
+Stato di uscita: 0 se la corsa è riuscita; 2 se un&apos;opzione, uno scenario o un
+valore non è valido (nessun CSV); 1 se il CSV, il registro degli urti o lo
+scenario non si è potuto scrivere; 3 se la corsa si è fermata prima della fine
+perché un passo avrebbe portato i valori oltre ciò che si può calcolare (le
+righe fin lì restano).
+
+Colonne del CSV (u.m. è l&apos;unità di massa scelta):
+</source>
+        <translation>
+Exit status: 0 if the run succeeded; 2 if an option, a scenario or a value is
+not valid (no CSV); 1 if the CSV, the collision log or the scenario could not be
+written; 3 if the run stopped before its end because a step would have taken
+the values beyond what can be computed (the rows up to then remain).
+
+CSV columns (m.u. is the unit of mass you chose):
+</translation>
+    </message>
+    <message>
+        <source>
+Il registro degli urti (--urti) ha una riga per ogni urto fra i dischi (tipo
+urto) e per ogni parete incontrata (tipo parete), in ordine: tempo (s, la fine
+del passo di 0.01 s dell&apos;evento), tipo, oggetto (1 o 2), le velocità dei due
+oggetti prima e dopo (px/s, x e y), la quantità di moto totale prima e dopo
+(u.m.·px/s, x e y) e l&apos;energia cinetica totale prima e dopo (u.m.·px²/s²).
+</source>
+        <translation>
+The collision log (--urti) has one row for every contact of the discs (tipo
+urto) and every wall met (tipo parete), in order: tempo (s, the end of the
+event&apos;s 0.01 s step), tipo, oggetto (1 or 2), the velocities of both objects
+before and after (px/s, x and y), the total momentum before and after (m.u.·px/s,
+x and y) and the total kinetic energy before and after (m.u.·px²/s²).
+</translation>
+    </message>
+    <message>
+        <source>non è stato possibile scrivere il registro degli urti in &quot;%1&quot;</source>
+        <translation>the collision log could not be written to &quot;%1&quot;</translation>
     </message>
 </context>
 <context>
