@@ -51,6 +51,8 @@
 #include <QEventLoop>
 #include <QLineEdit>
 #include <QMenu>
+#include <QScrollBar>
+#include <QTableView>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -317,6 +319,10 @@ int Schermate(int argc, char** argv, const QString& cartella, const QString& lin
         azioni->RegistroUrti->trigger();
         AttendiEsposta(*azioni->FinestraUrti());
         azioni->FinestraUrti()->grab().save(cartella + "/urti_registro.png");
+        // Its right side: the momentum and energy, their changes, the restitution.
+        QScrollBar* orizzontale = azioni->FinestraUrti()->Tabella().horizontalScrollBar();
+        orizzontale->setValue(orizzontale->maximum());
+        azioni->FinestraUrti()->grab().save(cartella + "/urti_registro_bilancio.png");
         azioni->FinestraUrti()->close();
         azioni->RallentaUrti->trigger();
         azioni->Avvia->trigger(); // Arresta

@@ -335,6 +335,7 @@ void TFinestraUrti::Segui(bool segui)
                  << connect(&corsa, &TCorsa::StatoCambiato, this, &TFinestraUrti::Aggiorna);
     // Whatever happened meanwhile, a new run too, the rows are read again.
     modello_.Ricarica();
+    AdattaColonne();
 }
 
 void TFinestraUrti::Aggiorna()
@@ -345,8 +346,18 @@ void TFinestraUrti::Aggiorna()
     const bool inFondo = barra->value() == barra->maximum();
     const int prima = modello_.rowCount();
     modello_.Aggiorna();
+    if (prima == 0)
+        AdattaColonne();
     if (inFondo && modello_.rowCount() > prima && lezione_.Corsa().Stato() == TCorsa::TStato::InCorsa)
         tabella_->scrollToBottom();
+}
+
+void TFinestraUrti::AdattaColonne()
+{
+    // Measured once the first rows are there, not at every row: the numbers
+    // of one run keep about the same width.
+    if (modello_.rowCount() > 0)
+        tabella_->resizeColumnsToContents();
 }
 
 void TFinestraUrti::VaiAllaRiga(int riga)

@@ -85,6 +85,7 @@ protected:
 private:
     void Segui(bool segui);
     void Aggiorna();
+    void AdattaColonne();
     void Copia();
     void Salva();
     void Traduci();
