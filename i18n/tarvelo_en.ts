@@ -1858,8 +1858,8 @@ x and y) and the total kinetic energy before and after (m.u.·px²/s²).
         <translation>t (run)</translation>
     </message>
     <message>
-        <source>Rallentato all&apos;urto</source>
-        <translation>Slowed at the collision</translation>
+        <source>Rallentato all&apos;urto (%1)</source>
+        <translation>Slowed at the collision (%1)</translation>
     </message>
 </context>
 <context>

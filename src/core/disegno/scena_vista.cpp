@@ -226,9 +226,14 @@ std::string TestoNote(const TScenaVista& scena)
     std::string nota;
     if (scena.InPausa)
         nota = Tradotto(QT_TRANSLATE_NOOP("Vista", "In pausa"));
+    // Slowed, the speed goes with the reason, in few words: the note must
+    // stay clear of the legend in a small picture.
     if (scena.Rallentato)
-        nota += (nota.empty() ? "" : " · ") + Tradotto(QT_TRANSLATE_NOOP("Vista", "Rallentato all'urto"));
-    if (scena.Velocita != 1.0)
+        nota += (nota.empty() ? "" : " · ")
+                + QCoreApplication::translate("Vista", "Rallentato all'urto (%1)")
+                      .arg(TestoVelocita(scena.Velocita))
+                      .toStdString();
+    else if (scena.Velocita != 1.0)
         nota += (nota.empty() ? "" : " · ")
                 + QCoreApplication::translate("Vista", "Velocità %1").arg(TestoVelocita(scena.Velocita)).toStdString();
     return nota;

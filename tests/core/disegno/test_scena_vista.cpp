@@ -272,8 +272,8 @@ TEST_F(ScenaVista, APausedOrSlowRunSaysSo)
         {"paused", true, 1.0, "In pausa"},
         {"slow", false, 0.25, "Velocità 0,25×"},
         {"paused-fast", true, 4.0, "In pausa · Velocità 4×"},
-        {"slowed-at-a-contact", false, 0.25, "Rallentato all'urto · Velocità 0,25×", true},
-        {"paused-slowed", true, 0.25, "In pausa · Rallentato all'urto · Velocità 0,25×", true},
+        {"slowed-at-a-contact", false, 0.25, "Rallentato all'urto (0,25×)", true},
+        {"paused-slowed", true, 0.25, "In pausa · Rallentato all'urto (0,25×)", true},
     };
     for (const auto& caso : casi) {
         canvas = {};
