@@ -845,6 +845,10 @@ After the collision the two move apart at right angles: look at the angles of th
         <source>&lt;h3&gt;Sul disegno&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;Prima dell&apos;Avvia il disegno mostra la &lt;b&gt;disposizione iniziale&lt;/b&gt;: trascina un disco (da qualunque punto al suo interno) per spostarlo, la punta di una freccia per cambiare la velocità o l&apos;accelerazione; una freccia nulla o nascosta dal disco si estrae dalla piccola maniglia accanto al bordo (Maiusc: passi di 10 px e 15°; Esc annulla). Con il disegno attivo, Tab sceglie un disco o una punta e i tasti freccia la spostano.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Modifica ▸ Annulla&lt;/b&gt; (Ctrl+Z) e &lt;b&gt;Ripeti&lt;/b&gt; (Ctrl+Maiusc+Z): i cambiamenti della disposizione, fatti nei campi o sul disegno.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Valori&lt;/b&gt;: accanto a ogni freccia delle guide, il suo valore con l&apos;unità. &lt;b&gt;Pannello dei valori&lt;/b&gt;: tempo, velocità, quantità di moto ed energie in grande, leggibili dal fondo dell&apos;aula; sta accanto alla scatola se la finestra ne lascia lo spazio, altrimenti in un angolo libero, e non copre mai dischi, frecce o valori. Le masse sono in unità di massa (u.m.).&lt;/li&gt;&lt;li&gt;Una freccia più lunga della scatola si ferma al bordo con una doppia punta.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Che cosa osservare&lt;/b&gt;: la descrizione della lezione aperta, accanto al disegno e sopra i campi; ciascuna si chiude con ✕ e torna con la lezione seguente.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Grafici&lt;/b&gt;: il pulsante &lt;b&gt;Serie&lt;/b&gt; di ogni grafico sceglie che cosa disegna (componenti della velocità e della quantità di moto, posizioni, energie); il cursore segue il mouse e legge ogni valore; &lt;b&gt;Salva immagine…&lt;/b&gt; scrive anche il titolo della lezione e le impostazioni.&lt;/li&gt;&lt;/ul&gt;</source>
         <translation>&lt;h3&gt;On the picture&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;Before Start the picture shows the &lt;b&gt;initial set-up&lt;/b&gt;: drag a disc (from anywhere inside it) to move it, or the tip of an arrow to change the velocity or the acceleration; an arrow of zero length, or hidden by its disc, is pulled out of the small handle beside the rim (Shift: steps of 10 px and 15°; Esc cancels). With the picture focused, Tab chooses a disc or a tip and the arrow keys move it.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Edit ▸ Undo&lt;/b&gt; (Ctrl+Z) and &lt;b&gt;Redo&lt;/b&gt; (Ctrl+Shift+Z): the changes of the set-up, made in the fields or on the picture.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Values&lt;/b&gt;: beside each guide arrow, its value with its unit. &lt;b&gt;Values panel&lt;/b&gt;: time, velocities, momentum and energies in large type, readable from the back of the room; it stands beside the box where the window leaves room, otherwise in a free corner, and never covers a disc, an arrow or a value. Masses are in mass units (m.u.).&lt;/li&gt;&lt;li&gt;An arrow longer than the box stops at the edge with a double head.&lt;/li&gt;&lt;li&gt;&lt;b&gt;What to observe&lt;/b&gt;: the description of the lesson opened, beside the picture and above the fields; ✕ closes each one, and both come back with the next lesson.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Graphs&lt;/b&gt;: each chart&apos;s &lt;b&gt;Series&lt;/b&gt; button chooses what it plots (velocity and momentum components, positions, energies); the cursor follows the mouse and reads every value; &lt;b&gt;Save image…&lt;/b&gt; also writes the lesson&apos;s title and the settings.&lt;/li&gt;&lt;/ul&gt;</translation>
     </message>
+    <message>
+        <source>&lt;h3&gt;Gli urti&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Simulazione ▸ Registro degli urti&lt;/b&gt;: una riga per ogni urto fra i dischi e per ogni parete, con le velocità, la quantità di moto e l&apos;energia cinetica subito prima e subito dopo, quanto sono cambiate (|Δp|, ΔEc) e, per un urto, la restituzione efficace e. Segue la corsa; un doppio clic su una riga mette in pausa al momento che precede l&apos;evento. &lt;b&gt;Copia come CSV&lt;/b&gt; e &lt;b&gt;Salva come CSV…&lt;/b&gt; danno le righe di tarvelo-sim --urti.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Simulazione ▸ Velocità ▸ Rallenta agli urti&lt;/b&gt;: dopo ogni urto fra i dischi, mezzo secondo di corsa a 0,25×, poi la velocità scelta; il disegno scrive «Rallentato all&apos;urto».&lt;/li&gt;&lt;/ul&gt;</source>
+        <translation>&lt;h3&gt;Collisions&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Simulation ▸ Collision log&lt;/b&gt;: one row for every collision of the discs and every wall, with the velocities, the momentum and the kinetic energy just before and just after, how much they changed (|Δp|, ΔKE) and, for a collision, the effective restitution e. It follows the run; a double click on a row pauses at the moment before the event. &lt;b&gt;Copy as CSV&lt;/b&gt; and &lt;b&gt;Save as CSV…&lt;/b&gt; give the rows of tarvelo-sim --urti.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Simulation ▸ Speed ▸ Slow down at collisions&lt;/b&gt;: after every collision of the discs, half a second of run at 0.25×, then the chosen speed; the picture says «Slowed at the collision».&lt;/li&gt;&lt;/ul&gt;</translation>
+    </message>
 </context>
 <context>
     <name>Registratore</name>
@@ -1356,24 +1360,6 @@ Options (defaults in parentheses):
 </translation>
     </message>
     <message>
-        <source>
-Stato di uscita: 0 se la corsa è riuscita; 2 se un&apos;opzione, uno scenario o un
-valore non è valido (nessun CSV); 1 se il CSV o lo scenario non si è potuto
-scrivere; 3 se la corsa si è fermata prima della fine perché un passo avrebbe
-portato i valori oltre ciò che si può calcolare (le righe fin lì restano).
-
-Colonne del CSV (u.m. è l&apos;unità di massa scelta):
-</source>
-        <translation>
-Exit status: 0 if the run succeeded; 2 if an option, a scenario or a value is
-not valid (no CSV); 1 if the CSV or the scenario could not be written; 3 if the
-run stopped before its end because a step would have taken the values beyond
-what can be computed (the rows up to then remain).
-
-CSV columns (m.u. is the unit of mass you chose):
-</translation>
-    </message>
-    <message>
         <source>non è stato possibile scrivere il CSV su standard output</source>
         <translation>the CSV could not be written to standard output</translation>
     </message>
@@ -1384,6 +1370,49 @@ CSV columns (m.u. is the unit of mass you chose):
     <message>
         <source>mostra il nome e la versione ed esce</source>
         <translation>shows the name and the version and exits</translation>
+    </message>
+    <message>
+        <source>scrive anche il registro degli urti (CSV) in FILE</source>
+        <translation>also writes the collision log (CSV) to FILE</translation>
+    </message>
+    <message>
+        <source>
+Stato di uscita: 0 se la corsa è riuscita; 2 se un&apos;opzione, uno scenario o un
+valore non è valido (nessun CSV); 1 se il CSV, il registro degli urti o lo
+scenario non si è potuto scrivere; 3 se la corsa si è fermata prima della fine
+perché un passo avrebbe portato i valori oltre ciò che si può calcolare (le
+righe fin lì restano).
+
+Colonne del CSV (u.m. è l&apos;unità di massa scelta):
+</source>
+        <translation>
+Exit status: 0 if the run succeeded; 2 if an option, a scenario or a value is
+not valid (no CSV); 1 if the CSV, the collision log or the scenario could not be
+written; 3 if the run stopped before its end because a step would have taken
+the values beyond what can be computed (the rows up to then remain).
+
+CSV columns (m.u. is the unit of mass you chose):
+</translation>
+    </message>
+    <message>
+        <source>
+Il registro degli urti (--urti) ha una riga per ogni urto fra i dischi (tipo
+urto) e per ogni parete incontrata (tipo parete), in ordine: tempo (s, la fine
+del passo di 0.01 s dell&apos;evento), tipo, oggetto (1 o 2), le velocità dei due
+oggetti prima e dopo (px/s, x e y), la quantità di moto totale prima e dopo
+(u.m.·px/s, x e y) e l&apos;energia cinetica totale prima e dopo (u.m.·px²/s²).
+</source>
+        <translation>
+The collision log (--urti) has one row for every contact of the discs (tipo
+urto) and every wall met (tipo parete), in order: tempo (s, the end of the
+event&apos;s 0.01 s step), tipo, oggetto (1 or 2), the velocities of both objects
+before and after (px/s, x and y), the total momentum before and after (m.u.·px/s,
+x and y) and the total kinetic energy before and after (m.u.·px²/s²).
+</translation>
+    </message>
+    <message>
+        <source>non è stato possibile scrivere il registro degli urti in &quot;%1&quot;</source>
+        <translation>the collision log could not be written to &quot;%1&quot;</translation>
     </message>
 </context>
 <context>
@@ -1828,6 +1857,10 @@ CSV columns (m.u. is the unit of mass you chose):
         <source>t (corsa)</source>
         <translation>t (run)</translation>
     </message>
+    <message>
+        <source>Rallentato all&apos;urto (%1)</source>
+        <translation>Slowed at the collision (%1)</translation>
+    </message>
 </context>
 <context>
     <name>tarvelo::TAzioniLezione</name>
@@ -1999,6 +2032,22 @@ CSV columns (m.u. is the unit of mass you chose):
         <source>Il centro di massa, in rosso, con la freccia della sua velocità</source>
         <translation>The centre of mass, in red, with the arrow of its velocity</translation>
     </message>
+    <message>
+        <source>Registro degli &amp;urti</source>
+        <translation>Collision &amp;log</translation>
+    </message>
+    <message>
+        <source>Una riga per ogni urto e per ogni parete, con le velocità, la quantità di moto e l&apos;energia subito prima e subito dopo</source>
+        <translation>One row for every collision and every wall, with the velocities, the momentum and the energy just before and just after</translation>
+    </message>
+    <message>
+        <source>&amp;Rallenta agli urti</source>
+        <translation>&amp;Slow down at collisions</translation>
+    </message>
+    <message>
+        <source>Dopo ogni urto fra i dischi, mezzo secondo di corsa a 0,25×, poi la velocità scelta</source>
+        <translation>After every collision of the discs, half a second of run at 0.25×, then the chosen speed</translation>
+    </message>
 </context>
 <context>
     <name>tarvelo::TCstmStatBarDgClock</name>
@@ -2135,6 +2184,45 @@ CSV columns (m.u. is the unit of mass you chose):
     </message>
 </context>
 <context>
+    <name>tarvelo::TFinestraUrti</name>
+    <message>
+        <source>Registro degli urti</source>
+        <translation>Collision log</translation>
+    </message>
+    <message>
+        <source>Una riga per ogni urto fra i dischi e per ogni parete, con i valori subito prima e subito dopo. Doppio clic su una riga: la corsa va in pausa al momento che la precede.</source>
+        <translation>One row for every collision of the discs and every wall, with the values just before and just after. Double-click a row: the run pauses at the moment before it.</translation>
+    </message>
+    <message>
+        <source>&amp;Copia come CSV</source>
+        <translation>&amp;Copy as CSV</translation>
+    </message>
+    <message>
+        <source>&amp;Salva come CSV…</source>
+        <translation>&amp;Save as CSV…</translation>
+    </message>
+    <message>
+        <source>C&amp;hiudi</source>
+        <translation>C&amp;lose</translation>
+    </message>
+    <message>
+        <source>Salva il registro degli urti</source>
+        <translation>Save the collision log</translation>
+    </message>
+    <message>
+        <source>urti.csv</source>
+        <translation>collisions.csv</translation>
+    </message>
+    <message>
+        <source>Tabelle CSV (*.csv)</source>
+        <translation>CSV tables (*.csv)</translation>
+    </message>
+    <message>
+        <source>Il registro degli urti non si può salvare in &quot;%1&quot;.</source>
+        <translation>The collision log cannot be saved to &quot;%1&quot;.</translation>
+    </message>
+</context>
+<context>
     <name>tarvelo::TFormAnteprima</name>
     <message>
         <source>Vedi guide sistema</source>
@@ -2169,6 +2257,129 @@ CSV columns (m.u. is the unit of mass you chose):
     <message>
         <source>Il modulo dei grafici non si carica: %1</source>
         <translation>The graphs module does not load: %1</translation>
+    </message>
+</context>
+<context>
+    <name>tarvelo::TModelloUrti</name>
+    <message>
+        <source>t</source>
+        <translation>t</translation>
+    </message>
+    <message>
+        <source>La fine del passo di 0,01 s in cui è avvenuto, dall&apos;Avvia</source>
+        <translation>The end of the 0.01 s step in which it happened, from Start</translation>
+    </message>
+    <message>
+        <source>Evento</source>
+        <translation>Event</translation>
+    </message>
+    <message>
+        <source>Urto fra i dischi, o parete incontrata da un disco</source>
+        <translation>Collision of the discs, or a wall met by a disc</translation>
+    </message>
+    <message>
+        <source>Oggetto</source>
+        <translation>Object</translation>
+    </message>
+    <message>
+        <source>Il disco che ha incontrato la parete o trovato il contatto</source>
+        <translation>The disc that met the wall or found the contact</translation>
+    </message>
+    <message>
+        <source>u.m.·px/s</source>
+        <translation>m.u.·px/s</translation>
+    </message>
+    <message>
+        <source>Quantità di moto totale m₁v₁ + m₂v₂</source>
+        <translation>Total momentum m₁v₁ + m₂v₂</translation>
+    </message>
+    <message>
+        <source>Ec prima</source>
+        <translation>KE before</translation>
+    </message>
+    <message>
+        <source>u.m.·px²/s²</source>
+        <translation>m.u.·px²/s²</translation>
+    </message>
+    <message>
+        <source>Energia cinetica totale ½m₁v₁² + ½m₂v₂²</source>
+        <translation>Total kinetic energy ½m₁v₁² + ½m₂v₂²</translation>
+    </message>
+    <message>
+        <source>Ec dopo</source>
+        <translation>KE after</translation>
+    </message>
+    <message>
+        <source>Quanto è cambiata la quantità di moto totale: |p dopo − p prima|, 0 quando si conserva</source>
+        <translation>How much the total momentum changed: |p after − p before|, 0 when it is conserved</translation>
+    </message>
+    <message>
+        <source>ΔEc</source>
+        <translation>ΔKE</translation>
+    </message>
+    <message>
+        <source>Ec dopo − Ec prima: negativa quando l&apos;urto perde energia</source>
+        <translation>KE after − KE before: negative when the collision loses energy</translation>
+    </message>
+    <message>
+        <source>Restituzione efficace di un urto fra i dischi: la velocità relativa lungo la linea dei centri dopo ÷ prima (1 elastico, 0 perfettamente anelastico)</source>
+        <translation>Effective restitution of a collision of the discs: the relative speed along the line of the centres after ÷ before (1 elastic, 0 perfectly inelastic)</translation>
+    </message>
+    <message>
+        <source>Urto</source>
+        <translation>Collision</translation>
+    </message>
+    <message>
+        <source>Parete</source>
+        <translation>Wall</translation>
+    </message>
+    <message>
+        <source>vx₁ prima</source>
+        <translation>vx₁ before</translation>
+    </message>
+    <message>
+        <source>vy₁ prima</source>
+        <translation>vy₁ before</translation>
+    </message>
+    <message>
+        <source>vx₂ prima</source>
+        <translation>vx₂ before</translation>
+    </message>
+    <message>
+        <source>vy₂ prima</source>
+        <translation>vy₂ before</translation>
+    </message>
+    <message>
+        <source>vx₁ dopo</source>
+        <translation>vx₁ after</translation>
+    </message>
+    <message>
+        <source>vy₁ dopo</source>
+        <translation>vy₁ after</translation>
+    </message>
+    <message>
+        <source>vx₂ dopo</source>
+        <translation>vx₂ after</translation>
+    </message>
+    <message>
+        <source>vy₂ dopo</source>
+        <translation>vy₂ after</translation>
+    </message>
+    <message>
+        <source>px prima</source>
+        <translation>px before</translation>
+    </message>
+    <message>
+        <source>py prima</source>
+        <translation>py before</translation>
+    </message>
+    <message>
+        <source>px dopo</source>
+        <translation>px after</translation>
+    </message>
+    <message>
+        <source>py dopo</source>
+        <translation>py after</translation>
     </message>
 </context>
 <context>

@@ -22,9 +22,12 @@
 //                                      the oblique and the head-on collision
 //                                      with the readout at the window's first
 //                                      size (after 1.5 s and 5 s) and at
-//                                      1920 × 1080
+//                                      1920 × 1080, then a run slowed at its
+//                                      contact and the collision log
 #include "app/avvio.h"
 #include "app/azioni_lezione.h"
+#include "app/corsa.h"
+#include "app/finestra_urti.h"
 #include "app/file_scenario.h"
 #include "app/finestra_grafici.h"
 #include "app/form_anteprima.h"
@@ -36,6 +39,7 @@
 #include "app/registrazione.h"
 #include "platform/gui/application.h"
 #include "platform/lingua.h"
+#include "core/fisica/sistema.h"
 
 #include "app/grafici.h"
 
@@ -47,6 +51,8 @@
 #include <QEventLoop>
 #include <QLineEdit>
 #include <QMenu>
+#include <QScrollBar>
+#include <QTableView>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -289,6 +295,36 @@ int Schermate(int argc, char** argv, const QString& cartella, const QString& lin
         FormAnteprima->resize(static_cast<int>(1920 / rapporto), static_cast<int>(1080 / rapporto));
         QCoreApplication::processEvents();
         FormAnteprima->grab().save(nome + "_1920x1080.png");
+        azioni->Avvia->trigger(); // Arresta
+    }
+
+    // The light disc against the heavy one, slowed at its contact (paused
+    // within that half second), then the collision log after four seconds.
+    // The clock's ticks are called here: the moments are the same each time.
+    {
+        file->ApriEsempio("leggero-contro-pesante");
+        FormAnteprima->resize(primaDimensione);
+        azioni->RallentaUrti->trigger();
+        azioni->Avvia->trigger();
+        tarvelo::TCorsa& corsa = FormAnteprima->Corsa();
+        while (!corsa.Rallentato() && corsa.Sistema().Passi() < 3000)
+            corsa.Tick();
+        azioni->Pausa->trigger();
+        QCoreApplication::processEvents();
+        FormAnteprima->grab().save(cartella + "/urti_rallentato.png");
+        azioni->Pausa->trigger(); // Riprendi
+        while (corsa.Sistema().Passi() < 400)
+            corsa.Tick();
+        azioni->Pausa->trigger();
+        azioni->RegistroUrti->trigger();
+        AttendiEsposta(*azioni->FinestraUrti());
+        azioni->FinestraUrti()->grab().save(cartella + "/urti_registro.png");
+        // Its right side: the momentum and energy, their changes, the restitution.
+        QScrollBar* orizzontale = azioni->FinestraUrti()->Tabella().horizontalScrollBar();
+        orizzontale->setValue(orizzontale->maximum());
+        azioni->FinestraUrti()->grab().save(cartella + "/urti_registro_bilancio.png");
+        azioni->FinestraUrti()->close();
+        azioni->RallentaUrti->trigger();
         azioni->Avvia->trigger(); // Arresta
     }
     return 0;

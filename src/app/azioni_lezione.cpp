@@ -1,6 +1,7 @@
 #include "azioni_lezione.h"
 
 #include "app/corsa.h"
+#include "app/finestra_urti.h"
 #include "app/grafici.h"
 #include "app/guida_rapida.h"
 #include "app/lezione/lezione.h"
@@ -19,6 +20,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QSettings>
 
 namespace tarvelo {
 
@@ -80,6 +82,27 @@ TAzioniLezione::TAzioniLezione(TProgramma& programma, TSceltaVista& vista, TGraf
         connect(a, &QAction::triggered, this, [this, v] { corsa_.SetVelocita(v); });
         Velocita[i] = a;
     }
+
+    RegistroUrti = Nuova(QT_TR_NOOP("Registro degli &urti"), QStringLiteral("AzioneRegistroUrti"));
+    Suggerisci(RegistroUrti, QT_TR_NOOP("Una riga per ogni urto e per ogni parete, con le velocità, la quantità di "
+                                        "moto e l'energia subito prima e subito dopo"));
+    connect(RegistroUrti, &QAction::triggered, this, [this] {
+        if (!urti_)
+            urti_ = std::make_unique<TFinestraUrti>(programma_.Lezione());
+        Porta(*urti_);
+    });
+    // Remembered as a run's way of going, not the lesson's: the teacher's
+    // habit. The run takes the remembered choice once every action exists,
+    // since the run's change of state updates them all.
+    static const QString chiaveRallenta = QStringLiteral("corsa/rallenta_urti");
+    RallentaUrti = Nuova(QT_TR_NOOP("&Rallenta agli urti"), QStringLiteral("AzioneRallentaUrti"));
+    RallentaUrti->setCheckable(true);
+    Suggerisci(RallentaUrti, QT_TR_NOOP("Dopo ogni urto fra i dischi, mezzo secondo di corsa a 0,25×, poi la "
+                                        "velocità scelta"));
+    connect(RallentaUrti, &QAction::toggled, this, [this](bool on) {
+        corsa_.SetRallentaAgliUrti(on);
+        QSettings().setValue(chiaveRallenta, on);
+    });
 
     Imposta = Nuova(QT_TR_NOOP("&Imposta"), QStringLiteral("AzioneImposta"));
     connect(Imposta, &QAction::triggered, this, [this] { programma_.Porta(TProgramma::TFinestra::Imposta); });
@@ -200,6 +223,7 @@ TAzioniLezione::TAzioniLezione(TProgramma& programma, TSceltaVista& vista, TGraf
         Lingue.push_back(a);
     }
 
+    corsa_.SetRallentaAgliUrti(QSettings().value(chiaveRallenta, false).toBool());
     Aggiorna();
 }
 
@@ -277,10 +301,13 @@ QMenuBar* TAzioniLezione::CreaBarra(QWidget* finestra)
     simulazione->addAction(PassoIndietro);
     simulazione->addSeparator();
     simulazione->addAction(Registra);
+    simulazione->addAction(RegistroUrti);
     simulazione->addSeparator();
     QMenu* velocita = NuovoMenu(*simulazione, QT_TR_NOOP("V&elocità"));
     for (QAction* a : Velocita)
         velocita->addAction(a);
+    velocita->addSeparator();
+    velocita->addAction(RallentaUrti);
 
     QMenu* visualizza = NuovoMenu(*barra, QT_TR_NOOP("&Visualizza"));
     visualizza->addAction(Imposta);
@@ -320,6 +347,8 @@ void TAzioniLezione::Aggiorna()
     for (std::size_t i = 0; i < Velocita.size(); ++i)
         if (TCorsa::Velocita[i] == corsa.VelocitaAttuale())
             Velocita[i]->setChecked(true);
+    const QSignalBlocker bloccoRallenta(RallentaUrti);
+    RallentaUrti->setChecked(corsa.RallentaAgliUrti());
 
     const QSignalBlocker bloccoGuide(Guide);
     const QSignalBlocker bloccoScie(Scie);

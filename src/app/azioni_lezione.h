@@ -22,6 +22,7 @@ class QWidget;
 namespace tarvelo {
 
 class TCorsa;
+class TFinestraUrti;
 class TGrafici;
 class TProgramma;
 class TRegistrazione;
@@ -54,6 +55,8 @@ public:
     QAction* PassoIndietro = nullptr; // "Passo indietro", Shift+F7, while paused after the run's start
     QAction* Registra = nullptr;    // "Registra dati…", Ctrl+R: the graphical window's recording
     std::array<QAction*, 5> Velocita{}; // 0,25× to 4×, one checked
+    QAction* RegistroUrti = nullptr;  // "Registro degli urti": the collision log's window
+    QAction* RallentaUrti = nullptr;  // check item below the speeds, remembered between sessions
     QAction* Imposta = nullptr;     // the three windows, brought forward
     QAction* Anteprima = nullptr;
     QAction* Dati = nullptr;
@@ -74,6 +77,7 @@ public:
     // Null until first asked for.
     QDialog* FinestraGuida() const { return guida_.get(); }
     QMessageBox* FinestraInformazioni() const { return informazioni_.get(); }
+    TFinestraUrti* FinestraUrti() const { return urti_.get(); }
 
 protected:
     bool event(QEvent* event) override;
@@ -108,6 +112,7 @@ private:
     std::vector<QPointer<QMenuBar>> barre_;
     std::unique_ptr<QDialog> guida_;
     std::unique_ptr<QMessageBox> informazioni_;
+    std::unique_ptr<TFinestraUrti> urti_;
 };
 
 } // namespace tarvelo

@@ -3,8 +3,10 @@
 #include "core/fisica/sistema.h"
 #include "core/fisica/vett_ani_ctrls.h"
 #include "core/lezione/caricamento.h"
+#include "core/lezione/registro_urti.h"
 #include "platform/timer.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace tarvelo {
@@ -31,6 +33,7 @@ void TCorsa::Avvia(const TValoriControllati& valori)
     storia_.Aggiungi(sistema_.Istantanea());
     mostrato_ = 0;
     soloCaricata_ = true;
+    AggiornaRallentamento();
     Imposta(TStato::InCorsa);
     emit Osservata(sistema_.Osserva());
 }
@@ -44,6 +47,7 @@ void TCorsa::Arresta()
     storia_.Svuota();
     mostrato_ = 0;
     Imposta(TStato::Ferma);
+    AggiornaRallentamento();
     sistema_.Corpo1().SetStart(false);
     sistema_.Corpo2().SetStart(false);
 }
@@ -94,6 +98,7 @@ void TCorsa::VaiA(unsigned long long tick)
     sistema_.Ripristina(*istantanea);
     mostrato_ = istantanea->Tick;
     soloCaricata_ = false;
+    AggiornaRallentamento();
     emit Ripristinata(mostrato_);
     emit Osservata(sistema_.Osserva());
 }
@@ -111,7 +116,44 @@ void TCorsa::SetVelocita(double velocita)
     if (!(std::isfinite(velocita) && velocita > 0))
         return;
     velocita_ = velocita;
-    orologio_->SetFattoreVelocita(velocita);
+    orologio_->SetFattoreVelocita(VelocitaEffettiva());
+    emit StatoCambiato();
+}
+
+double TCorsa::VelocitaEffettiva() const
+{
+    return rallentato_ ? std::min(velocita_, VelocitaRallentata) : velocita_;
+}
+
+void TCorsa::SetRegistroUrti(const TRegistroUrti* registro)
+{
+    registroUrti_ = registro;
+    AggiornaRallentamento();
+}
+
+void TCorsa::SetRallentaAgliUrti(bool rallenta)
+{
+    if (rallenta == rallenta_)
+        return;
+    rallenta_ = rallenta;
+    AggiornaRallentamento();
+    emit StatoCambiato();
+}
+
+void TCorsa::AggiornaRallentamento()
+{
+    bool lento = false;
+    if (rallenta_ && registroUrti_ != nullptr && Attiva()) {
+        // Going back to a moment just after a contact slows the run again
+        // for what is left of its half second.
+        const unsigned long long passi = sistema_.Passi();
+        const TEventoUrto* urto = registroUrti_->UltimoUrtoFinoA(passi);
+        lento = urto != nullptr && passi - urto->Passo < PassiRallentati;
+    }
+    if (lento == rallentato_)
+        return;
+    rallentato_ = lento;
+    orologio_->SetFattoreVelocita(VelocitaEffettiva());
     emit StatoCambiato();
 }
 
@@ -125,7 +167,10 @@ void TCorsa::Tick()
 
 bool TCorsa::Avanza()
 {
-    if (!sistema_.Passo())
+    const bool visualizzazione = sistema_.Passo();
+    if (rallenta_ || rallentato_)
+        AggiornaRallentamento();
+    if (!visualizzazione)
         return false;
     storia_.Aggiungi(sistema_.Istantanea());
     mostrato_ = sistema_.Tick();

@@ -9,6 +9,7 @@
 
 namespace tarvelo {
 
+class TRegistroUrti;
 class TSistema;
 class TValoriControllati;
 class TTimer;
@@ -89,6 +90,22 @@ public:
     // speed that is not finite and above zero is refused.
     void SetVelocita(double velocita);
 
+    // "Rallenta agli urti": after each contact of the discs, the next
+    // PassiRallentati steps (half a second of run) go at VelocitaRallentata,
+    // or slower if that is the chosen speed, then the chosen speed comes
+    // back. The contacts are read from the log, which must outlive the run;
+    // without one the option does nothing. While it is off, the steps do no
+    // work for it.
+    static constexpr double VelocitaRallentata = 0.25;
+    static constexpr unsigned long long PassiRallentati = 50;
+    void SetRegistroUrti(const TRegistroUrti* registro);
+    bool RallentaAgliUrti() const { return rallenta_; }
+    void SetRallentaAgliUrti(bool rallenta);
+    // The run is within the slowed half second after a contact.
+    bool Rallentato() const { return rallentato_; }
+    // The speed the clock goes at now: the chosen one, or the slowed one.
+    double VelocitaEffettiva() const;
+
     // One tick of the clock: one step of the system while the run goes on,
     // nothing otherwise. The clock calls it; so do the tests.
     void Tick();
@@ -119,6 +136,8 @@ private:
     bool Avanza();
     // Before going on from an earlier moment, the later ones go.
     void ProseguiDaQui();
+    // Slowed or not, from the last contact before the step the system is at.
+    void AggiornaRallentamento();
     void Imposta(TStato stato);
 
     TSistema& sistema_;
@@ -128,6 +147,9 @@ private:
     TStoriaCorsa storia_;
     unsigned long long mostrato_ = 0;
     bool soloCaricata_ = false;
+    const TRegistroUrti* registroUrti_ = nullptr;
+    bool rallenta_ = false;
+    bool rallentato_ = false;
 };
 
 } // namespace tarvelo

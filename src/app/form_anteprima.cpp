@@ -205,7 +205,8 @@ TScenaVista TFormAnteprima::ScenaMostrata() const
     scena.Quali = Opzioni().Quali;
     scena.Scie = Opzioni().Scie ? &lezione_->Scie() : nullptr;
     scena.InPausa = Corsa().InPausa();
-    scena.Velocita = Corsa().VelocitaAttuale();
+    scena.Velocita = Corsa().VelocitaEffettiva();
+    scena.Rallentato = Corsa().Rallentato();
     scena.Valori = Opzioni().Valori;
     scena.Pannello = PannelloMostrato() ? &osservazioneMostrata_ : nullptr;
     scena.PostoPannello = postoPannello_;

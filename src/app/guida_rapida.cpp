@@ -138,6 +138,17 @@ QString TestoGuidaRapida()
                         "tempo di tarvelo-sim, fino ad Arresta; scelto prima di una corsa, parte con l'Avvia. La "
                         "barra di stato conta le righe.</li></ul>");
 
+    t += QCoreApplication::translate("GuidaRapida", "<h3>Gli urti</h3><ul>"
+                        "<li><b>Simulazione ▸ Registro degli urti</b>: una riga per ogni urto fra i dischi e per "
+                        "ogni parete, con le velocità, la quantità di moto e l'energia cinetica subito prima e "
+                        "subito dopo, quanto sono cambiate (|Δp|, ΔEc) e, per un urto, la restituzione efficace "
+                        "e. Segue la corsa; un doppio clic su una riga mette in pausa al momento che precede "
+                        "l'evento. <b>Copia come CSV</b> e <b>Salva come CSV…</b> danno le righe di "
+                        "tarvelo-sim --urti.</li>"
+                        "<li><b>Simulazione ▸ Velocità ▸ Rallenta agli urti</b>: dopo ogni urto fra i dischi, "
+                        "mezzo secondo di corsa a 0,25×, poi la velocità scelta; il disegno scrive «Rallentato "
+                        "all'urto».</li></ul>");
+
     t += QCoreApplication::translate("GuidaRapida", "<h3>I due tempi</h3><ul>"
                         "<li><b>t (corsa)</b>, accanto al cursore del tempo e nel pannello dei valori: il tempo "
                         "della corsa, che riparte da 0 a ogni Avvia, come nei grafici e nelle righe di "

@@ -41,7 +41,7 @@ std::string Tradotto(const char* testo, const T&... argomenti)
 }
 
 enum class Tipo {
-    Numero, Vettore, Casella, SenzaMolla, Secondi, Scenario, Esempio, ElencoEsempi, SalvaScenario, Titolo,
+    Numero, Vettore, Casella, SenzaMolla, Secondi, Urti, Scenario, Esempio, ElencoEsempi, SalvaScenario, Titolo,
     Descrizione, Aiuto, Versione
 };
 
@@ -110,6 +110,8 @@ constexpr std::array opzioni{
             QT_TRANSLATE_NOOP("Sim", "lunghezza della molla scarica, in pixel")},
     Opzione{"--secondi", Tipo::Secondi, {}, {}, "T",
             QT_TRANSLATE_NOOP("Sim", "secondi simulati: una riga ogni 0.1 s, round(T / 0.1) righe")},
+    Opzione{"--urti", Tipo::Urti, {}, {}, "FILE",
+            QT_TRANSLATE_NOOP("Sim", "scrive anche il registro degli urti (CSV) in FILE")},
     Opzione{"--scenario", Tipo::Scenario, {}, {}, "FILE",
             QT_TRANSLATE_NOOP("Sim", "legge tutte le impostazioni da uno scenario .tarvelo"),
             QT_TRANSLATE_NOOP("Sim", "Scenari. Le opzioni delle impostazioni vanno dopo --scenario o --esempio,\n"
@@ -315,6 +317,11 @@ void ApplicaValore(const Opzione& o, std::string_view valore, TOpzioniSim& risul
         }
         break;
     }
+    case Tipo::Urti:
+        if (valore.empty())
+            Rifiuta(Tradotto(QT_TRANSLATE_NOOP("Sim", "manca il nome del file di %1"), nome));
+        risultato.Urti = std::string(valore);
+        break;
     case Tipo::SalvaScenario:
         if (valore.empty())
             Rifiuta(Tradotto(QT_TRANSLATE_NOOP("Sim", "manca il nome del file di %1"), nome));
@@ -509,9 +516,10 @@ std::string TestoAiuto()
     testo += Tradotto(QT_TRANSLATE_NOOP(
         "Sim", "\n"
                "Stato di uscita: 0 se la corsa è riuscita; 2 se un'opzione, uno scenario o un\n"
-               "valore non è valido (nessun CSV); 1 se il CSV o lo scenario non si è potuto\n"
-               "scrivere; 3 se la corsa si è fermata prima della fine perché un passo avrebbe\n"
-               "portato i valori oltre ciò che si può calcolare (le righe fin lì restano).\n"
+               "valore non è valido (nessun CSV); 1 se il CSV, il registro degli urti o lo\n"
+               "scenario non si è potuto scrivere; 3 se la corsa si è fermata prima della fine\n"
+               "perché un passo avrebbe portato i valori oltre ciò che si può calcolare (le\n"
+               "righe fin lì restano).\n"
                "\n"
                "Colonne del CSV (u.m. è l'unità di massa scelta):\n"));
     for (const TColonnaCsv& c : ColonneCsv()) {
@@ -526,6 +534,13 @@ std::string TestoAiuto()
         riga += std::string(mostrati < 11 ? 11 - mostrati : 1, ' ');
         testo += riga + DescrizioneColonna(c) + "\n";
     }
+    testo += Tradotto(QT_TRANSLATE_NOOP(
+        "Sim", "\n"
+               "Il registro degli urti (--urti) ha una riga per ogni urto fra i dischi (tipo\n"
+               "urto) e per ogni parete incontrata (tipo parete), in ordine: tempo (s, la fine\n"
+               "del passo di 0.01 s dell'evento), tipo, oggetto (1 o 2), le velocità dei due\n"
+               "oggetti prima e dopo (px/s, x e y), la quantità di moto totale prima e dopo\n"
+               "(u.m.·px/s, x e y) e l'energia cinetica totale prima e dopo (u.m.·px²/s²).\n"));
     return testo;
 }
 

@@ -31,6 +31,7 @@ struct TOpzioniSim {
     std::string Titolo;                                 // of the scenario read, or --titolo (UTF-8)
     std::string Descrizione;                            // likewise
     std::string SalvaScenario;                          // --salva-scenario: write here and run nothing
+    std::string Urti;                                   // --urti: the collision log goes here too
     std::map<TCampo, std::string> Testi;                // the fields' texts as the options gave them
 };
 

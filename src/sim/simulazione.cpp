@@ -5,6 +5,7 @@
 #include "core/lezione/caricamento.h"
 #include "core/lezione/controlli.h"
 #include "core/lezione/csv.h"
+#include "core/lezione/csv_urti.h"
 #include "core/lezione/esempi.h"
 #include "core/lezione/scenario.h"
 
@@ -13,10 +14,25 @@
 #include <QFile>
 
 #include <algorithm>
+#include <fstream>
 #include <optional>
 #include <ostream>
 
 namespace tarvelo::sim {
+
+namespace {
+
+int RegistroNonScritto(const TOpzioniSim& opzioni, std::ostream& errori)
+{
+    errori << "tarvelo-sim: "
+           << QCoreApplication::translate("Sim", "non è stato possibile scrivere il registro degli urti in \"%1\"")
+                  .arg(QFile::decodeName(QByteArray::fromStdString(opzioni.Urti)))
+                  .toStdString()
+           << '\n';
+    return 1;
+}
+
+} // namespace
 
 TOsservazione TSimulazione::Periodo()
 {
@@ -26,20 +42,40 @@ TOsservazione TSimulazione::Periodo()
 int EseguiSimulazione(const TValoriControllati& valori, const TOpzioniSim& opzioni, std::ostream& uscita,
                       std::ostream& errori)
 {
+    std::ofstream fileUrti;
+    if (!opzioni.Urti.empty()) {
+        // Opened before the run: a log that cannot be written stops it before any row.
+        fileUrti.open(opzioni.Urti, std::ios::binary | std::ios::trunc);
+        if (!fileUrti)
+            return RegistroNonScritto(opzioni, errori);
+    }
+    std::ostream& urti = fileUrti;
+
     TSimulazione simulazione;
     CaricaImpostazioni(valori, simulazione.Sistema());
+    // The log listens only when asked for: otherwise the steps work nothing
+    // out for it.
+    std::optional<TScrittoreCsvUrti> registro;
+    if (fileUrti.is_open()) {
+        registro.emplace(urti, simulazione.Sistema().Corpo1().Massa(), simulazione.Sistema().Corpo2().Massa());
+        registro->ScriviIntestazione();
+        simulazione.Sistema().Iscrivi(&*registro);
+    }
+    const auto scritto = [&] { return uscita && (!registro || urti); };
 
     TScrittoreCsv csv(uscita);
     csv.ScriviIntestazione();
+    int stato = 0;
     try {
-        for (std::uint64_t tick = 0; tick < opzioni.TickVisualizzazione && uscita; ++tick)
+        for (std::uint64_t tick = 0; tick < opzioni.TickVisualizzazione && scritto(); ++tick)
             csv.ScriviRiga(simulazione.Periodo());
     } catch (const ECorsaInterrotta& e) {
         // The rows so far stay; the run says why it ends early.
-        uscita.flush();
         errori << "tarvelo-sim: " << e.what() << '\n';
-        return uscita ? 3 : 1;
+        stato = 3;
     }
+    if (registro)
+        simulazione.Sistema().Disiscrivi(&*registro);
     uscita.flush();
     if (!uscita) {
         errori << "tarvelo-sim: "
@@ -48,7 +84,12 @@ int EseguiSimulazione(const TValoriControllati& valori, const TOpzioniSim& opzio
                << '\n';
         return 1;
     }
-    return 0;
+    if (registro) {
+        fileUrti.close();
+        if (!fileUrti)
+            return RegistroNonScritto(opzioni, errori);
+    }
+    return stato;
 }
 
 std::string TestoElencoEsempi()

@@ -135,6 +135,8 @@ TEST(OpzioniSim, ErrorsTable)
         {"scenario-that-is-a-folder", {"--scenario", "."}, {"è una cartella"}},
         {"missing-scenario-name", {"--scenario"}, {"manca il valore", "--scenario FILE"}},
         {"empty-save-name", {"--salva-scenario="}, {"manca il nome del file di --salva-scenario"}},
+        {"empty-log-name", {"--urti="}, {"manca il nome del file di --urti"}},
+        {"missing-log-name", {"--urti", "--secondi", "1"}, {"manca il valore", "--urti FILE"}},
         {"list-with-value", {"--elenco-esempi=1"}, {"--elenco-esempi", "non vuole un valore"}},
         {"version-with-value", {"--version=1"}, {"--version", "non vuole un valore"}},
         {"title-on-two-lines", {"--titolo", "a\nb"}, {"--titolo", "\"a\\nb\"", "una riga sola"}},
@@ -200,7 +202,7 @@ TEST(OpzioniSim, HelpListsEveryOptionWithItsDefault)
         {"--velocita2 I,A", "(0,0)"}, {"--accelerazione1 I,A", "(0,0)"}, {"--accelerazione2 I,A", "(0,0)"},
         {"--acc-verso2 X", "(0)"}, {"--acc-verso1 X", "(0)"}, {"--molla", "(non attiva)"},
         {"--costante-molla K", "(100)"}, {"--lunghezza-molla L", "(150)"}, {"--secondi T", "(10)"},
-        {"--senza-molla", "spegne"}, {"--scenario FILE", "scenario"}, {"--esempio NOME", "esempi"},
+        {"--urti FILE", "registro degli urti"}, {"--senza-molla", "spegne"}, {"--scenario FILE", "scenario"}, {"--esempio NOME", "esempi"},
         {"--elenco-esempi", "elenca"}, {"--salva-scenario FILE", "senza simulare"}, {"--titolo TESTO", "titolo"},
         {"--descrizione TESTO", "descrizione"}, {"--help", "aiuto"}, {"--version", "versione"},
     };

@@ -1,7 +1,10 @@
 #include "sim/opzioni_sim.h"
 #include "sim/simulazione.h"
 
+#include "core/lezione/caricamento.h"
+#include "core/lezione/csv_urti.h"
 #include "core/lezione/esempi.h"
+#include "core/lezione/registro_urti.h"
 #include "core/lezione/scenario.h"
 
 #include <QDir>
@@ -150,4 +153,59 @@ TEST_F(ScenariSim, TheListOfExamplesGivesEachNameAndTitle)
         EXPECT_TRUE(riga.ends_with(LeggiEsempio(nome).Titolo)) << riga;
     }
     EXPECT_EQ(nomi, NomiEsempi());
+}
+
+namespace {
+
+std::string Leggi(const std::string& percorso)
+{
+    QFile file(QFile::decodeName(QByteArray::fromStdString(percorso)));
+    if (!file.open(QIODevice::ReadOnly))
+        return "(manca)";
+    return file.readAll().toStdString();
+}
+
+} // namespace
+
+// The log goes to its file, row for row what the run's log keeps, and the
+// CSV on standard output is the one the run writes without it.
+TEST_F(ScenariSim, TheCollisionLogGoesToItsFileBesideTheUnchangedCsv)
+{
+    const std::vector<std::string> corsa = {"--esempio", "urto-frontale", "--secondi", "4"};
+    const Esito senza = Programma(corsa);
+    std::vector<std::string> conUrti = corsa;
+    conUrti.insert(conUrti.end(), {"--urti", Percorso("urti.csv")});
+    const Esito con = Programma(conUrti);
+    ASSERT_EQ(con.stato, 0) << con.errori;
+    EXPECT_EQ(con.errori, "");
+    EXPECT_EQ(con.uscita, senza.uscita);
+
+    // The same run by hand, its log written by the core's writer.
+    TOpzioniSim opzioni;
+    const std::vector<std::string_view> viste(corsa.begin(), corsa.end());
+    opzioni = LeggiOpzioni(viste);
+    TSimulazione simulazione;
+    TRegistroUrti registro;
+    simulazione.Sistema().Iscrivi(&registro);
+    TSorgenteValori sorgente(opzioni.Valori);
+    CaricaImpostazioni(sorgente, simulazione.Sistema());
+    for (std::uint64_t i = 0; i < opzioni.TickVisualizzazione; ++i)
+        simulazione.Periodo();
+    simulazione.Sistema().Disiscrivi(&registro);
+    std::string atteso = std::string(IntestazioneCsvUrti) + "\n";
+    for (const TEventoUrto& e : registro.Eventi())
+        AggiungiRigaCsvUrti(atteso, e, opzioni.Valori[TCampo::Massa1], opzioni.Valori[TCampo::Massa2]);
+    EXPECT_EQ(Leggi(Percorso("urti.csv")), atteso);
+    // Head on between equal masses, then the walls: something to read.
+    EXPECT_NE(atteso.find(",urto,"), std::string::npos);
+    EXPECT_NE(atteso.find(",parete,"), std::string::npos);
+}
+
+TEST_F(ScenariSim, ALogThatCannotBeWrittenStopsTheRunBeforeAnyRow)
+{
+    const Esito e = Programma({"--secondi", "1", "--urti", Percorso("manca/urti.csv")});
+    EXPECT_EQ(e.stato, 1);
+    EXPECT_EQ(e.uscita, "");
+    EXPECT_EQ(e.errori, "tarvelo-sim: non è stato possibile scrivere il registro degli urti in \""
+                            + Percorso("manca/urti.csv") + "\"\n");
 }

@@ -70,6 +70,7 @@ TLezione::TLezione(QObject* parent) : QObject(parent), sistema_(corpo1_, corpo2_
     setObjectName(QStringLiteral("Lezione"));
     sistema_.Iscrivi(&scie_);
     sistema_.Iscrivi(&registroUrti_);
+    corsa_.SetRegistroUrti(&registroUrti_);
     connect(&corsa_, &TCorsa::Ripristinata, this, &TLezione::RicostruisciScie);
     connect(&corsa_, &TCorsa::Tagliata, this, [this](unsigned long long tick) {
         registroUrti_.TagliaDopo(tick * TSistema::PassiPerVisualizzazione);

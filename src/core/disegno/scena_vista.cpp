@@ -226,7 +226,14 @@ std::string TestoNote(const TScenaVista& scena)
     std::string nota;
     if (scena.InPausa)
         nota = Tradotto(QT_TRANSLATE_NOOP("Vista", "In pausa"));
-    if (scena.Velocita != 1.0)
+    // Slowed, the speed goes with the reason, in few words: the note must
+    // stay clear of the legend in a small picture.
+    if (scena.Rallentato)
+        nota += (nota.empty() ? "" : " · ")
+                + QCoreApplication::translate("Vista", "Rallentato all'urto (%1)")
+                      .arg(TestoVelocita(scena.Velocita))
+                      .toStdString();
+    else if (scena.Velocita != 1.0)
         nota += (nota.empty() ? "" : " · ")
                 + QCoreApplication::translate("Vista", "Velocità %1").arg(TestoVelocita(scena.Velocita)).toStdString();
     return nota;
@@ -315,7 +322,7 @@ std::uint64_t ImprontaScena(const TScenaVista& scena)
     aggiungi(static_cast<double>(static_cast<int>(scena.PostoPannello.Posto) * 2 + (scena.PostoPannello.Riduce ? 1 : 0)));
     const unsigned scelte = (scena.Molla ? 1u : 0u) | (scena.Guide ? 2u : 0u) | (scena.InPausa ? 4u : 0u)
                             | (scena.Valori ? 8u : 0u) | (scena.Scie != nullptr ? 16u : 0u)
-                            | (scena.Pannello != nullptr ? 32u : 0u);
+                            | (scena.Pannello != nullptr ? 32u : 0u) | (scena.Rallentato ? 64u : 0u);
     aggiungi(static_cast<double>(scelte));
     return impronta;
 }

@@ -41,6 +41,7 @@ struct TScenaVista {
     const TScie* Scie = nullptr; // null: no trails
     bool InPausa = false;
     double Velocita = 1.0;       // the speed of the real clock, shown when not 1
+    bool Rallentato = false;     // slowed for a moment after a contact of the discs
     bool Valori = false;         // with the guides: each arrow's value beside it
     double AltezzaMinimaValori = 0; // device px the values are never written smaller than
     double AccVerso1 = 0;        // the pulls between the bodies, px/s² (negative: a push)
@@ -101,7 +102,8 @@ void DisegnaScieVista(TCanvasReale& canvas, const TVista& vista, const TScie* sc
 // arrows (velocity solid, acceleration dashed, position dotted; each body's in
 // its colour, the pair's in maroon, the centre of mass's in red; those of
 // the scene's choice), and a note
-// of a pause or of a speed other than real time.
+// of a pause, of the run slowed after a contact, or of a speed other than
+// real time.
 void DisegnaPrimoPianoVista(TCanvasReale& canvas, const TVista& vista, const TScenaVista& scena);
 
 // Where the guides' legend and the scale bar lie, device px: the arrows'

@@ -86,6 +86,10 @@ void TVettAniCtrls::Evolution(TVettore& spostamento, unsigned intervallo)
         urto.Proprio[1][1] = Velocita()->Vertice()->Y();
         urto.Partner[0][0] = urto.Partner[1][0] = partner->Velocita()->Vertice()->X();
         urto.Partner[0][1] = urto.Partner[1][1] = partner->Velocita()->Vertice()->Y();
+        // A disc at rest against a wall, or sliding along it, touches it at
+        // every step without being turned: nothing happened to tell.
+        if (urto.Proprio[0][0] == urto.Proprio[1][0] && urto.Proprio[0][1] == urto.Proprio[1][1])
+            return;
         ascolto->Urto(*this, urto);
     };
 

@@ -266,16 +266,20 @@ TEST_F(ScenaVista, APausedOrSlowRunSaysSo)
         bool pausa;
         double velocita;
         const char* nota;
+        bool rallentato = false;
     } casi[] = {
         {"real-time", false, 1.0, nullptr},
         {"paused", true, 1.0, "In pausa"},
         {"slow", false, 0.25, "Velocità 0,25×"},
         {"paused-fast", true, 4.0, "In pausa · Velocità 4×"},
+        {"slowed-at-a-contact", false, 0.25, "Rallentato all'urto (0,25×)", true},
+        {"paused-slowed", true, 0.25, "In pausa · Rallentato all'urto (0,25×)", true},
     };
     for (const auto& caso : casi) {
         canvas = {};
         scena.InPausa = caso.pausa;
         scena.Velocita = caso.velocita;
+        scena.Rallentato = caso.rallentato;
         Disegna();
         const auto testi = canvas.DiTipo(Tipo::Testo);
         const bool trovata = std::any_of(testi.begin(), testi.end(), [&](const ChiamataReale& k) {
@@ -442,6 +446,7 @@ TEST_F(ScenaVista, TheFingerprintChangesWithEveryFigureAndSwitchDrawn)
         [](TScenaVista& s) { s.Guide = true; },
         [](TScenaVista& s) { s.InPausa = true; },
         [](TScenaVista& s) { s.Velocita = 4; },
+        [](TScenaVista& s) { s.Rallentato = true; },
         [](TScenaVista& s) { s.Valori = true; },
         [](TScenaVista& s) { s.AccVerso2 = 3; },
         [&scie](TScenaVista& s) { s.Scie = &scie; },

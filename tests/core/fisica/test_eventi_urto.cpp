@@ -104,6 +104,34 @@ TEST(EventiUrto, UnaPareteRiflettePrimaDellUrtoENeDaLaVelocitaLibera)
     banco.sistema.Disiscrivi(&raccolta);
 }
 
+// Two discs that stick together and stop against a wall touch it at every
+// step from then on: no wall is told that turned nothing.
+TEST(EventiUrto, UnDiscoFermoControLaPareteNonLaIncontraAncora)
+{
+    prova::TBancoSistema banco;
+    TRaccolta raccolta;
+    banco.sistema.Iscrivi(&raccolta);
+    TValoriImpostazioni v = Frontale();
+    v[TCampo::Massa1] = 50;
+    v[TCampo::Massa2] = 50;
+    v[TCampo::IntPos2] = 50;
+    v[TCampo::IntVel1] = 150;
+    v[TCampo::IntVel2] = 0;
+    v[TCampo::CoeffElast1] = 0;
+    v[TCampo::CoeffElast2] = 0;
+    banco.Avvia(v);
+    for (int i = 0; i < 100; ++i)
+        banco.Periodo();
+    banco.sistema.Disiscrivi(&raccolta);
+    // The contact that joins them, the wall that stops the front one, the
+    // contact that stops the other; then nothing for the seven seconds at rest.
+    ASSERT_EQ(raccolta.eventi.size(), 3u);
+    EXPECT_EQ(raccolta.eventi[1].Tipo, TEventoUrto::TTipo::Parete);
+    EXPECT_LT(raccolta.eventi.back().Passo, 400u);
+    EXPECT_EQ(banco.corpo1.Velocita()->Intensita(), 0);
+    EXPECT_EQ(banco.corpo2.Velocita()->Intensita(), 0);
+}
+
 // Listening reads the run and never changes it; without a listener the bodies
 // have none, and the steps work nothing out for one.
 TEST(EventiUrto, AscoltareNonCambiaLaCorsa)
