@@ -17,7 +17,8 @@ struct TUrtoCorpo {
 // velocity the tick would have given without the wall (the displacement over
 // the step) and, as "dopo", the one it ends with; the contact gives the two
 // velocities handed to the collision and the two it gives. A tick that meets a
-// wall and then finds the contact tells the wall first.
+// wall and then finds the contact tells the wall first. A wall that turns
+// nothing (a disc at rest against it, or sliding along it) is not told.
 class TAscoltoUrti {
 public:
     virtual ~TAscoltoUrti() = default;
