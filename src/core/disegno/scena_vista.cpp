@@ -23,6 +23,8 @@
 #include <optional>
 #include <cstring>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace tarvelo {
 
@@ -123,13 +125,60 @@ void DisegnaGuideCorpo(TCanvasReale& canvas, const TVista& v, const TCorpoVista&
         DisegnaFrecciaVista(canvas, v, c.X, c.Y, c.X + c.Ax, c.Y + c.Ay, colore, TTratto::Tratteggiato);
 }
 
+// A side of the moved box from (x1, y1) to (x2, y2), device px, along an
+// axis, less where it would cross what the still part and the readout wrote
+// in the box: they lie under the moving part, and a line through their text
+// would spoil it.
+void LatoScatola(TCanvasReale& canvas, double x1, double y1, double x2, double y2,
+                 const std::vector<TRiquadro>& fuori)
+{
+    const bool verticale = x1 == x2;
+    const double fisso = verticale ? x1 : y1;
+    std::vector<std::pair<double, double>> pezzi{{verticale ? y1 : x1, verticale ? y2 : x2}};
+    for (const TRiquadro& r : fuori) {
+        const double daFisso = verticale ? r.Sinistra : r.Alto;
+        const double aFisso = verticale ? r.Destra : r.Basso;
+        if (fisso < daFisso || fisso > aFisso)
+            continue;
+        const double da = verticale ? r.Alto : r.Sinistra;
+        const double a = verticale ? r.Basso : r.Destra;
+        std::vector<std::pair<double, double>> restano;
+        for (const auto& [inizio, fine] : pezzi) {
+            if (fine <= da || inizio >= a) {
+                restano.emplace_back(inizio, fine);
+                continue;
+            }
+            if (inizio < da)
+                restano.emplace_back(inizio, da);
+            if (fine > a)
+                restano.emplace_back(a, fine);
+        }
+        pezzi = std::move(restano);
+    }
+    for (const auto& [inizio, fine] : pezzi) {
+        if (verticale)
+            canvas.Linea(fisso, inizio, fisso, fine);
+        else
+            canvas.Linea(inizio, fisso, fine, fisso);
+    }
+}
+
 // The box's edge with its centre at (cx, cy), world px, as the still part
 // draws it in place: each side only where it lies within the picture, the
 // box's own place, which is all the view shows.
-void DisegnaScatolaSpostata(TCanvasReale& canvas, const TVista& v, double cx, double cy)
+void DisegnaScatolaSpostata(TCanvasReale& canvas, const TVista& v, const TScenaVista& scena)
 {
+    const double cx = scena.ScatolaX;
+    const double cy = scena.ScatolaY;
     if (!(std::isfinite(cx) && std::isfinite(cy)))
         return;
+    std::vector<TRiquadro> fuori = {RiquadroScala(v)};
+    if (scena.Guide)
+        fuori.push_back(RiquadroLegenda(v));
+    if (const auto nota = RiquadroNote(v, scena))
+        fuori.push_back(*nota);
+    if (scena.Pannello != nullptr)
+        fuori.push_back(RiquadroPannelloValori(v, RigheValori(*scena.Pannello, scena.SistemaCm), scena.PostoPannello));
     const double mezzo = SpessoreBordo / 2;
     const double l = -TVista::LarghezzaScatola / 2;
     const double r = TVista::LarghezzaScatola / 2;
@@ -142,13 +191,13 @@ void DisegnaScatolaSpostata(TCanvasReale& canvas, const TVista& v, double cx, do
         const double da = std::max(y1, t);
         const double a = std::min(y2, b);
         if (x >= l && x <= r && da < a)
-            canvas.Linea(v.X(x), v.Y(da), v.X(x), v.Y(a));
+            LatoScatola(canvas, v.X(x), v.Y(da), v.X(x), v.Y(a), fuori);
     };
     const auto orizzontale = [&](double y, double x1, double x2) {
         const double da = std::max(x1, l);
         const double a = std::min(x2, r);
         if (y >= t && y <= b && da < a)
-            canvas.Linea(v.X(da), v.Y(y), v.X(a), v.Y(y));
+            LatoScatola(canvas, v.X(da), v.Y(y), v.X(a), v.Y(y), fuori);
     };
     verticale(cx + l + mezzo, cy + t, cy + b);
     verticale(cx + r - mezzo, cy + t, cy + b);
@@ -469,7 +518,7 @@ void DisegnaPrimoPianoVista(TCanvasReale& canvas, const TVista& v, const TScenaV
         return;
 
     if (scena.SistemaCm)
-        DisegnaScatolaSpostata(canvas, v, scena.ScatolaX, scena.ScatolaY);
+        DisegnaScatolaSpostata(canvas, v, scena);
     // Under the bodies: the trails' last stretch, then the spring.
     if (scena.Scie != nullptr) {
         const TScie& s = *scena.Scie;

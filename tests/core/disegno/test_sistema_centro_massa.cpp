@@ -96,45 +96,71 @@ TEST(SistemaCentroMassa, BothFramesDrawTheSameRun)
 }
 
 // The box is drawn where it is in the frame, each side cut at the picture:
-// moved 100 px right and 50 px up, its left and bottom sides show, shortened,
-// and its right and top sides lie beyond the picture.
+// moved 100 px right and 150 px up, its left and bottom sides show,
+// shortened, and its right and top sides lie beyond the picture. A side that
+// would cross the scale bar or the readout, drawn under it, leaves them clear.
 TEST(SistemaCentroMassa, TheBoxMovesAndIsCutAtThePicture)
 {
     const TVista vista(500, 400, 1);
     TScenaVista scena;
     scena.Corpo1 = {-100, 0, 20, 0, 0, 0, 0};
     scena.Corpo2 = {100, 0, 20, 0, 0, 0, 0};
-    const TScenaVista centro = ScenaNelCentroDiMassa(scena, 100, -50);
-    EXPECT_EQ(centro.ScatolaX, 100);
-    EXPECT_EQ(centro.ScatolaY, -50);
+    const auto lati = [&vista](const TScenaVista& s) {
+        TCanvasRealeRegistratore canvas;
+        DisegnaPrimoPianoVista(canvas, vista, s);
+        std::vector<ChiamataReale> linee;
+        for (const ChiamataReale& k : canvas.ConPenna(ColoreBordo))
+            if (k.tipo == Tipo::Linea)
+                linee.push_back(k);
+        return linee;
+    };
 
     TCanvasRealeRegistratore statico;
     DisegnaStaticoVista(statico, vista, false, false);
     for (const ChiamataReale& k : statico.DiTipo(Tipo::Rettangolo))
         EXPECT_NE(k.penna, ColoreBordo) << "the still part must leave the moving box out";
-
-    TCanvasRealeRegistratore canvas;
-    DisegnaPrimoPianoVista(canvas, vista, centro);
-    std::vector<ChiamataReale> lati;
-    for (const ChiamataReale& k : canvas.ConPenna(ColoreBordo))
-        if (k.tipo == Tipo::Linea)
-            lati.push_back(k);
-    ASSERT_EQ(lati.size(), 2u);
-    const double mezzo = SpessoreBordo / 2;
-    // Left side at world x = -250 + 100 + 1, from the picture's top to the
-    // box's bottom, now 200 - 50.
-    EXPECT_DOUBLE_EQ(lati[0].a, vista.X(-250 + 100 + mezzo));
-    EXPECT_DOUBLE_EQ(lati[0].b, vista.Y(-200));
-    EXPECT_DOUBLE_EQ(lati[0].d, vista.Y(200 - 50));
-    // Bottom side from the box's left to the picture's right.
-    EXPECT_DOUBLE_EQ(lati[1].b, vista.Y(200 - 50 - mezzo));
-    EXPECT_DOUBLE_EQ(lati[1].a, vista.X(-150));
-    EXPECT_DOUBLE_EQ(lati[1].c, vista.X(250));
-
     // In the box's frame the box is the still part's, not the foreground's.
-    TCanvasRealeRegistratore inScatola;
-    DisegnaPrimoPianoVista(inScatola, vista, scena);
-    EXPECT_TRUE(inScatola.ConPenna(ColoreBordo).empty());
+    EXPECT_TRUE(lati(scena).empty());
+
+    const TScenaVista centro = ScenaNelCentroDiMassa(scena, 100, -150);
+    EXPECT_EQ(centro.ScatolaX, 100);
+    EXPECT_EQ(centro.ScatolaY, -150);
+    const auto spostata = lati(centro);
+    ASSERT_EQ(spostata.size(), 2u);
+    const double mezzo = SpessoreBordo / 2;
+    // The left side at world x = -250 + 100 + 1, from the picture's top to
+    // the box's bottom, now 200 - 150.
+    EXPECT_DOUBLE_EQ(spostata[0].a, vista.X(-250 + 100 + mezzo));
+    EXPECT_DOUBLE_EQ(spostata[0].b, vista.Y(-200));
+    EXPECT_DOUBLE_EQ(spostata[0].d, vista.Y(200 - 150));
+    // The bottom side from the box's left to the picture's right.
+    EXPECT_DOUBLE_EQ(spostata[1].b, vista.Y(200 - 150 - mezzo));
+    EXPECT_DOUBLE_EQ(spostata[1].a, vista.X(-150));
+    EXPECT_DOUBLE_EQ(spostata[1].c, vista.X(250));
+
+    // Lower down, the left side would cross the scale bar: it stops above it.
+    const auto sullaScala = lati(ScenaNelCentroDiMassa(scena, 100, -30));
+    ASSERT_FALSE(sullaScala.empty());
+    EXPECT_DOUBLE_EQ(sullaScala[0].d, RiquadroScala(vista).Alto);
+
+    // The readout in the top-right corner: the right side of a box moved
+    // left runs down past it, not through it.
+    TOsservazione o;
+    TScenaVista conPannello = scena;
+    conPannello.Pannello = &o;
+    conPannello.PostoPannello.Posto = TPostoPannello::AltoDestra;
+    const TScenaVista sinistra = ScenaNelCentroDiMassa(conPannello, -60, 0);
+    const TRiquadro pannello =
+        RiquadroPannelloValori(vista, RigheValori(o, true), conPannello.PostoPannello);
+    const auto intorno = lati(sinistra);
+    bool sotto = false;
+    for (const ChiamataReale& k : intorno) {
+        if (k.a != k.c || k.a < pannello.Sinistra || k.a > pannello.Destra)
+            continue;
+        EXPECT_TRUE(k.d <= pannello.Alto || k.b >= pannello.Basso) << k.b << ".." << k.d;
+        sotto = sotto || k.b >= pannello.Basso;
+    }
+    EXPECT_TRUE(sotto) << "the right side should go on below the readout";
 }
 
 // The arrows are relative, the centre of mass's own velocity vanishes, the
