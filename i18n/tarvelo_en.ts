@@ -845,6 +845,10 @@ After the collision the two move apart at right angles: look at the angles of th
         <source>&lt;h3&gt;Sul disegno&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;Prima dell&apos;Avvia il disegno mostra la &lt;b&gt;disposizione iniziale&lt;/b&gt;: trascina un disco (da qualunque punto al suo interno) per spostarlo, la punta di una freccia per cambiare la velocità o l&apos;accelerazione; una freccia nulla o nascosta dal disco si estrae dalla piccola maniglia accanto al bordo (Maiusc: passi di 10 px e 15°; Esc annulla). Con il disegno attivo, Tab sceglie un disco o una punta e i tasti freccia la spostano.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Modifica ▸ Annulla&lt;/b&gt; (Ctrl+Z) e &lt;b&gt;Ripeti&lt;/b&gt; (Ctrl+Maiusc+Z): i cambiamenti della disposizione, fatti nei campi o sul disegno.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Valori&lt;/b&gt;: accanto a ogni freccia delle guide, il suo valore con l&apos;unità. &lt;b&gt;Pannello dei valori&lt;/b&gt;: tempo, velocità, quantità di moto ed energie in grande, leggibili dal fondo dell&apos;aula; sta accanto alla scatola se la finestra ne lascia lo spazio, altrimenti in un angolo libero, e non copre mai dischi, frecce o valori. Le masse sono in unità di massa (u.m.).&lt;/li&gt;&lt;li&gt;Una freccia più lunga della scatola si ferma al bordo con una doppia punta.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Che cosa osservare&lt;/b&gt;: la descrizione della lezione aperta, accanto al disegno e sopra i campi; ciascuna si chiude con ✕ e torna con la lezione seguente.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Grafici&lt;/b&gt;: il pulsante &lt;b&gt;Serie&lt;/b&gt; di ogni grafico sceglie che cosa disegna (componenti della velocità e della quantità di moto, posizioni, energie); il cursore segue il mouse e legge ogni valore; &lt;b&gt;Salva immagine…&lt;/b&gt; scrive anche il titolo della lezione e le impostazioni.&lt;/li&gt;&lt;/ul&gt;</source>
         <translation>&lt;h3&gt;On the picture&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;Before Start the picture shows the &lt;b&gt;initial set-up&lt;/b&gt;: drag a disc (from anywhere inside it) to move it, or the tip of an arrow to change the velocity or the acceleration; an arrow of zero length, or hidden by its disc, is pulled out of the small handle beside the rim (Shift: steps of 10 px and 15°; Esc cancels). With the picture focused, Tab chooses a disc or a tip and the arrow keys move it.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Edit ▸ Undo&lt;/b&gt; (Ctrl+Z) and &lt;b&gt;Redo&lt;/b&gt; (Ctrl+Shift+Z): the changes of the set-up, made in the fields or on the picture.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Values&lt;/b&gt;: beside each guide arrow, its value with its unit. &lt;b&gt;Values panel&lt;/b&gt;: time, velocities, momentum and energies in large type, readable from the back of the room; it stands beside the box where the window leaves room, otherwise in a free corner, and never covers a disc, an arrow or a value. Masses are in mass units (m.u.).&lt;/li&gt;&lt;li&gt;An arrow longer than the box stops at the edge with a double head.&lt;/li&gt;&lt;li&gt;&lt;b&gt;What to observe&lt;/b&gt;: the description of the lesson opened, beside the picture and above the fields; ✕ closes each one, and both come back with the next lesson.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Graphs&lt;/b&gt;: each chart&apos;s &lt;b&gt;Series&lt;/b&gt; button chooses what it plots (velocity and momentum components, positions, energies); the cursor follows the mouse and reads every value; &lt;b&gt;Save image…&lt;/b&gt; also writes the lesson&apos;s title and the settings.&lt;/li&gt;&lt;/ul&gt;</translation>
     </message>
+    <message>
+        <source>&lt;ul&gt;&lt;li&gt;&lt;b&gt;Sistema del centro di massa&lt;/b&gt;: il moto visto da chi si muove con il centro di massa, che resta fermo dov&apos;era quando la voce è stata scelta; la scatola si sposta. Frecce, scie, valori e pannello sono relativi al centro di massa: le quantità di moto si annullano a vicenda e in un urto elastico frontale le velocità si invertono. Grafici e dati restano nel sistema della scatola.&lt;/li&gt;&lt;/ul&gt;</source>
+        <translation>&lt;ul&gt;&lt;li&gt;&lt;b&gt;Centre-of-mass frame&lt;/b&gt;: the motion as seen by someone moving with the centre of mass, which stays where it was when the item was chosen; the box moves. Arrows, trails, values and panel are relative to the centre of mass: the momenta cancel each other, and in a head-on elastic collision the velocities reverse. Graphs and data stay in the box&apos;s frame.&lt;/li&gt;&lt;/ul&gt;</translation>
+    </message>
 </context>
 <context>
     <name>Registratore</name>
@@ -1828,6 +1832,10 @@ CSV columns (m.u. is the unit of mass you chose):
         <source>t (corsa)</source>
         <translation>t (run)</translation>
     </message>
+    <message>
+        <source>Sistema del centro di massa</source>
+        <translation>Centre-of-mass frame</translation>
+    </message>
 </context>
 <context>
     <name>tarvelo::TAzioniLezione</name>
@@ -1998,6 +2006,14 @@ CSV columns (m.u. is the unit of mass you chose):
     <message>
         <source>Il centro di massa, in rosso, con la freccia della sua velocità</source>
         <translation>The centre of mass, in red, with the arrow of its velocity</translation>
+    </message>
+    <message>
+        <source>Sistema del &amp;centro di massa</source>
+        <translation>&amp;Centre-of-mass frame</translation>
+    </message>
+    <message>
+        <source>Mostra il moto visto da chi si muove con il centro di massa: il centro di massa resta fermo dov&apos;è ora, velocità e valori sono relativi a esso</source>
+        <translation>Shows the motion as seen by someone moving with the centre of mass: the centre of mass stays where it is now, velocities and values are relative to it</translation>
     </message>
 </context>
 <context>
