@@ -790,6 +790,10 @@ After the collision the two move apart at right angles: look at the angles of th
         <source>Immagine PNG (*.png);;Disegno SVG (*.svg)</source>
         <translation>PNG image (*.png);;SVG drawing (*.svg)</translation>
     </message>
+    <message>
+        <source>(sistema del centro di massa; le curve: scatola)</source>
+        <translation>(centre-of-mass frame; the curves: box)</translation>
+    </message>
 </context>
 <context>
     <name>GuidaRapida</name>
@@ -846,8 +850,8 @@ After the collision the two move apart at right angles: look at the angles of th
         <translation>&lt;h3&gt;On the picture&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;Before Start the picture shows the &lt;b&gt;initial set-up&lt;/b&gt;: drag a disc (from anywhere inside it) to move it, or the tip of an arrow to change the velocity or the acceleration; an arrow of zero length, or hidden by its disc, is pulled out of the small handle beside the rim (Shift: steps of 10 px and 15°; Esc cancels). With the picture focused, Tab chooses a disc or a tip and the arrow keys move it.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Edit ▸ Undo&lt;/b&gt; (Ctrl+Z) and &lt;b&gt;Redo&lt;/b&gt; (Ctrl+Shift+Z): the changes of the set-up, made in the fields or on the picture.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Values&lt;/b&gt;: beside each guide arrow, its value with its unit. &lt;b&gt;Values panel&lt;/b&gt;: time, velocities, momentum and energies in large type, readable from the back of the room; it stands beside the box where the window leaves room, otherwise in a free corner, and never covers a disc, an arrow or a value. Masses are in mass units (m.u.).&lt;/li&gt;&lt;li&gt;An arrow longer than the box stops at the edge with a double head.&lt;/li&gt;&lt;li&gt;&lt;b&gt;What to observe&lt;/b&gt;: the description of the lesson opened, beside the picture and above the fields; ✕ closes each one, and both come back with the next lesson.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Graphs&lt;/b&gt;: each chart&apos;s &lt;b&gt;Series&lt;/b&gt; button chooses what it plots (velocity and momentum components, positions, energies); the cursor follows the mouse and reads every value; &lt;b&gt;Save image…&lt;/b&gt; also writes the lesson&apos;s title and the settings.&lt;/li&gt;&lt;/ul&gt;</translation>
     </message>
     <message>
-        <source>&lt;ul&gt;&lt;li&gt;&lt;b&gt;Sistema del centro di massa&lt;/b&gt;: il moto visto da chi si muove con il centro di massa, che resta fermo dov&apos;era quando la voce è stata scelta; la scatola si sposta. Frecce, scie, valori e pannello sono relativi al centro di massa: le quantità di moto si annullano a vicenda e in un urto elastico frontale le velocità si invertono. Grafici e dati restano nel sistema della scatola.&lt;/li&gt;&lt;/ul&gt;</source>
-        <translation>&lt;ul&gt;&lt;li&gt;&lt;b&gt;Centre-of-mass frame&lt;/b&gt;: the motion as seen by someone moving with the centre of mass, which stays where it was when the item was chosen; the box moves. Arrows, trails, values and panel are relative to the centre of mass: the momenta cancel each other, and in a head-on elastic collision the velocities reverse. Graphs and data stay in the box&apos;s frame.&lt;/li&gt;&lt;/ul&gt;</translation>
+        <source>&lt;ul&gt;&lt;li&gt;&lt;b&gt;Sistema del centro di massa&lt;/b&gt;: il moto visto da chi si muove con il centro di massa, che resta fermo dov&apos;era quando la voce è stata scelta; la scatola si sposta. Frecce, scie, valori e pannello sono relativi al centro di massa: le quantità di moto si annullano a vicenda e in un urto elastico frontale le velocità si invertono. Le curve dei grafici e i dati restano nel sistema della scatola; il cursore dei grafici legge i valori relativi e lo dice.&lt;/li&gt;&lt;/ul&gt;</source>
+        <translation>&lt;ul&gt;&lt;li&gt;&lt;b&gt;Centre-of-mass frame&lt;/b&gt;: the motion as seen by someone moving with the centre of mass, which stays where it was when the item was chosen; the box moves. Arrows, trails, values and panel are relative to the centre of mass: the momenta cancel each other, and in a head-on elastic collision the velocities reverse. The graphs&apos; curves and the data stay in the box&apos;s frame; the graphs&apos; cursor reads the relative values and says so.&lt;/li&gt;&lt;/ul&gt;</translation>
     </message>
 </context>
 <context>

@@ -221,6 +221,13 @@ TScenaVista TFormAnteprima::ScenaMostrata() const
     return scena;
 }
 
+void TFormAnteprima::MostraSistemaAiGrafici()
+{
+    if (grafici_)
+        grafici_->SetSistemaCm(SistemaCmMostrato() ? std::optional{std::pair{origineCm_->X, origineCm_->Y}}
+                                                   : std::nullopt);
+}
+
 bool TFormAnteprima::SistemaCmMostrato() const
 {
     return Opzioni().CentroMassa && origineCm_.has_value() && Corsa().Attiva();
@@ -296,6 +303,7 @@ void TFormAnteprima::AggiornaPostoPannello()
 
 void TFormAnteprima::MostraScena()
 {
+    MostraSistemaAiGrafici();
     if (!Image1->HaDisegno()) {
         Image1->SetDisegno(
             [this](TCanvasReale& canvas, double larghezza, double altezza, double rapporto) {
@@ -379,6 +387,7 @@ void TFormAnteprima::MostraOpzioni(const TOpzioniVista& prima)
         const TScenaVista scena = ScenaDelSistema(Sistema());
         origineCm_ = TPuntoVista{scena.CmX, scena.CmY};
     }
+    MostraSistemaAiGrafici();
     if (Opzioni().Pannello != prima.Pannello)
         Image1->DimenticaFondo();
     // What the readout must keep clear of may have changed.

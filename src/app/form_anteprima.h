@@ -165,6 +165,8 @@ private:
     bool PannelloMostrato() const;
     // The picture is drawn from the centre of mass: asked for, and a run on.
     bool SistemaCmMostrato() const;
+    // The graphs' cursor reads in the picture's frame.
+    void MostraSistemaAiGrafici();
     // The lesson's trails in the frame the picture is drawn in.
     const TScie* ScieDisegnate() const;
     // The readout's lines.

@@ -173,7 +173,8 @@ QString TestoGuidaRapida()
                         "massa, che resta fermo dov'era quando la voce è stata scelta; la scatola si sposta. "
                         "Frecce, scie, valori e pannello sono relativi al centro di massa: le quantità di moto "
                         "si annullano a vicenda e in un urto elastico frontale le velocità si invertono. "
-                        "Grafici e dati restano nel sistema della scatola.</li></ul>");
+                        "Le curve dei grafici e i dati restano nel sistema della scatola; il cursore dei grafici "
+                        "legge i valori relativi e lo dice.</li></ul>");
 
     t += QCoreApplication::translate("GuidaRapida", "<h3>Preparare una lezione</h3><ul>"
                         "<li><b>File ▸ Salva</b> (Ctrl+S) conserva tutti i campi in uno scenario "
