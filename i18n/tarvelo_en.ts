@@ -790,6 +790,10 @@ After the collision the two move apart at right angles: look at the angles of th
         <source>Immagine PNG (*.png);;Disegno SVG (*.svg)</source>
         <translation>PNG image (*.png);;SVG drawing (*.svg)</translation>
     </message>
+    <message>
+        <source>(sistema del centro di massa; le curve: scatola)</source>
+        <translation>(centre-of-mass frame; the curves: box)</translation>
+    </message>
 </context>
 <context>
     <name>GuidaRapida</name>
@@ -848,6 +852,10 @@ After the collision the two move apart at right angles: look at the angles of th
     <message>
         <source>&lt;h3&gt;Gli urti&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Simulazione ▸ Registro degli urti&lt;/b&gt;: una riga per ogni urto fra i dischi e per ogni parete, con le velocità, la quantità di moto e l&apos;energia cinetica subito prima e subito dopo, quanto sono cambiate (|Δp|, ΔEc) e, per un urto, la restituzione efficace e. Segue la corsa; un doppio clic su una riga mette in pausa al momento che precede l&apos;evento. &lt;b&gt;Copia come CSV&lt;/b&gt; e &lt;b&gt;Salva come CSV…&lt;/b&gt; danno le righe di tarvelo-sim --urti.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Simulazione ▸ Velocità ▸ Rallenta agli urti&lt;/b&gt;: dopo ogni urto fra i dischi, mezzo secondo di corsa a 0,25×, poi la velocità scelta; il disegno scrive «Rallentato all&apos;urto».&lt;/li&gt;&lt;/ul&gt;</source>
         <translation>&lt;h3&gt;Collisions&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Simulation ▸ Collision log&lt;/b&gt;: one row for every collision of the discs and every wall, with the velocities, the momentum and the kinetic energy just before and just after, how much they changed (|Δp|, ΔKE) and, for a collision, the effective restitution e. It follows the run; a double click on a row pauses at the moment before the event. &lt;b&gt;Copy as CSV&lt;/b&gt; and &lt;b&gt;Save as CSV…&lt;/b&gt; give the rows of tarvelo-sim --urti.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Simulation ▸ Speed ▸ Slow down at collisions&lt;/b&gt;: after every collision of the discs, half a second of run at 0.25×, then the chosen speed; the picture says «Slowed at the collision».&lt;/li&gt;&lt;/ul&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;ul&gt;&lt;li&gt;&lt;b&gt;Sistema del centro di massa&lt;/b&gt;: il moto visto da chi si muove con il centro di massa, che resta fermo dov&apos;era quando la voce è stata scelta; la scatola si sposta. Frecce, scie, valori e pannello sono relativi al centro di massa: le quantità di moto si annullano a vicenda e in un urto elastico frontale le velocità si invertono. Le curve dei grafici e i dati restano nel sistema della scatola; il cursore dei grafici legge i valori relativi e lo dice.&lt;/li&gt;&lt;/ul&gt;</source>
+        <translation>&lt;ul&gt;&lt;li&gt;&lt;b&gt;Centre-of-mass frame&lt;/b&gt;: the motion as seen by someone moving with the centre of mass, which stays where it was when the item was chosen; the box moves. Arrows, trails, values and panel are relative to the centre of mass: the momenta cancel each other, and in a head-on elastic collision the velocities reverse. The graphs&apos; curves and the data stay in the box&apos;s frame; the graphs&apos; cursor reads the relative values and says so.&lt;/li&gt;&lt;/ul&gt;</translation>
     </message>
 </context>
 <context>
@@ -1861,6 +1869,10 @@ x and y) and the total kinetic energy before and after (m.u.·px²/s²).
         <source>Rallentato all&apos;urto (%1)</source>
         <translation>Slowed at the collision (%1)</translation>
     </message>
+    <message>
+        <source>Sistema del centro di massa</source>
+        <translation>Centre-of-mass frame</translation>
+    </message>
 </context>
 <context>
     <name>tarvelo::TAzioniLezione</name>
@@ -2047,6 +2059,14 @@ x and y) and the total kinetic energy before and after (m.u.·px²/s²).
     <message>
         <source>Dopo ogni urto fra i dischi, mezzo secondo di corsa a 0,25×, poi la velocità scelta</source>
         <translation>After every collision of the discs, half a second of run at 0.25×, then the chosen speed</translation>
+    </message>
+    <message>
+        <source>Sistema del &amp;centro di massa</source>
+        <translation>&amp;Centre-of-mass frame</translation>
+    </message>
+    <message>
+        <source>Mostra il moto visto da chi si muove con il centro di massa: il centro di massa resta fermo dov&apos;è ora, velocità e valori sono relativi a esso</source>
+        <translation>Shows the motion as seen by someone moving with the centre of mass: the centre of mass stays where it is now, velocities and values are relative to it</translation>
     </message>
 </context>
 <context>

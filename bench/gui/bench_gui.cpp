@@ -327,6 +327,30 @@ int Schermate(int argc, char** argv, const QString& cartella, const QString& lin
         azioni->RallentaUrti->trigger();
         azioni->Avvia->trigger(); // Arresta
     }
+    // Seen from the centre of mass: the oblique collision with the trails,
+    // the guides, the values and the readout, the frame ticked half a second
+    // in and shown after the collision; then the same moment in the box.
+    file->ApriEsempio("urto-obliquo");
+    FormAnteprima->PannelloOsservare->Chiudi();
+    FormAnteprima->resize(primaDimensione);
+    FormAnteprima->SetScieVisibili(true);
+    azioni->Avvia->trigger();
+    azioni->Pausa->trigger();
+    for (int i = 0; i < 5; ++i)
+        FormAnteprima->Corsa().PassoAvanti();
+    azioni->SistemaCentroMassa->trigger();
+    for (int i = 0; i < 20; ++i)
+        FormAnteprima->Corsa().PassoAvanti();
+    QCoreApplication::processEvents();
+    FormAnteprima->grab().save(cartella + "/centro_massa.png");
+    FormAnteprima->resize(static_cast<int>(1920 / rapporto), static_cast<int>(1080 / rapporto));
+    QCoreApplication::processEvents();
+    FormAnteprima->grab().save(cartella + "/centro_massa_1920x1080.png");
+    FormAnteprima->resize(primaDimensione);
+    azioni->SistemaCentroMassa->trigger();
+    QCoreApplication::processEvents();
+    FormAnteprima->grab().save(cartella + "/centro_massa_scatola.png");
+    azioni->Avvia->trigger(); // Arresta
     return 0;
 }
 

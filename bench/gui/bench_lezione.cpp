@@ -161,6 +161,25 @@ int main(int argc, char** argv)
         FormAnteprima->Image1->SetCache(true);
         std::printf("    without the cache      %6.1f us median\n", senza);
     }
+    // The same seen from the centre of mass, on a full-HD projector's screen:
+    // the box moves, so its edge is drawn with the moving part.
+    {
+        QImage schermo(QSize(1920, 1080), QImage::Format_RGB32);
+        std::printf("  in the box, 1920x1080    %6.1f us median\n",
+                    MedianaUs(prove, [&schermo] { FormAnteprima->Image1->DisegnaSu(schermo, 1.0); }));
+        TOpzioniVista opzioni = FormAnteprima->Opzioni();
+        opzioni.CentroMassa = true;
+        FormAnteprima->SetOpzioni(opzioni);
+        const double us = MedianaUs(prove, [&schermo] { FormAnteprima->Image1->DisegnaSu(schermo, 1.0); });
+        std::printf("  centre of mass 1920x1080 %6.1f us median  (goal <= 2000 us)\n", us);
+        const double nuovo = MedianaUs(prove, [&schermo] {
+            FormAnteprima->Image1->DimenticaFondo();
+            FormAnteprima->Image1->DisegnaSu(schermo, 1.0);
+        });
+        std::printf("    after a display tick   %6.1f us median\n", nuovo);
+        opzioni.CentroMassa = false;
+        FormAnteprima->SetOpzioni(opzioni);
+    }
     FormAnteprima->SetValoriVisibili(false);
     FormAnteprima->SetPannelloValoriVisibile(false);
 

@@ -183,6 +183,17 @@ TAzioniLezione::TAzioniLezione(TProgramma& programma, TSceltaVista& vista, TGraf
                 vista_.SetOpzioni(opzioni);
             });
 
+    SistemaCentroMassa = Nuova(QT_TR_NOOP("Sistema del &centro di massa"), QStringLiteral("AzioneSistemaCentroMassa"));
+    SistemaCentroMassa->setCheckable(true);
+    Suggerisci(SistemaCentroMassa,
+               QT_TR_NOOP("Mostra il moto visto da chi si muove con il centro di massa: il centro di massa resta "
+                          "fermo dov'è ora, velocità e valori sono relativi a esso"));
+    connect(SistemaCentroMassa, &QAction::toggled, this, [this](bool on) {
+        TOpzioniVista opzioni = vista_.Opzioni();
+        opzioni.CentroMassa = on;
+        vista_.SetOpzioni(opzioni);
+    });
+
     SchermoIntero = Nuova(QT_TR_NOOP("Schermo i&ntero"), QStringLiteral("AzioneSchermoIntero"));
     SchermoIntero->setCheckable(true);
     SchermoIntero->setShortcut(Qt::Key_F11);
@@ -324,6 +335,7 @@ QMenuBar* TAzioniLezione::CreaBarra(QWidget* finestra)
     visualizza->addAction(Scie);
     visualizza->addAction(Valori);
     visualizza->addAction(PannelloValori);
+    visualizza->addAction(SistemaCentroMassa);
     visualizza->addSeparator();
     visualizza->addAction(SchermoIntero);
 
@@ -364,6 +376,8 @@ void TAzioniLezione::Aggiorna()
     Valori->setChecked(vista_.Opzioni().Valori);
     const QSignalBlocker bloccoPannello(PannelloValori);
     PannelloValori->setChecked(vista_.Opzioni().Pannello);
+    const QSignalBlocker bloccoCentroMassa(SistemaCentroMassa);
+    SistemaCentroMassa->setChecked(vista_.Opzioni().CentroMassa);
     const QSignalBlocker bloccoSchermo(SchermoIntero);
     SchermoIntero->setChecked(anteprima_.isFullScreen());
     for (QAction* a : Lingue)

@@ -67,6 +67,7 @@ public:
     QAction* Scie = nullptr;
     QAction* Valori = nullptr;        // each arrow's value; turns the guides on
     QAction* PannelloValori = nullptr; // the readout on the picture
+    QAction* SistemaCentroMassa = nullptr; // the picture seen from the centre of mass
     QAction* SchermoIntero = nullptr; // F11, the graphical window
     QAction* GuidaRapida = nullptr;   // F1
     QAction* Informazioni = nullptr;

@@ -78,6 +78,8 @@ QString TestoLettura(const TLetturaGrafici& lettura, const std::function<bool(TS
                      .arg(Tradotto(d.nome), Lettura(lettura.Valori[static_cast<std::size_t>(d.serie)]),
                           Tradotto(GrandezzaDi(d.serie).unita));
     }
+    if (lettura.SistemaCm)
+        righe << Tradotto(QT_TRANSLATE_NOOP("FinestraGrafici", "(sistema del centro di massa; le curve: scatola)"));
     return righe.join(QLatin1Char('\n'));
 }
 

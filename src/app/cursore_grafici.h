@@ -36,7 +36,8 @@ private:
 };
 
 // What a chart's cursor reads, one line each: the time, then each series
-// mostrata says it shows, with its name, value and unit.
+// mostrata says it shows, with its name, value and unit; last, when the values
+// are seen from the centre of mass, a line that says so.
 QString TestoLettura(const TLetturaGrafici& lettura, const std::function<bool(TSerie serie)>& mostrata);
 
 } // namespace tarvelo

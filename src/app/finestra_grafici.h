@@ -22,6 +22,9 @@ namespace tarvelo {
 struct TLetturaGrafici {
     double Tempo = 0;
     std::array<double, NumeroSerie> Valori{};
+    // The values are those seen from the centre of mass, as the picture shows
+    // them; the series plotted stay the box's.
+    bool SistemaCm = false;
 };
 
 // What a saved picture says above the charts: the lesson's title ("" when it

@@ -15,6 +15,7 @@
 #include "core/disegno/disposizione_vista.h"
 #include "core/disegno/pannello_valori.h"
 #include "core/disegno/scena_vista.h"
+#include "core/disegno/sistema_centro_massa.h"
 #include "core/fisica/vett_ani_ctrls.h"
 #include "core/fisica/vettore.h"
 #include "core/disegno/vista.h"
@@ -28,6 +29,7 @@
 #include <QToolButton>
 
 #include <algorithm>
+#include <bit>
 #include <limits>
 #include <string>
 #include <utility>
@@ -166,6 +168,9 @@ void TFormAnteprima::FormCreate(QObject*)
 
 void TFormAnteprima::MostraOsservazione(const TOsservazione& o)
 {
+    // A new run is seen from where its own centre of mass starts.
+    if (Corsa().SoloCaricata() && Opzioni().CentroMassa)
+        origineCm_ = TPuntoVista{o.CmX, o.CmY};
     osservazioneMostrata_ = o;
     ++osservazioniMostrate_;
     AggiornaPostoPannello();
@@ -210,7 +215,49 @@ TScenaVista TFormAnteprima::ScenaMostrata() const
     scena.Valori = Opzioni().Valori;
     scena.Pannello = PannelloMostrato() ? &osservazioneMostrata_ : nullptr;
     scena.PostoPannello = postoPannello_;
+    if (SistemaCmMostrato()) {
+        scena = ScenaNelCentroDiMassa(scena, origineCm_->X, origineCm_->Y);
+        scena.Scie = Opzioni().Scie ? ScieDisegnate() : nullptr;
+    }
     return scena;
+}
+
+void TFormAnteprima::MostraSistemaAiGrafici()
+{
+    if (grafici_)
+        grafici_->SetSistemaCm(SistemaCmMostrato() ? std::optional{std::pair{origineCm_->X, origineCm_->Y}}
+                                                   : std::nullopt);
+}
+
+bool TFormAnteprima::SistemaCmMostrato() const
+{
+    return Opzioni().CentroMassa && origineCm_.has_value() && Corsa().Attiva();
+}
+
+const TScie* TFormAnteprima::ScieDisegnate() const
+{
+    if (!SistemaCmMostrato())
+        return &lezione_->Scie();
+    const std::pair<unsigned long, TPuntoVista> di{lezione_->Scie().Versione(), *origineCm_};
+    if (!scieCmDi_ || scieCmDi_->first != di.first || scieCmDi_->second.X != di.second.X
+        || scieCmDi_->second.Y != di.second.Y) {
+        ScieNelCentroDiMassa(lezione_->Scie(), di.second.X, di.second.Y, scieCm_);
+        scieCmDi_ = di;
+    }
+    return &scieCm_;
+}
+
+TOsservazione TFormAnteprima::OsservazionePannello() const
+{
+    if (!SistemaCmMostrato())
+        return osservazioneMostrata_;
+    return OsservazioneNelCentroDiMassa(osservazioneMostrata_, Sistema().Corpo1().Massa(),
+                                        Sistema().Corpo2().Massa(), origineCm_->X, origineCm_->Y);
+}
+
+std::vector<TRigaValori> TFormAnteprima::RigheMostrate() const
+{
+    return RigheValori(OsservazionePannello(), SistemaCmMostrato());
 }
 
 TStatoPannello TFormAnteprima::PostoPannello(double larghezza, double altezza) const
@@ -218,7 +265,7 @@ TStatoPannello TFormAnteprima::PostoPannello(double larghezza, double altezza) c
     if (postoPannello_.Larghezza == larghezza && postoPannello_.Altezza == altezza)
         return postoPannello_;
     // A picture of another size (a screenshot): its own place, as at a first tick.
-    return ScegliPostoPannello(larghezza, altezza, RigheValori(osservazioneMostrata_), ScenaMostrata(), nullptr);
+    return ScegliPostoPannello(larghezza, altezza, RigheMostrate(), ScenaMostrata(), nullptr);
 }
 
 TVista TFormAnteprima::Vista(double larghezza, double altezza, double rapporto) const
@@ -235,7 +282,7 @@ std::optional<TRiquadro> TFormAnteprima::RiquadroPannelloMostrato() const
     const double larghezza = Image1->width();
     const double altezza = Image1->height();
     const TStatoPannello stato = PostoPannello(larghezza, altezza);
-    return RiquadroPannelloValori(VistaPannello(larghezza, altezza, 1.0, stato), RigheValori(osservazioneMostrata_),
+    return RiquadroPannelloValori(VistaPannello(larghezza, altezza, 1.0, stato), RigheMostrate(),
                                   stato);
 }
 
@@ -248,7 +295,7 @@ void TFormAnteprima::AggiornaPostoPannello()
     // A run that starts again chooses afresh.
     const TStatoPannello* prima = osservazioneMostrata_.Tick == 0 ? nullptr : &postoPannello_;
     const TStatoPannello stato = ScegliPostoPannello(Image1->width(), Image1->height(),
-                                                     RigheValori(osservazioneMostrata_), ScenaMostrata(), prima);
+                                                     RigheMostrate(), ScenaMostrata(), prima);
     if (stato == postoPannello_)
         return;
     postoPannello_ = stato;
@@ -257,28 +304,38 @@ void TFormAnteprima::AggiornaPostoPannello()
 
 void TFormAnteprima::MostraScena()
 {
+    MostraSistemaAiGrafici();
     if (!Image1->HaDisegno()) {
         Image1->SetDisegno(
             [this](TCanvasReale& canvas, double larghezza, double altezza, double rapporto) {
-                DisegnaStaticoVista(canvas, Vista(larghezza, altezza, rapporto), Opzioni().Guide);
+                DisegnaStaticoVista(canvas, Vista(larghezza, altezza, rapporto), Opzioni().Guide,
+                                    !SistemaCmMostrato());
             },
-            // The still part changes with the guides' legend, and with the
-            // room the readout takes from the box.
+            // The still part changes with the guides' legend, with the room
+            // the readout takes from the box, and loses the box's edge while
+            // the box moves, seen from the centre of mass.
             [this] {
                 const bool riduce = PannelloMostrato() && postoPannello_.Riduce;
                 return quint64(Opzioni().Guide ? 1u : 0u) | quint64(riduce ? 2u : 0u)
-                       | (riduce ? quint64(postoPannello_.Riserva * 16) << 2 : 0u);
+                       | quint64(SistemaCmMostrato() ? 4u : 0u)
+                       | (riduce ? quint64(postoPannello_.Riserva * 16) << 3 : 0u);
             },
             [this](TCanvasReale& canvas, double larghezza, double altezza, double rapporto) {
                 const TVista vista = Vista(larghezza, altezza, rapporto);
-                DisegnaScieVista(canvas, vista, ScieMostrate() ? &lezione_->Scie() : nullptr);
+                DisegnaScieVista(canvas, vista, ScieMostrate() ? ScieDisegnate() : nullptr);
                 if (PannelloMostrato())
-                    DisegnaPannelloValori(canvas, vista, osservazioneMostrata_, PostoPannello(larghezza, altezza));
+                    DisegnaPannelloValori(canvas, vista, OsservazionePannello(), PostoPannello(larghezza, altezza),
+                                          SistemaCmMostrato());
             },
-            // The trails grow and the readout changes at the display ticks.
+            // The trails grow and the readout changes at the display ticks;
+            // both move with the frame they are seen from.
             [this] {
+                quint64 cm = 0;
+                if (SistemaCmMostrato())
+                    cm = (std::bit_cast<quint64>(origineCm_->X) * 0x100000001B3ull)
+                         ^ std::rotl(std::bit_cast<quint64>(origineCm_->Y), 29) ^ 0x5A5A5A5A5A5A5A5Aull;
                 return ((quint64(lezione_->Scie().Versione()) << 1) | (ScieMostrate() ? 1u : 0u))
-                       ^ (PannelloMostrato() ? osservazioniMostrate_ * 0x9E3779B97F4A7C15ull : 0u);
+                       ^ (PannelloMostrato() ? osservazioniMostrate_ * 0x9E3779B97F4A7C15ull : 0u) ^ cm;
             },
             [this](TCanvasReale& canvas, double larghezza, double altezza, double rapporto) {
                 if (disposizione_ != nullptr && disposizione_->Attiva()) {
@@ -326,6 +383,12 @@ bool TFormAnteprima::PannelloMostrato() const
 
 void TFormAnteprima::MostraOpzioni(const TOpzioniVista& prima)
 {
+    // The centre of mass is held where it is at the moment shown.
+    if (Opzioni().CentroMassa && !prima.CentroMassa && lezione_ != nullptr) {
+        const TScenaVista scena = ScenaDelSistema(Sistema());
+        origineCm_ = TPuntoVista{scena.CmX, scena.CmY};
+    }
+    MostraSistemaAiGrafici();
     if (Opzioni().Pannello != prima.Pannello)
         Image1->DimenticaFondo();
     // What the readout must keep clear of may have changed.

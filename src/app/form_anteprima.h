@@ -18,6 +18,8 @@
 
 #include <memory>
 #include <optional>
+#include <utility>
+#include <vector>
 
 class QMenuBar;
 
@@ -96,6 +98,12 @@ public:
     // run is on; null before SetProgramma.
     TDisposizioneAnteprima* Disposizione() const { return disposizione_.get(); }
 
+    // The scene as the picture shows it now, with the view switches, in the
+    // frame it is seen from.
+    TScenaVista ScenaMostrata() const;
+    // What the readout shows: the display tick shown, in the picture's frame.
+    TOsservazione OsservazionePannello() const;
+
     // The picture of the system as it is now, repainted at once if it
     // changed; while the run goes, each step repaints what it moved.
     void MostraScena();
@@ -155,12 +163,18 @@ private:
     double AltezzaTestoBarra() const;
     // The readout is drawn: asked for, and a run on.
     bool PannelloMostrato() const;
+    // The picture is drawn from the centre of mass: asked for, and a run on.
+    bool SistemaCmMostrato() const;
+    // The graphs' cursor reads in the picture's frame.
+    void MostraSistemaAiGrafici();
+    // The lesson's trails in the frame the picture is drawn in.
+    const TScie* ScieDisegnate() const;
+    // The readout's lines.
+    std::vector<TRigaValori> RigheMostrate() const;
     // The guides' button caption from the switch.
     void MostraGuide();
     // The view switches changed.
     void MostraOpzioni(const TOpzioniVista& prima);
-    // The scene as the picture shows it now, with the view switches.
-    TScenaVista ScenaMostrata() const;
     // The readout's place at the display tick shown, for the picture's own
     // size; for any other size, chosen for it alone.
     void AggiornaPostoPannello();
@@ -181,6 +195,14 @@ private:
     // Where the readout stands, kept from one display tick to the next so
     // that it moves only when the scene comes into its corner.
     TStatoPannello postoPannello_;
+    // Where the centre of mass is held while the picture is drawn from it:
+    // where it was when the view was asked for, or at the start of the run
+    // since; kept when the run goes back.
+    std::optional<TPuntoVista> origineCm_;
+    // The trails in that frame, made again only when the trails or the
+    // origin change.
+    mutable TScie scieCm_;
+    mutable std::optional<std::pair<unsigned long, TPuntoVista>> scieCmDi_;
     TProgramma* programma_ = nullptr;
 };
 

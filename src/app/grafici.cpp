@@ -2,6 +2,8 @@
 
 #include "app/corsa.h"
 #include "app/lezione/lezione.h"
+#include "core/disegno/sistema_centro_massa.h"
+#include "core/fisica/seno_coseno.h"
 #include "core/fisica/vett_ani_ctrls.h"
 #include "core/lezione/didascalia_grafici.h"
 
@@ -14,6 +16,8 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <cmath>
+#include <numbers>
 
 namespace tarvelo {
 
@@ -173,6 +177,59 @@ void TGrafici::Svuota()
     Aggiorna();
 }
 
+namespace {
+
+// A reading of the box's series as seen from the centre of mass held at
+// (x0, y0), through the one definition of that frame the picture uses.
+TLetturaGrafici LetturaNelCentroDiMassa(TLetturaGrafici lettura, double massa1, double massa2, double x0, double y0)
+{
+    const auto valore = [&lettura](TSerie serie) -> double& { return lettura.Valori[static_cast<std::size_t>(serie)]; };
+    const auto polare = [](TOsservazioneCorpo& c, double vx, double vy) {
+        c.Velocita = std::hypot(vx, vy);
+        c.AngoloVelocita = std::atan2(vy, vx) * 180.0 / std::numbers::pi;
+    };
+    TOsservazione o;
+    o.Corpo1.X = valore(TSerie::X1);
+    o.Corpo1.Y = valore(TSerie::Y1);
+    o.Corpo2.X = valore(TSerie::X2);
+    o.Corpo2.Y = valore(TSerie::Y2);
+    o.CmX = valore(TSerie::CmX);
+    o.CmY = valore(TSerie::CmY);
+    polare(o.Corpo1, valore(TSerie::VelocitaX1), valore(TSerie::VelocitaY1));
+    polare(o.Corpo2, valore(TSerie::VelocitaX2), valore(TSerie::VelocitaY2));
+    o.EnergiaMolla = valore(TSerie::EnergiaMolla);
+    const TOsservazione r = OsservazioneNelCentroDiMassa(o, massa1, massa2, x0, y0);
+
+    const TComponenti v1 = ComponentiPolari(r.Corpo1.Velocita, r.Corpo1.AngoloVelocita);
+    const TComponenti v2 = ComponentiPolari(r.Corpo2.Velocita, r.Corpo2.AngoloVelocita);
+    valore(TSerie::EnergiaCinetica1) = r.Corpo1.EnergiaCinetica;
+    valore(TSerie::EnergiaCinetica2) = r.Corpo2.EnergiaCinetica;
+    valore(TSerie::EnergiaCinetica) = r.EnergiaCinetica;
+    valore(TSerie::EnergiaMeccanica) = r.EnergiaMeccanica;
+    valore(TSerie::QuantitaMotoX) = r.QuantitaMotoX;
+    valore(TSerie::QuantitaMotoY) = r.QuantitaMotoY;
+    valore(TSerie::Velocita1) = r.Corpo1.Velocita;
+    valore(TSerie::Velocita2) = r.Corpo2.Velocita;
+    valore(TSerie::VelocitaX1) = v1.X;
+    valore(TSerie::VelocitaY1) = v1.Y;
+    valore(TSerie::VelocitaX2) = v2.X;
+    valore(TSerie::VelocitaY2) = v2.Y;
+    valore(TSerie::QuantitaMotoX1) = r.Corpo1.QuantitaMotoX;
+    valore(TSerie::QuantitaMotoY1) = r.Corpo1.QuantitaMotoY;
+    valore(TSerie::QuantitaMotoX2) = r.Corpo2.QuantitaMotoX;
+    valore(TSerie::QuantitaMotoY2) = r.Corpo2.QuantitaMotoY;
+    valore(TSerie::X1) = r.Corpo1.X;
+    valore(TSerie::Y1) = r.Corpo1.Y;
+    valore(TSerie::X2) = r.Corpo2.X;
+    valore(TSerie::Y2) = r.Corpo2.Y;
+    valore(TSerie::CmX) = r.CmX;
+    valore(TSerie::CmY) = r.CmY;
+    lettura.SistemaCm = true;
+    return lettura;
+}
+
+} // namespace
+
 std::optional<TLetturaGrafici> TGrafici::Leggi(double tempo) const
 {
     const std::size_t n = fine_ ? storia_.PuntiFinoA(*fine_) : storia_.Punti();
@@ -183,6 +240,9 @@ std::optional<TLetturaGrafici> TGrafici::Leggi(double tempo) const
     lettura.Tempo = storia_.Tempi()[*punto];
     for (std::size_t i = 0; i < NumeroSerie; ++i)
         lettura.Valori[i] = storia_.Valore(static_cast<TSerie>(i), *punto);
+    if (origineCm_)
+        return LetturaNelCentroDiMassa(lettura, sistema_.Corpo1().Massa(), sistema_.Corpo2().Massa(),
+                                       origineCm_->first, origineCm_->second);
     return lettura;
 }
 

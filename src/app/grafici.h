@@ -12,6 +12,8 @@
 #include <QTimer>
 
 #include <functional>
+#include <optional>
+#include <utility>
 #include <memory>
 #include <optional>
 
@@ -65,6 +67,11 @@ public:
     // The same at the next chance the redraw period allows.
     void AggiornaAppena();
 
+    // The cursor reads the values seen from the centre of mass held at this
+    // point (world px), as the picture shows them; nothing: as in the box.
+    // The series plotted stay the box's.
+    void SetSistemaCm(std::optional<std::pair<double, double>> origine) { origineCm_ = origine; }
+
 signals:
     // The window was shown or hidden, by the program or by the user.
     void VisibilitaCambiata(bool visibile);
@@ -101,6 +108,7 @@ private:
     QString errore_;
     QElapsedTimer ultimoDisegno_;
     QTimer disegnoRinviato_;
+    std::optional<std::pair<double, double>> origineCm_;
 };
 
 } // namespace tarvelo

@@ -179,6 +179,14 @@ QString TestoGuidaRapida()
                         "segue il mouse e legge ogni valore; <b>Salva immagine…</b> scrive anche il titolo della "
                         "lezione e le impostazioni.</li></ul>");
 
+    t += QCoreApplication::translate("GuidaRapida", "<ul>"
+                        "<li><b>Sistema del centro di massa</b>: il moto visto da chi si muove con il centro di "
+                        "massa, che resta fermo dov'era quando la voce è stata scelta; la scatola si sposta. "
+                        "Frecce, scie, valori e pannello sono relativi al centro di massa: le quantità di moto "
+                        "si annullano a vicenda e in un urto elastico frontale le velocità si invertono. "
+                        "Le curve dei grafici e i dati restano nel sistema della scatola; il cursore dei grafici "
+                        "legge i valori relativi e lo dice.</li></ul>");
+
     t += QCoreApplication::translate("GuidaRapida", "<h3>Preparare una lezione</h3><ul>"
                         "<li><b>File ▸ Salva</b> (Ctrl+S) conserva tutti i campi in uno scenario "
                         "(<tt>.tarvelo</tt>); <b>Apri…</b> (Ctrl+O) e <b>Apri recenti</b> li riempiono di nuovo, "

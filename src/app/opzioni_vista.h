@@ -15,6 +15,10 @@ struct TOpzioniVista {
     bool Scie = false;     // the trails, while a run is on
     bool Valori = false;   // with the guides, each arrow's value beside it
     bool Pannello = false; // the readout of the display tick, while a run is on
+    // The picture, the values and the readout as seen from the centre of mass,
+    // while a run is on. Not remembered: it is one moment of a lesson, and a
+    // picture that opens in a moving frame would puzzle whoever comes next.
+    bool CentroMassa = false;
 
     bool operator==(const TOpzioniVista&) const = default;
 };

@@ -194,6 +194,44 @@ TEST_F(FinestraGrafici, TheScenarioFileKeepsTheChartsSeries)
     EXPECT_TRUE(errori.empty());
 }
 
+// Seen from the centre of mass, the cursor reads the relative values and says
+// so, while the curves stay the box's: head-on with equal masses, the two
+// velocities are +50 and -50 px/s before the collision and simply reverse
+// after it.
+TEST_F(FinestraGrafici, SeenFromTheCentreOfMassTheCursorReadsRelativeValues)
+{
+    Frontale(30);
+    TFinestraGrafici& finestra = Finestra();
+    Voce(3, "vx1")->trigger();
+    Voce(3, "vx2")->trigger();
+    QWidget* fin = finestra.Finestra();
+    fin->resize(700, 800);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(fin));
+    TOpzioniVista opzioni = FormAnteprima->Opzioni();
+    opzioni.CentroMassa = true;
+    FormAnteprima->SetOpzioni(opzioni);
+    Grafici().Aggiorna();
+
+    const QString nota = QStringLiteral("\n(sistema del centro di massa; le curve: scatola)");
+    QTest::mouseMove(Vista(3)->viewport(), PuntoDelTempo(3, 0.2));
+    EXPECT_EQ(finestra.TestoCursore(2).toStdString(),
+              ("t = 0,2 s\nvx Oggetto 1 = 50 px/s\nvx Oggetto 2 = -50 px/s\n|v| Oggetto 1 = 50 px/s\n|v| Oggetto 2 = 50 px/s" + nota).toStdString());
+    QTest::mouseMove(Vista(3)->viewport(), PuntoDelTempo(3, 2.51));
+    EXPECT_EQ(finestra.TestoCursore(2).toStdString(),
+              ("t = 2,5 s\nvx Oggetto 1 = -50 px/s\nvx Oggetto 2 = 50 px/s\n|v| Oggetto 1 = 50 px/s\n|v| Oggetto 2 = 50 px/s" + nota).toStdString());
+    // ½ 50 50² each: the energy relative to the centre of mass, half the box's.
+    EXPECT_TRUE(finestra.TestoCursore(0).startsWith(
+        "t = 2,5 s\nEk Oggetto 1 = 62.500 u.m.·px²/s²\nEk Oggetto 2 = 62.500 u.m.·px²/s²\n"))
+        << finestra.TestoCursore(0).toStdString();
+
+    opzioni.CentroMassa = false;
+    FormAnteprima->SetOpzioni(opzioni);
+    QTest::mouseMove(Vista(3)->viewport(), PuntoDelTempo(3, 2.4));
+    QTest::mouseMove(Vista(3)->viewport(), PuntoDelTempo(3, 2.51));
+    EXPECT_EQ(finestra.TestoCursore(2).toStdString(),
+              "t = 2,5 s\nvx Oggetto 1 = 0 px/s\nvx Oggetto 2 = 100 px/s\n|v| Oggetto 1 = 0 px/s\n|v| Oggetto 2 = 100 px/s");
+}
+
 // The cursor reads every plotted value at the display tick nearest the
 // mouse, in every chart, and while paused stands where the time slider is.
 TEST_F(FinestraGrafici, TheCursorFollowsTheMouseAndTheSliderAndReadsThePlottedValues)

@@ -253,6 +253,7 @@ TEST_F(Lezione, BothMenuBarsCarryEveryCommandWithItsCaptionAndShortcut)
         {"Visualizza", "Scie", {}},
         {"Visualizza", "Valori", {}},
         {"Visualizza", "Pannello dei valori", {}},
+        {"Visualizza", "Sistema del centro di massa", {}},
         {"Visualizza", "Schermo intero", Qt::Key_F11},
         {"Aiuto", "Guida rapida", Qt::Key_F1},
         {"Aiuto", "Italiano", {}},

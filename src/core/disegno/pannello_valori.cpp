@@ -32,7 +32,7 @@ std::string Tradotto(const char* testo)
 
 } // namespace
 
-std::vector<TRigaValori> RigheValori(const TOsservazione& o)
+std::vector<TRigaValori> RigheValori(const TOsservazione& o, bool sistemaCm)
 {
     const std::string pxs = " px/s";
     const auto componenti = [](const char* x, const char* y, TComponenti c) {
@@ -43,7 +43,7 @@ std::vector<TRigaValori> RigheValori(const TOsservazione& o)
     // Masses have no unit of their own: "u.m.", as the graphs write it.
     const std::string energia = ' ' + Tradotto(QT_TRANSLATE_NOOP("Vista", "u.m.·px²/s²"));
     const std::string quantitaMoto = ' ' + Tradotto(QT_TRANSLATE_NOOP("Vista", "u.m.·px/s"));
-    return {
+    std::vector<TRigaValori> righe = {
         {Tradotto(QT_TRANSLATE_NOOP("Vista", "t (corsa)")) + " = " + TestoValore(static_cast<double>(o.Tick) / 10.0, 1)
              + " s",
          ColoreNote},
@@ -58,6 +58,10 @@ std::vector<TRigaValori> RigheValori(const TOsservazione& o)
         {Tradotto(QT_TRANSLATE_NOOP("Vista", "Em")) + " = " + TestoValore(o.EnergiaMeccanica, 0) + energia,
          ColoreNote},
     };
+    if (sistemaCm)
+        righe.insert(righe.begin() + 1,
+                     {Tradotto(QT_TRANSLATE_NOOP("Vista", "Sistema del centro di massa")), ColoreCentroMassa});
+    return righe;
 }
 
 namespace {
@@ -179,7 +183,7 @@ TIngombroScena IngombroScena(const TVista& v, const TScenaVista& s)
         }
         if (s.Guide) {
             if (s.Quali.Ha(TGuida::Posizioni))
-                freccia(0, 0, c->X, c->Y);
+                freccia(OriginePosizioni(s).X, OriginePosizioni(s).Y, c->X, c->Y);
             if (s.Quali.Ha(TGuida::Velocita))
                 freccia(c->X, c->Y, c->X + c->Vx, c->Y + c->Vy);
             if (s.Quali.Ha(TGuida::Accelerazioni))
@@ -278,11 +282,11 @@ TRiquadroPannello RiquadroPannello(const TVista& v, const std::vector<TRigaValor
 }
 
 void DisegnaPannelloValori(TCanvasReale& canvas, const TVista& v, const TOsservazione& o,
-                           const TStatoPannello& stato)
+                           const TStatoPannello& stato, bool sistemaCm)
 {
     if (!(v.Scala() > 0))
         return;
-    const std::vector<TRigaValori> righe = RigheValori(o);
+    const std::vector<TRigaValori> righe = RigheValori(o, sistemaCm);
     const TRiquadroPannello posto = RiquadroPannello(v, righe, stato);
     const TRiquadro& r = posto.Riquadro;
     const double h = posto.AltezzaTesto;

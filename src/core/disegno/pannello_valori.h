@@ -25,8 +25,10 @@ struct TRigaValori {
 // The readout of a display tick, as the language in force writes numbers:
 // the run's time since its Avvia; for each body its speed, then its signed
 // velocity components; the total momentum, then its components; the
-// kinetic and the mechanical energy.
-std::vector<TRigaValori> RigheValori(const TOsservazione& osservazione);
+// kinetic and the mechanical energy. sistemaCm: the observation is in the
+// centre of mass's frame (OsservazioneNelCentroDiMassa), which a line under
+// the time says.
+std::vector<TRigaValori> RigheValori(const TOsservazione& osservazione, bool sistemaCm = false);
 
 // Where the readout stands: beside the box on the right, top to top, or
 // inside one of the box's corners, next to the scale bar, the legend or the
@@ -102,6 +104,6 @@ TIngombroScena IngombroScena(const TVista& vista, const TScenaVista& scena);
 
 // Draws the readout on a light ground.
 void DisegnaPannelloValori(TCanvasReale& canvas, const TVista& vista, const TOsservazione& osservazione,
-                           const TStatoPannello& stato = {});
+                           const TStatoPannello& stato = {}, bool sistemaCm = false);
 
 } // namespace tarvelo

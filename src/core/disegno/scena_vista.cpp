@@ -23,6 +23,8 @@
 #include <optional>
 #include <cstring>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace tarvelo {
 
@@ -110,14 +112,97 @@ void DisegnaCorpoVista(TCanvasReale& canvas, const TVista& v, const TCorpoVista&
 }
 
 void DisegnaGuideCorpo(TCanvasReale& canvas, const TVista& v, const TCorpoVista& c, TColor colore,
-                       const TSceltaGuide& quali)
+                       const TScenaVista& scena)
 {
-    if (quali.Ha(TGuida::Posizioni))
-        DisegnaFrecciaVista(canvas, v, 0, 0, c.X, c.Y, colore, TTratto::Punteggiato);
+    const TSceltaGuide& quali = scena.Quali;
+    if (quali.Ha(TGuida::Posizioni)) {
+        const TPuntoVista o = OriginePosizioni(scena);
+        DisegnaFrecciaVista(canvas, v, o.X, o.Y, c.X, c.Y, colore, TTratto::Punteggiato);
+    }
     if (quali.Ha(TGuida::Velocita))
         DisegnaFrecciaVista(canvas, v, c.X, c.Y, c.X + c.Vx, c.Y + c.Vy, colore, TTratto::Continuo);
     if (quali.Ha(TGuida::Accelerazioni))
         DisegnaFrecciaVista(canvas, v, c.X, c.Y, c.X + c.Ax, c.Y + c.Ay, colore, TTratto::Tratteggiato);
+}
+
+// A side of the moved box from (x1, y1) to (x2, y2), device px, along an
+// axis, less where it would cross what the still part and the readout wrote
+// in the box: they lie under the moving part, and a line through their text
+// would spoil it.
+void LatoScatola(TCanvasReale& canvas, double x1, double y1, double x2, double y2,
+                 const std::vector<TRiquadro>& fuori)
+{
+    const bool verticale = x1 == x2;
+    const double fisso = verticale ? x1 : y1;
+    std::vector<std::pair<double, double>> pezzi{{verticale ? y1 : x1, verticale ? y2 : x2}};
+    for (const TRiquadro& r : fuori) {
+        const double daFisso = verticale ? r.Sinistra : r.Alto;
+        const double aFisso = verticale ? r.Destra : r.Basso;
+        if (fisso < daFisso || fisso > aFisso)
+            continue;
+        const double da = verticale ? r.Alto : r.Sinistra;
+        const double a = verticale ? r.Basso : r.Destra;
+        std::vector<std::pair<double, double>> restano;
+        for (const auto& [inizio, fine] : pezzi) {
+            if (fine <= da || inizio >= a) {
+                restano.emplace_back(inizio, fine);
+                continue;
+            }
+            if (inizio < da)
+                restano.emplace_back(inizio, da);
+            if (fine > a)
+                restano.emplace_back(a, fine);
+        }
+        pezzi = std::move(restano);
+    }
+    for (const auto& [inizio, fine] : pezzi) {
+        if (verticale)
+            canvas.Linea(fisso, inizio, fisso, fine);
+        else
+            canvas.Linea(inizio, fisso, fine, fisso);
+    }
+}
+
+// The box's edge with its centre at (cx, cy), world px, as the still part
+// draws it in place: each side only where it lies within the picture, the
+// box's own place, which is all the view shows.
+void DisegnaScatolaSpostata(TCanvasReale& canvas, const TVista& v, const TScenaVista& scena)
+{
+    const double cx = scena.ScatolaX;
+    const double cy = scena.ScatolaY;
+    if (!(std::isfinite(cx) && std::isfinite(cy)))
+        return;
+    std::vector<TRiquadro> fuori = {RiquadroScala(v)};
+    if (scena.Guide)
+        fuori.push_back(RiquadroLegenda(v));
+    if (const auto nota = RiquadroNote(v, scena))
+        fuori.push_back(*nota);
+    if (scena.Pannello != nullptr)
+        fuori.push_back(RiquadroPannelloValori(v, RigheValori(*scena.Pannello, scena.SistemaCm), scena.PostoPannello));
+    const double mezzo = SpessoreBordo / 2;
+    const double l = -TVista::LarghezzaScatola / 2;
+    const double r = TVista::LarghezzaScatola / 2;
+    const double t = -TVista::AltezzaScatola / 2;
+    const double b = TVista::AltezzaScatola / 2;
+    canvas.Penna(ColoreBordo, v.Lunghezza(SpessoreBordo));
+    // A vertical side at x from y1 to y2, a horizontal one at y from x1 to x2,
+    // each cut to the picture.
+    const auto verticale = [&](double x, double y1, double y2) {
+        const double da = std::max(y1, t);
+        const double a = std::min(y2, b);
+        if (x >= l && x <= r && da < a)
+            LatoScatola(canvas, v.X(x), v.Y(da), v.X(x), v.Y(a), fuori);
+    };
+    const auto orizzontale = [&](double y, double x1, double x2) {
+        const double da = std::max(x1, l);
+        const double a = std::min(x2, r);
+        if (y >= t && y <= b && da < a)
+            LatoScatola(canvas, v.X(da), v.Y(y), v.X(a), v.Y(y), fuori);
+    };
+    verticale(cx + l + mezzo, cy + t, cy + b);
+    verticale(cx + r - mezzo, cy + t, cy + b);
+    orizzontale(cy + t + mezzo, cx + l, cx + r);
+    orizzontale(cy + b - mezzo, cx + l, cx + r);
 }
 
 // The legend of the guides, in the box's top-left corner: the line styles on
@@ -224,8 +309,10 @@ QString TestoVelocita(double velocita)
 std::string TestoNote(const TScenaVista& scena)
 {
     std::string nota;
+    if (scena.SistemaCm)
+        nota = Tradotto(QT_TRANSLATE_NOOP("Vista", "Sistema del centro di massa"));
     if (scena.InPausa)
-        nota = Tradotto(QT_TRANSLATE_NOOP("Vista", "In pausa"));
+        nota += (nota.empty() ? "" : " · ") + Tradotto(QT_TRANSLATE_NOOP("Vista", "In pausa"));
     // Slowed, the speed goes with the reason, in few words: the note must
     // stay clear of the legend in a small picture.
     if (scena.Rallentato)
@@ -293,6 +380,15 @@ TScenaVista ScenaDelSistema(const TSistema& sistema)
     scena.CmY = cm.Posizione->Vertice()->Y();
     scena.CmVx = cm.Velocita->Vertice()->X();
     scena.CmVy = cm.Velocita->Vertice()->Y();
+    // The pulls between the bodies cancel in the weighted sum: what is left
+    // is the external forces' share, the acceleration of the centre of mass.
+    const double m1 = sistema.Corpo1().Massa();
+    const double m2 = sistema.Corpo2().Massa();
+    const Esteso totale = Esteso(m1) + m2;
+    const Esteso peso1 = totale == 0 ? 0.5L : m1 / totale;
+    const Esteso peso2 = totale == 0 ? 0.5L : m2 / totale;
+    scena.CmAx = static_cast<double>(peso1 * scena.Corpo1.Ax + peso2 * scena.Corpo2.Ax);
+    scena.CmAy = static_cast<double>(peso1 * scena.Corpo1.Ay + peso2 * scena.Corpo2.Ay);
     scena.Molla = sistema.Interazione().MollaAttiva;
     scena.AccVerso1 = sistema.Interazione().AccVerso1;
     scena.AccVerso2 = sistema.Interazione().AccVerso2;
@@ -314,7 +410,7 @@ std::uint64_t ImprontaScena(const TScenaVista& scena)
     for (const TCorpoVista* c : {&scena.Corpo1, &scena.Corpo2})
         for (double v : {c->X, c->Y, c->Raggio, c->Vx, c->Vy, c->Ax, c->Ay})
             aggiungi(v);
-    for (double v : {scena.CmX, scena.CmY, scena.CmVx, scena.CmVy, scena.Velocita, scena.AccVerso1, scena.AccVerso2,
+    for (double v : {scena.CmX, scena.CmY, scena.CmVx, scena.CmVy, scena.ScatolaX, scena.ScatolaY, scena.Velocita, scena.AccVerso1, scena.AccVerso2,
                      scena.AltezzaMinimaValori, scena.PostoPannello.Riserva, scena.PostoPannello.Larghezza,
                      scena.PostoPannello.Altezza})
         aggiungi(v);
@@ -322,7 +418,8 @@ std::uint64_t ImprontaScena(const TScenaVista& scena)
     aggiungi(static_cast<double>(static_cast<int>(scena.PostoPannello.Posto) * 2 + (scena.PostoPannello.Riduce ? 1 : 0)));
     const unsigned scelte = (scena.Molla ? 1u : 0u) | (scena.Guide ? 2u : 0u) | (scena.InPausa ? 4u : 0u)
                             | (scena.Valori ? 8u : 0u) | (scena.Scie != nullptr ? 16u : 0u)
-                            | (scena.Pannello != nullptr ? 32u : 0u) | (scena.Rallentato ? 64u : 0u);
+                            | (scena.Pannello != nullptr ? 32u : 0u) | (scena.Rallentato ? 64u : 0u)
+                            | (scena.SistemaCm ? 128u : 0u);
     aggiungi(static_cast<double>(scelte));
     return impronta;
 }
@@ -394,7 +491,7 @@ void DisegnaFondoVista(TCanvasReale& canvas, const TVista& v, bool guide, const 
     DisegnaScieVista(canvas, v, scie);
 }
 
-void DisegnaStaticoVista(TCanvasReale& canvas, const TVista& v, bool guide)
+void DisegnaStaticoVista(TCanvasReale& canvas, const TVista& v, bool guide, bool scatola)
 {
     // The whole view, then the box's edge drawn inside the box.
     canvas.Penna(ColoreSfondo, 0);
@@ -402,11 +499,13 @@ void DisegnaStaticoVista(TCanvasReale& canvas, const TVista& v, bool guide)
     canvas.Rettangolo(0, 0, v.LarghezzaDispositivo(), v.AltezzaDispositivo());
     if (!(v.Scala() > 0))
         return;
-    const double mezzoBordo = v.Lunghezza(SpessoreBordo) / 2;
-    canvas.Penna(ColoreBordo, v.Lunghezza(SpessoreBordo));
-    canvas.Pennello(ColoreSfondo, 0);
-    canvas.Rettangolo(v.ScatolaSinistra() + mezzoBordo, v.ScatolaAlto() + mezzoBordo,
-                      v.ScatolaDestra() - mezzoBordo, v.ScatolaBasso() - mezzoBordo);
+    if (scatola) {
+        const double mezzoBordo = v.Lunghezza(SpessoreBordo) / 2;
+        canvas.Penna(ColoreBordo, v.Lunghezza(SpessoreBordo));
+        canvas.Pennello(ColoreSfondo, 0);
+        canvas.Rettangolo(v.ScatolaSinistra() + mezzoBordo, v.ScatolaAlto() + mezzoBordo,
+                          v.ScatolaDestra() - mezzoBordo, v.ScatolaBasso() - mezzoBordo);
+    }
     DisegnaScala(canvas, v);
     if (guide)
         DisegnaLegenda(canvas, v);
@@ -426,6 +525,8 @@ void DisegnaPrimoPianoVista(TCanvasReale& canvas, const TVista& v, const TScenaV
     if (!(v.Scala() > 0))
         return;
 
+    if (scena.SistemaCm)
+        DisegnaScatolaSpostata(canvas, v, scena);
     // Under the bodies: the trails' last stretch, then the spring.
     if (scena.Scie != nullptr) {
         const TScie& s = *scena.Scie;
@@ -440,8 +541,8 @@ void DisegnaPrimoPianoVista(TCanvasReale& canvas, const TVista& v, const TScenaV
     DisegnaCorpoVista(canvas, v, scena.Corpo2, ColoreOggetto2);
 
     if (scena.Guide) {
-        DisegnaGuideCorpo(canvas, v, scena.Corpo1, ColoreOggetto1, scena.Quali);
-        DisegnaGuideCorpo(canvas, v, scena.Corpo2, ColoreOggetto2, scena.Quali);
+        DisegnaGuideCorpo(canvas, v, scena.Corpo1, ColoreOggetto1, scena);
+        DisegnaGuideCorpo(canvas, v, scena.Corpo2, ColoreOggetto2, scena);
         const TCorpoVista& a = scena.Corpo1;
         const TCorpoVista& b = scena.Corpo2;
         if (scena.Quali.Ha(TGuida::TraOggetti)) {

@@ -35,6 +35,15 @@ struct TScenaVista {
     double CmY = 0;
     double CmVx = 0; // its velocity, px/s
     double CmVy = 0;
+    double CmAx = 0; // its acceleration, px/s²: that of the external forces alone
+    double CmAy = 0;
+    // Seen from the centre of mass (ScenaNelCentroDiMassa): the box's centre
+    // is drawn at (ScatolaX, ScatolaY), world px, the box's edge moving with
+    // it and cut at the picture's; the position arrows start from the centre
+    // of mass; the note says which frame the picture is in.
+    bool SistemaCm = false;
+    double ScatolaX = 0;
+    double ScatolaY = 0;
     bool Molla = false;
     bool Guide = false;
     TSceltaGuide Quali;          // which guides, while they are shown
@@ -51,6 +60,17 @@ struct TScenaVista {
     const TOsservazione* Pannello = nullptr;
     TStatoPannello PostoPannello;
 };
+
+// Where the position arrows start, world px: the box's centre, or the
+// centre of mass in its own frame, where positions are relative to it.
+struct TPuntoVista {
+    double X = 0;
+    double Y = 0;
+};
+inline TPuntoVista OriginePosizioni(const TScenaVista& scena)
+{
+    return scena.SistemaCm ? TPuntoVista{scena.CmX, scena.CmY} : TPuntoVista{};
+}
 
 // The frame of the system as it is now: the bodies' current state, the
 // acceleration each last felt, the centre of mass and the spring.
@@ -88,16 +108,18 @@ void DisegnaScenaVista(TCanvasReale& canvas, const TVista& vista, const TScenaVi
 void DisegnaFondoVista(TCanvasReale& canvas, const TVista& vista, bool guide, const TScie* scie);
 
 // What changes only with the size and the guides: the background, the box's
-// edge, the 100 px scale bar with the directions of 0° and 90°, and with the
-// guides on their legend. A view may keep it and draw it again only then.
-void DisegnaStaticoVista(TCanvasReale& canvas, const TVista& vista, bool guide);
+// edge (unless the box moves, seen from the centre of mass), the 100 px scale
+// bar with the directions of 0° and 90°, and with the guides on their legend.
+// A view may keep it and draw it again only then.
+void DisegnaStaticoVista(TCanvasReale& canvas, const TVista& vista, bool guide, bool scatola = true);
 
 // The trails up to their last tick, fading, oldest faintest (nothing when
 // scie is null): they change at every display tick, and cover only the part of
 // the view their paths cross.
 void DisegnaScieVista(TCanvasReale& canvas, const TVista& vista, const TScie* scie);
 
-// What moves between ticks, over the background: the trails' last stretch to
+// What moves between ticks, over the background: the box's edge where it
+// has moved to, seen from the centre of mass; the trails' last stretch to
 // where each body is now, the spring, the bodies, with the guides on the
 // arrows (velocity solid, acceleration dashed, position dotted; each body's in
 // its colour, the pair's in maroon, the centre of mass's in red; those of

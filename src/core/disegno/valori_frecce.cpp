@@ -113,8 +113,11 @@ std::vector<TEtichettaFreccia> EtichetteFrecce(const TVista& v, const TScenaVist
         frecce.push_back({s.CmX, s.CmY, s.CmX + s.CmVx, s.CmY + s.CmVy,
                           "vcm = " + Intensita(std::hypot(s.CmVx, s.CmVy)) + pxs, ColoreCentroMassa});
     if (s.Quali.Ha(TGuida::Posizioni)) {
-        frecce.push_back({0, 0, a.X, a.Y, "r₁ = " + Intensita(std::hypot(a.X, a.Y)) + px, ColoreOggetto1});
-        frecce.push_back({0, 0, b.X, b.Y, "r₂ = " + Intensita(std::hypot(b.X, b.Y)) + px, ColoreOggetto2});
+        const TPuntoVista o = OriginePosizioni(s);
+        frecce.push_back(
+            {o.X, o.Y, a.X, a.Y, "r₁ = " + Intensita(std::hypot(a.X - o.X, a.Y - o.Y)) + px, ColoreOggetto1});
+        frecce.push_back(
+            {o.X, o.Y, b.X, b.Y, "r₂ = " + Intensita(std::hypot(b.X - o.X, b.Y - o.Y)) + px, ColoreOggetto2});
     }
 
     const double bordo = v.Lunghezza(SpessoreBordo);
@@ -155,7 +158,7 @@ std::vector<TEtichettaFreccia> EtichetteFrecce(const TVista& v, const TScenaVist
         dischi.push_back({v.X(s.CmX), v.Y(s.CmY), v.Lunghezza(RaggioMarcatoreCm + SpessoreFreccia)});
     std::vector<TRiquadro> occupati = {RiquadroLegenda(v), RiquadroScala(v)};
     if (s.Pannello != nullptr)
-        occupati.push_back(RiquadroPannelloValori(v, RigheValori(*s.Pannello), s.PostoPannello));
+        occupati.push_back(RiquadroPannelloValori(v, RigheValori(*s.Pannello, s.SistemaCm), s.PostoPannello));
 
     auto piazzate = PiazzaEtichette(candidati, dentro, dischi, linee, occupati);
     if (std::any_of(piazzate.begin(), piazzate.end(), [](const auto& p) { return !p.has_value(); })) {
