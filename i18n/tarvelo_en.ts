@@ -1828,6 +1828,34 @@ CSV columns (m.u. is the unit of mass you chose):
         <source>t (corsa)</source>
         <translation>t (run)</translation>
     </message>
+    <message>
+        <source>Ec₁</source>
+        <translation>KE₁</translation>
+    </message>
+    <message>
+        <source>Ec₂</source>
+        <translation>KE₂</translation>
+    </message>
+    <message>
+        <source>ΔEm</source>
+        <translation>ΔME</translation>
+    </message>
+    <message>
+        <source>Energia</source>
+        <translation>Energy</translation>
+    </message>
+    <message>
+        <source>Quantità di moto</source>
+        <translation>Momentum</translation>
+    </message>
+    <message>
+        <source>prima</source>
+        <translation>before</translation>
+    </message>
+    <message>
+        <source>dopo</source>
+        <translation>after</translation>
+    </message>
 </context>
 <context>
     <name>tarvelo::TAzioniLezione</name>
@@ -1998,6 +2026,22 @@ CSV columns (m.u. is the unit of mass you chose):
     <message>
         <source>Il centro di massa, in rosso, con la freccia della sua velocità</source>
         <translation>The centre of mass, in red, with the arrow of its velocity</translation>
+    </message>
+    <message>
+        <source>Diagramma delle &amp;quantità di moto</source>
+        <translation>&amp;Momentum diagram</translation>
+    </message>
+    <message>
+        <source>Accanto al disegno, p₁ e p₂ in coda l&apos;uno all&apos;altro e la loro somma; dopo un urto anche il diagramma di prima, sbiadito</source>
+        <translation>Beside the picture, p₁ and p₂ head to tail and their sum; after a collision also the diagram from before it, faint</translation>
+    </message>
+    <message>
+        <source>&amp;Barre dell&apos;energia</source>
+        <translation>&amp;Energy bars</translation>
+    </message>
+    <message>
+        <source>Accanto al disegno, l&apos;energia cinetica di ogni corpo, quella della molla, il totale e quanto è cambiato dall&apos;avvio</source>
+        <translation>Beside the picture, each body&apos;s kinetic energy, the spring&apos;s, the total and how much it has changed since the start</translation>
     </message>
 </context>
 <context>
@@ -2184,6 +2228,13 @@ CSV columns (m.u. is the unit of mass you chose):
     <message>
         <source>Chiudi «Che cosa osservare»</source>
         <translation>Close “What to observe”</translation>
+    </message>
+</context>
+<context>
+    <name>tarvelo::TPannelloQuantita</name>
+    <message>
+        <source>Quantità di moto ed energia</source>
+        <translation>Momentum and energy</translation>
     </message>
 </context>
 <context>

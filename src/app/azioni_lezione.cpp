@@ -160,6 +160,26 @@ TAzioniLezione::TAzioniLezione(TProgramma& programma, TSceltaVista& vista, TGraf
                 vista_.SetOpzioni(opzioni);
             });
 
+    DiagrammaQuantita = Nuova(QT_TR_NOOP("Diagramma delle &quantità di moto"),
+                              QStringLiteral("AzioneDiagrammaQuantita"));
+    DiagrammaQuantita->setCheckable(true);
+    Suggerisci(DiagrammaQuantita, QT_TR_NOOP("Accanto al disegno, p₁ e p₂ in coda l'uno all'altro e la loro somma; "
+                                             "dopo un urto anche il diagramma di prima, sbiadito"));
+    connect(DiagrammaQuantita, &QAction::toggled, this, [this](bool on) {
+        TOpzioniVista opzioni = vista_.Opzioni();
+        opzioni.Diagramma = on;
+        vista_.SetOpzioni(opzioni);
+    });
+    BarreEnergia = Nuova(QT_TR_NOOP("&Barre dell'energia"), QStringLiteral("AzioneBarreEnergia"));
+    BarreEnergia->setCheckable(true);
+    Suggerisci(BarreEnergia, QT_TR_NOOP("Accanto al disegno, l'energia cinetica di ogni corpo, quella della molla, "
+                                        "il totale e quanto è cambiato dall'avvio"));
+    connect(BarreEnergia, &QAction::toggled, this, [this](bool on) {
+        TOpzioniVista opzioni = vista_.Opzioni();
+        opzioni.Barre = on;
+        vista_.SetOpzioni(opzioni);
+    });
+
     SchermoIntero = Nuova(QT_TR_NOOP("Schermo i&ntero"), QStringLiteral("AzioneSchermoIntero"));
     SchermoIntero->setCheckable(true);
     SchermoIntero->setShortcut(Qt::Key_F11);
@@ -297,6 +317,8 @@ QMenuBar* TAzioniLezione::CreaBarra(QWidget* finestra)
     visualizza->addAction(Scie);
     visualizza->addAction(Valori);
     visualizza->addAction(PannelloValori);
+    visualizza->addAction(DiagrammaQuantita);
+    visualizza->addAction(BarreEnergia);
     visualizza->addSeparator();
     visualizza->addAction(SchermoIntero);
 
@@ -335,6 +357,10 @@ void TAzioniLezione::Aggiorna()
     Valori->setChecked(vista_.Opzioni().Valori);
     const QSignalBlocker bloccoPannello(PannelloValori);
     PannelloValori->setChecked(vista_.Opzioni().Pannello);
+    const QSignalBlocker bloccoDiagramma(DiagrammaQuantita);
+    DiagrammaQuantita->setChecked(vista_.Opzioni().Diagramma);
+    const QSignalBlocker bloccoBarre(BarreEnergia);
+    BarreEnergia->setChecked(vista_.Opzioni().Barre);
     const QSignalBlocker bloccoSchermo(SchermoIntero);
     SchermoIntero->setChecked(anteprima_.isFullScreen());
     for (QAction* a : Lingue)

@@ -7,6 +7,7 @@
 #include "app/grafici.h"
 #include "app/lezione/lezione.h"
 #include "app/pannello_osservare.h"
+#include "app/pannello_quantita.h"
 #include "app/programma.h"
 #include "app/registrazione.h"
 #include "core/lezione/caricamento.h"
@@ -144,6 +145,9 @@ void TFormAnteprima::SetProgramma(TProgramma& programma)
     // Until the first Avvia, and after each Arresta, the picture shows the
     // start the settings describe.
     disposizione_ = std::make_unique<TDisposizioneAnteprima>(*Image1, *lezione_, nullptr);
+    PannelloQuantita = new TPannelloQuantita(*lezione_, AreaCliente);
+    connect(PannelloQuantita, &TPannelloQuantita::VisibilitaCambiata, this, &TFormAnteprima::DisponiAreaCliente);
+    PannelloQuantita->SetParti(Opzioni().Diagramma, Opzioni().Barre);
     // The picture first, then the layout's own chain.
     setTabOrder(Image1, Button1);
     setTabOrder(Button1, Button3);
@@ -325,6 +329,8 @@ bool TFormAnteprima::PannelloMostrato() const
 
 void TFormAnteprima::MostraOpzioni(const TOpzioniVista& prima)
 {
+    if (PannelloQuantita != nullptr)
+        PannelloQuantita->SetParti(Opzioni().Diagramma, Opzioni().Barre);
     if (Opzioni().Pannello != prima.Pannello)
         Image1->DimenticaFondo();
     // What the readout must keep clear of may have changed.
@@ -396,6 +402,13 @@ void TFormAnteprima::DisponiAreaCliente()
         wImmagine = std::max(0, w - wPannello);
         PannelloOsservare->SetScala(std::clamp(static_cast<double>(h) / 487.0, 1.0, 2.0));
         PannelloOsservare->setGeometry(wImmagine, 0, w - wImmagine, yRiga);
+    }
+    // The diagram and the bars stand between the picture and the lesson's
+    // description, at least wide enough for two small circles side by side.
+    if (PannelloQuantita != nullptr && PannelloQuantita->isVisibleTo(AreaCliente)) {
+        const int wQuantita = std::min(std::clamp(w * 30 / 100, 200, 560), wImmagine / 2);
+        wImmagine -= wQuantita;
+        PannelloQuantita->setGeometry(wImmagine, 0, wQuantita, yRiga);
     }
     Image1->setGeometry(0, 0, wImmagine, yRiga);
     AggiornaPostoPannello();

@@ -7,14 +7,16 @@
 namespace tarvelo {
 
 // What the graphical window draws beside the bodies. All off at program
-// start; the values, the readout and which guides are drawn are remembered
-// between sessions.
+// start; the values, the readout, the diagram, the bars and which guides are
+// drawn are remembered between sessions.
 struct TOpzioniVista {
     bool Guide = false;    // the system's guides: each body's arrows and the legend
     TSceltaGuide Quali;    // which of them, while they are shown
     bool Scie = false;     // the trails, while a run is on
     bool Valori = false;   // with the guides, each arrow's value beside it
     bool Pannello = false; // the readout of the display tick, while a run is on
+    bool Diagramma = false; // the momentum diagram beside the picture
+    bool Barre = false;     // the energy bars beside the picture
 
     bool operator==(const TOpzioniVista&) const = default;
 };
