@@ -29,6 +29,7 @@
 #include "app/form_dati.h"
 #include "app/form_imposta.h"
 #include "app/grafici.h"
+#include "app/pannello_quantita.h"
 #include "app/programma.h"
 #include "app/registrazione.h"
 #include "core/lezione/esempi.h"
@@ -161,6 +162,39 @@ int main(int argc, char** argv)
         FormAnteprima->Image1->SetCache(true);
         std::printf("    without the cache      %6.1f us median\n", senza);
     }
+    // A projector's full HD screen with the diagram and the energy bars on
+    // as well: the picture, with the column beside it where the window puts
+    // it, painted once each, as one frame after a display tick shows them.
+    FormAnteprima->SetOpzioni([] {
+        TOpzioniVista o = FormAnteprima->Opzioni();
+        o.Diagramma = true;
+        o.Barre = true;
+        return o;
+    }());
+    {
+        const int colonna = std::min(std::clamp(1920 * 30 / 100, 200, 560), 1920 / 2);
+        QImage schermo(QSize(1920 - colonna, 1080), QImage::Format_RGB32);
+        QImage accanto(QSize(colonna, 1080), QImage::Format_RGB32);
+        const double us = MedianaUs(prove, [&schermo, &accanto] {
+            FormAnteprima->Image1->DisegnaSu(schermo, 1.0);
+            FormAnteprima->PannelloQuantita->DisegnaSu(accanto, 1.0);
+        });
+        std::printf("1920x1080, values, readout, diagram, bars %6.1f us median  (goal <= 2000 us)\n", us);
+        const double nuovo = MedianaUs(prove, [&schermo, &accanto] {
+            FormAnteprima->Image1->DimenticaFondo();
+            FormAnteprima->Image1->DisegnaSu(schermo, 1.0);
+            FormAnteprima->PannelloQuantita->DisegnaSu(accanto, 1.0);
+        });
+        std::printf("    after a display tick   %6.1f us median\n", nuovo);
+        std::printf("    the column alone       %6.1f us median\n",
+                    MedianaUs(prove, [&accanto] { FormAnteprima->PannelloQuantita->DisegnaSu(accanto, 1.0); }));
+    }
+    FormAnteprima->SetOpzioni([] {
+        TOpzioniVista o = FormAnteprima->Opzioni();
+        o.Diagramma = false;
+        o.Barre = false;
+        return o;
+    }());
     FormAnteprima->SetValoriVisibili(false);
     FormAnteprima->SetPannelloValoriVisibile(false);
 

@@ -168,6 +168,15 @@ QString TestoGuidaRapida()
                         "segue il mouse e legge ogni valore; <b>Salva immagine…</b> scrive anche il titolo della "
                         "lezione e le impostazioni.</li></ul>");
 
+    t += QCoreApplication::translate("GuidaRapida", "<h3>Quantità di moto ed energia</h3><ul>"
+                        "<li><b>Visualizza ▸ Diagramma delle quantità di moto</b>: accanto al disegno, p₁ e p₂ "
+                        "in coda l'uno all'altro e la loro somma p dalla stessa origine, in una scala fissata "
+                        "all'Avvia. Dopo un urto fra i dischi il diagramma di subito prima resta accanto, "
+                        "sbiadito: p è la stessa freccia.</li>"
+                        "<li><b>Barre dell'energia</b>: energia cinetica di ogni corpo, della molla, totale e "
+                        "quanto è cambiata dall'Avvia (negativa se si è persa energia).</li>"
+                        "<li>Seguono la corsa, i passi e il cursore del tempo.</li></ul>");
+
     t += QCoreApplication::translate("GuidaRapida", "<h3>Preparare una lezione</h3><ul>"
                         "<li><b>File ▸ Salva</b> (Ctrl+S) conserva tutti i campi in uno scenario "
                         "(<tt>.tarvelo</tt>); <b>Apri…</b> (Ctrl+O) e <b>Apri recenti</b> li riempiono di nuovo, "

@@ -6,6 +6,7 @@
 #include "core/lezione/registro_urti.h"
 #include "platform/gui/canvas_painter.h"
 
+#include <QEvent>
 #include <QImage>
 #include <QPainter>
 
@@ -17,6 +18,7 @@ TPannelloQuantita::TPannelloQuantita(TLezione& lezione, QWidget* parent) : QWidg
 {
     setObjectName(QStringLiteral("PannelloQuantita"));
     setAccessibleName(tr("Quantità di moto ed energia"));
+    setAttribute(Qt::WA_OpaquePaintEvent);
     hide();
     TCorsa& corsa = lezione_.Corsa();
     connect(&corsa, &TCorsa::Osservata, this, [this](const TOsservazione& o) {
@@ -89,17 +91,31 @@ void TPannelloQuantita::Leggi(const TOsservazione& o)
 QImage TPannelloQuantita::Immagine(QSize dimensione, double rapporto) const
 {
     QImage immagine(dimensione * rapporto, QImage::Format_ARGB32_Premultiplied);
+    DisegnaSu(immagine, rapporto);
     immagine.setDevicePixelRatio(rapporto);
-    immagine.fill(palette().color(QPalette::Window));
-    QPainter painter(&immagine);
-    painter.scale(1.0 / rapporto, 1.0 / rapporto);
-    Disegna(painter, dimensione.width() * rapporto, dimensione.height() * rapporto, rapporto);
     return immagine;
+}
+
+void TPannelloQuantita::DisegnaSu(QImage& schermo, double rapporto) const
+{
+    schermo.fill(palette().color(QPalette::Window));
+    QPainter painter(&schermo);
+    Disegna(painter, schermo.width(), schermo.height(), rapporto);
+}
+
+void TPannelloQuantita::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        setAccessibleName(tr("Quantità di moto ed energia"));
+        update();
+    }
+    QWidget::changeEvent(event);
 }
 
 void TPannelloQuantita::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
+    painter.fillRect(rect(), palette().color(QPalette::Window));
     const double rapporto = devicePixelRatioF();
     painter.scale(1.0 / rapporto, 1.0 / rapporto);
     Disegna(painter, width() * rapporto, height() * rapporto, rapporto);

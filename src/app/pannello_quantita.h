@@ -37,6 +37,9 @@ public:
 
     // The column as it paints at dimensione (logical px) and rapporto.
     QImage Immagine(QSize dimensione, double rapporto) const;
+    // The same into schermo, whose size is in device px: a repaint without
+    // an image of its own, as the benchmark measures it.
+    void DisegnaSu(QImage& schermo, double rapporto) const;
 
 signals:
     // Shown or hidden: the window gives it its room, or takes it back.
@@ -44,6 +47,8 @@ signals:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    // Its name and its captions in the language in force.
+    void changeEvent(QEvent* event) override;
 
 private:
     // What the run shows now, read again: a display tick, going back, Avvia.

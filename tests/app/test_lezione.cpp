@@ -251,6 +251,8 @@ TEST_F(Lezione, BothMenuBarsCarryEveryCommandWithItsCaptionAndShortcut)
         {"Visualizza", "Scie", {}},
         {"Visualizza", "Valori", {}},
         {"Visualizza", "Pannello dei valori", {}},
+        {"Visualizza", "Diagramma delle quantità di moto", {}},
+        {"Visualizza", "Barre dell'energia", {}},
         {"Visualizza", "Schermo intero", Qt::Key_F11},
         {"Aiuto", "Guida rapida", Qt::Key_F1},
         {"Aiuto", "Italiano", {}},
