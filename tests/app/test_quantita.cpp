@@ -91,7 +91,7 @@ TEST_F(QuantitaAccanto, WhileHiddenItReadsNothingAndOpenedMidRunItShowsTheMoment
     const double energia = 0.5 * 50 * 150 * 150;
     EXPECT_NEAR(Pannello().BarreMostrate().Scala, energia, 1e-6);
     EXPECT_NEAR(Pannello().DiagrammaMostrato().Scala,
-                std::sqrt(2 * 50 * energia) + std::sqrt(2 * 100 * energia), 1e-6);
+                std::sqrt(2 * (50 + 100) * energia), 1e-6);
     EXPECT_NEAR(Pannello().BarreMostrate().Valori.Variazione, 0, 1e-6);
 }
 

@@ -63,7 +63,8 @@ void DisegnaBarreEnergia(TCanvasReale& canvas, double larghezza, double altezza,
     const double yValori = margine + 2 * riga;
     const double yPieno = yValori + 0.9 * riga;
     const double yNomi = altezza - margine - 0.3 * testo;
-    const double alto = (yNomi - riga - yPieno) / (1 + ParteNegativa);
+    // Below the part under zero, room for a cut bar's mark above the names.
+    const double alto = (yNomi - riga - 0.8 * testo - yPieno) / (1 + ParteNegativa);
     if (!(alto > 0))
         return;
     const double yZero = yPieno + alto;
@@ -88,8 +89,11 @@ void DisegnaBarreEnergia(TCanvasReale& canvas, double larghezza, double altezza,
             canvas.Rettangolo(x - mezza, std::min(y, yZero), x + mezza, std::max(y, yZero));
         }
         // Cut at the edge: a chevron beyond it, pointing the way it goes on.
-        const bool sopra = k * v > alto;
-        const bool sotto = -k * v > ParteNegativa * alto;
+        // The total of a run that keeps its energy reaches the scale to the
+        // last bits of rounding, and is not cut for them.
+        const double oltre = 1 + 1e-9;
+        const bool sopra = k * v > alto * oltre;
+        const bool sotto = -k * v > ParteNegativa * alto * oltre;
         if (sopra || sotto) {
             const double verso = sopra ? -1 : 1;
             const double punta = y + verso * 0.8 * testo;

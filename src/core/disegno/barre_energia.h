@@ -30,8 +30,9 @@ struct TBarreEnergia {
 };
 
 // The part of the full height below the zero line, for the change of the total
-// when energy is lost.
-inline constexpr double ParteNegativa = 0.35;
+// when energy is lost: the half of it that a perfectly inelastic collision of
+// two equal masses, one at rest, loses.
+inline constexpr double ParteNegativa = 0.5;
 
 // The bars in a panel larghezza × altezza (device px, rapporto device px to
 // the logical px), side by side from a zero line, each with its value above

@@ -115,8 +115,10 @@ TQuantitaCoppia QuantitaMotoPrima(const TEventoUrto& urto, double massa1, double
 
 double ScalaQuantitaMoto(const TOsservazione& iniziale, double massa1, double massa2)
 {
+    // √(2m₁E₁) + √(2m₂E₂) ≤ √(2(m₁ + m₂)(E₁ + E₂)) (Cauchy–Schwarz), and the
+    // kinetic energy E₁ + E₂ never exceeds the mechanical energy.
     const double energia = std::max(iniziale.EnergiaMeccanica, 0.0);
-    const double limite = std::sqrt(2 * std::abs(massa1) * energia) + std::sqrt(2 * std::abs(massa2) * energia);
+    const double limite = std::sqrt(2 * (std::abs(massa1) + std::abs(massa2)) * energia);
     const TQuantitaCoppia p = QuantitaMotoOsservata(iniziale);
     const double coppia = std::hypot(p.P1x, p.P1y) + std::hypot(p.P2x, p.P2y);
     const double scala = std::max(limite, coppia);
@@ -162,15 +164,16 @@ void DisegnaDiagrammaQuantita(TCanvasReale& canvas, double larghezza, double alt
                  m.Testo, TAllineamentoTesto::Centro);
 
     // From the top: the title, each diagram's caption, its circle, its three
-    // values; the scale bar at the bottom.
+    // values, the scale bar.
     const bool due = d.Prima.has_value();
     const double altoCerchi = margine + m.Riga + (due ? m.Riga : 0);
-    const double bassoCerchi = altezza - margine - 2 * m.Riga - 3 * m.Riga;
+    const double sotto = 3 * m.Riga + 2 * m.Riga + margine;
     const double colonna = due ? larghezza / 2 : larghezza;
-    const double raggio = std::min(colonna / 2, (bassoCerchi - altoCerchi) / 2) - margine;
+    const double raggio = std::min(colonna / 2, (altezza - sotto - altoCerchi) / 2) - margine;
     if (!(raggio > 0))
         return;
-    const double oy = (altoCerchi + bassoCerchi) / 2;
+    const double oy = altoCerchi + margine + raggio;
+    const double bassoCerchi = oy + raggio + margine;
     const double k = d.Scala > 0 && std::isfinite(d.Scala) ? raggio / d.Scala : 0;
 
     // The circle the scale fits the longest pair in: both diagrams show it,
@@ -203,7 +206,7 @@ void DisegnaDiagrammaQuantita(TCanvasReale& canvas, double larghezza, double alt
     if (!(valore > 0) || !(k > 0))
         return;
     const double lunghezza = valore * k;
-    const double yBarra = altezza - margine - 0.6 * m.Riga;
+    const double yBarra = bassoCerchi + 3 * m.Riga + 1.2 * m.Riga;
     const double x0 = margine + m.Testo;
     canvas.Penna(ColoreNote, m.Spessore / 1.5);
     canvas.Linea(x0, yBarra, x0 + lunghezza, yBarra);

@@ -28,10 +28,11 @@ TQuantitaCoppia QuantitaMotoPrima(const TEventoUrto& urto, double massa1, double
 
 // The diagram's scale for a run, u.m.·px/s: the longest head-to-tail pair
 // |p₁| + |p₂| the run can reach without gaining energy. A body's momentum is
-// √(2 m Ec), and its kinetic energy never exceeds the run's mechanical
-// energy, so √(2 m₁ Em) + √(2 m₂ Em) bounds it for the whole run, springs and
-// collisions included; the pair as it starts counts too. Chosen once, at
-// Avvia, it lets a class compare the arrows from one moment to the next.
+// √(2 m Ec), and the two kinetic energies together never exceed the run's
+// mechanical energy, so √(2 (m₁ + m₂) Em) bounds the pair for the whole run,
+// springs and collisions included; the pair as it starts counts too. Chosen
+// once, at Avvia, it lets a class compare the arrows from one moment to the
+// next.
 double ScalaQuantitaMoto(const TOsservazione& iniziale, double massa1, double massa2);
 
 // A fixed scale that a value exceeds grows in doublings until the value fits:

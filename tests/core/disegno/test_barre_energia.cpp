@@ -86,10 +86,11 @@ TEST(BarreEnergia, ABarBeyondThePanelStopsAtItsEdgeWithAMark)
     };
     TBarreEnergia b;
     b.Scala = 1000;
-    b.Valori = {100, 100, 0, 1000, 0};
+    // The total of a run that keeps its energy, to the rounding of its sums.
+    b.Valori = {100, 100, 0, 1000 * (1 + 1e-12), 0};
     TCanvasRealeRegistratore pieno;
     DisegnaBarreEnergia(pieno, Larghezza, Altezza, 1, b);
-    EXPECT_EQ(segni(pieno, ColoreOggetto1), 0) << "a bar that reaches the scale is not cut";
+    EXPECT_EQ(segni(pieno, ColoreNote), 1) << "only the zero line: a bar that reaches the scale is not cut";
 
     b.Valori = {5000, 100, 0, 5100, -2000};
     TCanvasRealeRegistratore oltre;

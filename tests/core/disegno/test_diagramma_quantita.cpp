@@ -196,7 +196,7 @@ TEST(ScalaQuantitaMoto, BoundsEveryPairOfAnElasticRunWithASpringAndWalls)
     }
     EXPECT_LE(massimo, scala * (1 + 1e-6));
     // And not so loose that the arrows shrink to nothing.
-    EXPECT_GT(massimo, scala / 4);
+    EXPECT_GT(massimo, scala / 2);
 }
 
 TEST(ScalaQuantitaMoto, ComesFromTheEnergyOrThePairWhicheverIsLarger)
@@ -205,9 +205,9 @@ TEST(ScalaQuantitaMoto, ComesFromTheEnergyOrThePairWhicheverIsLarger)
         const char* nome;
         double energia, p1, p2, m1, m2, attesa;
     } casi[] = {
-        // ½mv² each: 2·2·100 = 400 → 20 for each body.
-        {"energy", 100, 0, 0, 2, 2, 40},
-        {"spring-only", 50, 0, 0, 1, 4, 10 + 20},
+        // All the energy in the pair, split the way that makes it longest.
+        {"energy", 100, 0, 0, 2, 2, std::sqrt(800.0)},
+        {"spring-only", 50, 0, 0, 1, 4, 10 * std::sqrt(5.0)},
         {"pair-beyond-energy", 0, 3, 4, 1, 1, 7},
         {"nothing-moves", 0, 0, 0, 1, 1, 0},
         {"infinite", std::numeric_limits<double>::infinity(), 0, 0, 1, 1, 0},
