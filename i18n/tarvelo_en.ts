@@ -846,8 +846,8 @@ After the collision the two move apart at right angles: look at the angles of th
         <translation>&lt;h3&gt;On the picture&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;Before Start the picture shows the &lt;b&gt;initial set-up&lt;/b&gt;: drag a disc (from anywhere inside it) to move it, or the tip of an arrow to change the velocity or the acceleration; an arrow of zero length, or hidden by its disc, is pulled out of the small handle beside the rim (Shift: steps of 10 px and 15°; Esc cancels). With the picture focused, Tab chooses a disc or a tip and the arrow keys move it.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Edit ▸ Undo&lt;/b&gt; (Ctrl+Z) and &lt;b&gt;Redo&lt;/b&gt; (Ctrl+Shift+Z): the changes of the set-up, made in the fields or on the picture.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Values&lt;/b&gt;: beside each guide arrow, its value with its unit. &lt;b&gt;Values panel&lt;/b&gt;: time, velocities, momentum and energies in large type, readable from the back of the room; it stands beside the box where the window leaves room, otherwise in a free corner, and never covers a disc, an arrow or a value. Masses are in mass units (m.u.).&lt;/li&gt;&lt;li&gt;An arrow longer than the box stops at the edge with a double head.&lt;/li&gt;&lt;li&gt;&lt;b&gt;What to observe&lt;/b&gt;: the description of the lesson opened, beside the picture and above the fields; ✕ closes each one, and both come back with the next lesson.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Graphs&lt;/b&gt;: each chart&apos;s &lt;b&gt;Series&lt;/b&gt; button chooses what it plots (velocity and momentum components, positions, energies); the cursor follows the mouse and reads every value; &lt;b&gt;Save image…&lt;/b&gt; also writes the lesson&apos;s title and the settings.&lt;/li&gt;&lt;/ul&gt;</translation>
     </message>
     <message>
-        <source>&lt;h3&gt;Quantità di moto ed energia&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Visualizza ▸ Diagramma delle quantità di moto&lt;/b&gt;: accanto al disegno, p₁ e p₂ in coda l&apos;uno all&apos;altro e la loro somma p dalla stessa origine, in una scala fissata all&apos;Avvia. Dopo un urto fra i dischi il diagramma di subito prima resta accanto, sbiadito: p è la stessa freccia.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Barre dell&apos;energia&lt;/b&gt;: energia cinetica di ogni corpo, della molla, totale e quanto è cambiata dall&apos;Avvia (negativa se si è persa energia).&lt;/li&gt;&lt;li&gt;Seguono la corsa, i passi e il cursore del tempo.&lt;/li&gt;&lt;/ul&gt;</source>
-        <translation>&lt;h3&gt;Momentum and energy&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;View ▸ Momentum diagram&lt;/b&gt;: beside the picture, p₁ and p₂ head to tail and their sum p from the same origin, on a scale fixed at Start. After a collision between the discs the diagram from just before it stays beside, faint: p is the same arrow.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Energy bars&lt;/b&gt;: the kinetic energy of each body, the spring&apos;s energy, the total and how much it has changed since Start (negative when energy was lost).&lt;/li&gt;&lt;li&gt;They follow the run, the steps and the time slider.&lt;/li&gt;&lt;/ul&gt;</translation>
+        <source>&lt;h3&gt;Quantità di moto ed energia&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Visualizza ▸ Diagramma delle quantità di moto&lt;/b&gt;: accanto al disegno, p₁ e p₂ in coda l&apos;uno all&apos;altro e la loro somma p dalla stessa origine, in una scala fissata all&apos;Avvia. Dopo un urto fra i dischi il diagramma di subito prima resta accanto, sbiadito: p è la stessa freccia.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Barre dell&apos;energia&lt;/b&gt;: energia cinetica di ogni corpo, della molla, totale e quanto è cambiata dall&apos;Avvia (negativa se si è persa energia).&lt;/li&gt;&lt;li&gt;Seguono la corsa, i passi e il cursore del tempo.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Visualizza ▸ Guide ▸ Quantità di moto&lt;/b&gt;: su ogni disco una fascia larga e chiara, lunga p diviso la massa media dei due corpi.&lt;/li&gt;&lt;/ul&gt;</source>
+        <translation>&lt;h3&gt;Momentum and energy&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;View ▸ Momentum diagram&lt;/b&gt;: beside the picture, p₁ and p₂ head to tail and their sum p from the same origin, on a scale fixed at Start. After a collision between the discs the diagram from just before it stays beside, faint: p is the same arrow.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Energy bars&lt;/b&gt;: the kinetic energy of each body, the spring&apos;s energy, the total and how much it has changed since Start (negative when energy was lost).&lt;/li&gt;&lt;li&gt;They follow the run, the steps and the time slider.&lt;/li&gt;&lt;li&gt;&lt;b&gt;View ▸ Guides ▸ Momenta&lt;/b&gt;: on each disc a wide faint band, as long as p divided by the mean mass of the two bodies.&lt;/li&gt;&lt;/ul&gt;</translation>
     </message>
 </context>
 <context>
@@ -1860,6 +1860,10 @@ CSV columns (m.u. is the unit of mass you chose):
         <source>dopo</source>
         <translation>after</translation>
     </message>
+    <message>
+        <source>quantità di moto</source>
+        <translation>momentum</translation>
+    </message>
 </context>
 <context>
     <name>tarvelo::TAzioniLezione</name>
@@ -2046,6 +2050,14 @@ CSV columns (m.u. is the unit of mass you chose):
     <message>
         <source>Accanto al disegno, l&apos;energia cinetica di ogni corpo, quella della molla, il totale e quanto è cambiato dall&apos;avvio</source>
         <translation>Beside the picture, each body&apos;s kinetic energy, the spring&apos;s, the total and how much it has changed since the start</translation>
+    </message>
+    <message>
+        <source>&amp;Quantità di moto</source>
+        <translation>&amp;Momenta</translation>
+    </message>
+    <message>
+        <source>La fascia larga della quantità di moto m·v di ogni corpo, in scala con la massa media</source>
+        <translation>The wide band of each body&apos;s momentum m·v, scaled by the mean mass</translation>
     </message>
 </context>
 <context>

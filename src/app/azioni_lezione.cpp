@@ -115,6 +115,8 @@ TAzioniLezione::TAzioniLezione(TProgramma& programma, TSceltaVista& vista, TGraf
         {QT_TR_NOOP("&Linea fra gli oggetti"), QT_TR_NOOP("Il segmento che unisce i centri dei due corpi")},
         {QT_TR_NOOP("&Centro di massa e sua velocità"),
          QT_TR_NOOP("Il centro di massa, in rosso, con la freccia della sua velocità")},
+        {QT_TR_NOOP("&Quantità di moto"),
+         QT_TR_NOOP("La fascia larga della quantità di moto m·v di ogni corpo, in scala con la massa media")},
     };
     static_assert(std::size(guide) == NumeroGuide);
     for (std::size_t i = 0; i < NumeroGuide; ++i) {

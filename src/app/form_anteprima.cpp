@@ -263,14 +263,16 @@ void TFormAnteprima::MostraScena()
     if (!Image1->HaDisegno()) {
         Image1->SetDisegno(
             [this](TCanvasReale& canvas, double larghezza, double altezza, double rapporto) {
-                DisegnaStaticoVista(canvas, Vista(larghezza, altezza, rapporto), Opzioni().Guide);
+                DisegnaStaticoVista(canvas, Vista(larghezza, altezza, rapporto), Opzioni().Guide, Opzioni().Quali);
             },
             // The still part changes with the guides' legend, and with the
             // room the readout takes from the box.
             [this] {
                 const bool riduce = PannelloMostrato() && postoPannello_.Riduce;
+                // The legend's row of the momenta.
+                const bool quantita = Opzioni().Guide && Opzioni().Quali.Ha(TGuida::QuantitaMoto);
                 return quint64(Opzioni().Guide ? 1u : 0u) | quint64(riduce ? 2u : 0u)
-                       | (riduce ? quint64(postoPannello_.Riserva * 16) << 2 : 0u);
+                       | (riduce ? quint64(postoPannello_.Riserva * 16) << 2 : 0u) | (quint64(quantita ? 1u : 0u) << 62);
             },
             [this](TCanvasReale& canvas, double larghezza, double altezza, double rapporto) {
                 const TVista vista = Vista(larghezza, altezza, rapporto);

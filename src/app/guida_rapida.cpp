@@ -175,7 +175,9 @@ QString TestoGuidaRapida()
                         "sbiadito: p è la stessa freccia.</li>"
                         "<li><b>Barre dell'energia</b>: energia cinetica di ogni corpo, della molla, totale e "
                         "quanto è cambiata dall'Avvia (negativa se si è persa energia).</li>"
-                        "<li>Seguono la corsa, i passi e il cursore del tempo.</li></ul>");
+                        "<li>Seguono la corsa, i passi e il cursore del tempo.</li>"
+                        "<li><b>Visualizza ▸ Guide ▸ Quantità di moto</b>: su ogni disco una fascia larga e "
+                        "chiara, lunga p diviso la massa media dei due corpi.</li></ul>");
 
     t += QCoreApplication::translate("GuidaRapida", "<h3>Preparare una lezione</h3><ul>"
                         "<li><b>File ▸ Salva</b> (Ctrl+S) conserva tutti i campi in uno scenario "

@@ -125,7 +125,10 @@ void TPannelloQuantita::Disegna(QPainter& painter, double larghezza, double alte
 {
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
-    TCanvasPainter canvas(painter, palette().color(QPalette::Window));
+    // Opaque over the white ground of both parts (ColoreFondoNote), as the
+    // picture paints over its own: the painter's thread pool would cost more
+    // than the column itself.
+    TCanvasPainter canvas(painter, QColor(Qt::white), TCanvasPainter::TOpacita::SulloSfondo);
     // The diagram needs the room of two circles side by side; the bars, of
     // five columns and their values.
     const double divisione = diagramma_ && barre_ ? std::round(altezza * 0.58) : (diagramma_ ? altezza : 0.0);

@@ -248,6 +248,7 @@ TEST_F(Lezione, BothMenuBarsCarryEveryCommandWithItsCaptionAndShortcut)
         {"Visualizza", "Accelerazioni", {}},
         {"Visualizza", "Linea fra gli oggetti", {}},
         {"Visualizza", "Centro di massa e sua velocità", {}},
+        {"Visualizza", "Quantità di moto", {}},
         {"Visualizza", "Scie", {}},
         {"Visualizza", "Valori", {}},
         {"Visualizza", "Pannello dei valori", {}},

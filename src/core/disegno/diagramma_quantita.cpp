@@ -179,7 +179,7 @@ void DisegnaDiagrammaQuantita(TCanvasReale& canvas, double larghezza, double alt
     // The circle the scale fits the longest pair in: both diagrams show it,
     // so that the arrows read against the same bound.
     const auto cerchio = [&](double ox, double opacita) {
-        canvas.Penna(ColoreBordo, rapporto, TTratto::Punteggiato, 0.5 * opacita);
+        canvas.Penna(ColoreBordo, rapporto, TTratto::Continuo, 0.3 * opacita);
         canvas.Pennello(ColoreFondoNote, 0);
         canvas.Ellisse(ox, oy, raggio, raggio);
     };
