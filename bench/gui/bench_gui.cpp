@@ -319,6 +319,22 @@ int Schermate(int argc, char** argv, const QString& cartella, const QString& lin
         FormAnteprima->grab().save(nome + "_1920x1080.png");
         azioni->Avvia->trigger(); // Arresta
     }
+    // The momentum guide on the discs, with its values.
+    // After the lesson is opened: its file sets the guides' choice.
+    file->ApriEsempio("leggero-contro-pesante");
+    azioni->QualiGuide[static_cast<std::size_t>(tarvelo::TGuida::QuantitaMoto)]->trigger();
+    if (!azioni->Valori->isChecked())
+        azioni->Valori->trigger();
+    FormAnteprima->resize(1000, 700);
+    azioni->Avvia->trigger();
+    QEventLoop guida;
+    QTimer::singleShot(1500, &guida, &QEventLoop::quit);
+    guida.exec();
+    azioni->Pausa->trigger();
+    FormAnteprima->PannelloOsservare->Chiudi();
+    QCoreApplication::processEvents();
+    FormAnteprima->grab().save(cartella + "/quantita_guida_1000x700.png");
+    azioni->Avvia->trigger(); // Arresta
     azioni->BarreEnergia->trigger();
     file->ApriEsempio("urto-frontale");
     FormAnteprima->resize(primaDimensione);
