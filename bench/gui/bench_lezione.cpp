@@ -172,9 +172,14 @@ int main(int argc, char** argv)
         return o;
     }());
     {
-        const int colonna = std::min(std::clamp(1920 * 30 / 100, 200, 560), 1920 / 2);
-        QImage schermo(QSize(1920 - colonna, 1080), QImage::Format_RGB32);
-        QImage accanto(QSize(colonna, 1080), QImage::Format_RGB32);
+        // The window at the projector's size lays the picture and the column
+        // out as they show there.
+        const QSize primaMisura = FormAnteprima->size();
+        FormAnteprima->resize(1920, 1080);
+        QImage schermo(FormAnteprima->Image1->size(), QImage::Format_RGB32);
+        QImage accanto(FormAnteprima->PannelloQuantita->size(), QImage::Format_RGB32);
+        std::printf("1920x1080 window: picture %dx%d, column %dx%d\n", schermo.width(), schermo.height(),
+                    accanto.width(), accanto.height());
         const double us = MedianaUs(prove, [&schermo, &accanto] {
             FormAnteprima->Image1->DisegnaSu(schermo, 1.0);
             FormAnteprima->PannelloQuantita->DisegnaSu(accanto, 1.0);
@@ -188,6 +193,7 @@ int main(int argc, char** argv)
         std::printf("    after a display tick   %6.1f us median\n", nuovo);
         std::printf("    the column alone       %6.1f us median\n",
                     MedianaUs(prove, [&accanto] { FormAnteprima->PannelloQuantita->DisegnaSu(accanto, 1.0); }));
+        FormAnteprima->resize(primaMisura);
     }
     FormAnteprima->SetOpzioni([] {
         TOpzioniVista o = FormAnteprima->Opzioni();
