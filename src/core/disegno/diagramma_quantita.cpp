@@ -59,7 +59,9 @@ TMisure Misure(double larghezza, double altezza, double rapporto)
 {
     TMisure m;
     // Large on a projector's full screen, never below a window's own text.
-    m.Testo = std::clamp(std::min(larghezza / 16, altezza / 14), 11 * rapporto, 22 * rapporto);
+    // Seven lines of text stand above and below the circles: at most about
+    // two fifths of the height goes to them.
+    m.Testo = std::clamp(std::min(larghezza / 16, altezza / 22), 11 * rapporto, 22 * rapporto);
     m.Riga = 1.3 * m.Testo;
     m.Spessore = std::max(2 * rapporto, m.Testo / 6);
     m.Barba = 0.8 * m.Testo;
