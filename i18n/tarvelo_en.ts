@@ -857,6 +857,10 @@ After the collision the two move apart at right angles: look at the angles of th
         <source>&lt;ul&gt;&lt;li&gt;&lt;b&gt;Sistema del centro di massa&lt;/b&gt;: il moto visto da chi si muove con il centro di massa, che resta fermo dov&apos;era quando la voce è stata scelta; la scatola si sposta. Frecce, scie, valori e pannello sono relativi al centro di massa: le quantità di moto si annullano a vicenda e in un urto elastico frontale le velocità si invertono. Le curve dei grafici e i dati restano nel sistema della scatola; il cursore dei grafici legge i valori relativi e lo dice.&lt;/li&gt;&lt;/ul&gt;</source>
         <translation>&lt;ul&gt;&lt;li&gt;&lt;b&gt;Centre-of-mass frame&lt;/b&gt;: the motion as seen by someone moving with the centre of mass, which stays where it was when the item was chosen; the box moves. Arrows, trails, values and panel are relative to the centre of mass: the momenta cancel each other, and in a head-on elastic collision the velocities reverse. The graphs&apos; curves and the data stay in the box&apos;s frame; the graphs&apos; cursor reads the relative values and says so.&lt;/li&gt;&lt;/ul&gt;</translation>
     </message>
+    <message>
+        <source>&lt;h3&gt;Quantità di moto ed energia&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Visualizza ▸ Diagramma delle quantità di moto&lt;/b&gt;: accanto al disegno, p₁ e p₂ in coda l&apos;uno all&apos;altro e la loro somma p dalla stessa origine, in una scala fissata all&apos;Avvia. Dopo un urto fra i dischi il diagramma di subito prima resta accanto, sbiadito: p è la stessa freccia.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Barre dell&apos;energia&lt;/b&gt;: energia cinetica di ogni corpo, della molla, totale e quanto è cambiata dall&apos;Avvia (negativa se si è persa energia).&lt;/li&gt;&lt;li&gt;Seguono la corsa, i passi e il cursore del tempo.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Visualizza ▸ Guide ▸ Quantità di moto&lt;/b&gt;: su ogni disco una fascia larga e chiara, lunga p diviso la massa media dei due corpi.&lt;/li&gt;&lt;/ul&gt;</source>
+        <translation>&lt;h3&gt;Momentum and energy&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;View ▸ Momentum diagram&lt;/b&gt;: beside the picture, p₁ and p₂ head to tail and their sum p from the same origin, on a scale fixed at Start. After a collision between the discs the diagram from just before it stays beside, faint: p is the same arrow.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Energy bars&lt;/b&gt;: the kinetic energy of each body, the spring&apos;s energy, the total and how much it has changed since Start (negative when energy was lost).&lt;/li&gt;&lt;li&gt;They follow the run, the steps and the time slider.&lt;/li&gt;&lt;li&gt;&lt;b&gt;View ▸ Guides ▸ Momenta&lt;/b&gt;: on each disc a wide faint band, as long as p divided by the mean mass of the two bodies.&lt;/li&gt;&lt;/ul&gt;</translation>
+    </message>
 </context>
 <context>
     <name>Registratore</name>
@@ -1873,6 +1877,38 @@ x and y) and the total kinetic energy before and after (m.u.·px²/s²).
         <source>Sistema del centro di massa</source>
         <translation>Centre-of-mass frame</translation>
     </message>
+    <message>
+        <source>Ec₁</source>
+        <translation>KE₁</translation>
+    </message>
+    <message>
+        <source>Ec₂</source>
+        <translation>KE₂</translation>
+    </message>
+    <message>
+        <source>ΔEm</source>
+        <translation>ΔME</translation>
+    </message>
+    <message>
+        <source>Energia</source>
+        <translation>Energy</translation>
+    </message>
+    <message>
+        <source>Quantità di moto</source>
+        <translation>Momentum</translation>
+    </message>
+    <message>
+        <source>prima</source>
+        <translation>before</translation>
+    </message>
+    <message>
+        <source>dopo</source>
+        <translation>after</translation>
+    </message>
+    <message>
+        <source>quantità di moto</source>
+        <translation>momentum</translation>
+    </message>
 </context>
 <context>
     <name>tarvelo::TAzioniLezione</name>
@@ -2067,6 +2103,30 @@ x and y) and the total kinetic energy before and after (m.u.·px²/s²).
     <message>
         <source>Mostra il moto visto da chi si muove con il centro di massa: il centro di massa resta fermo dov&apos;è ora, velocità e valori sono relativi a esso</source>
         <translation>Shows the motion as seen by someone moving with the centre of mass: the centre of mass stays where it is now, velocities and values are relative to it</translation>
+    </message>
+    <message>
+        <source>Diagramma delle &amp;quantità di moto</source>
+        <translation>&amp;Momentum diagram</translation>
+    </message>
+    <message>
+        <source>Accanto al disegno, p₁ e p₂ in coda l&apos;uno all&apos;altro e la loro somma; dopo un urto anche il diagramma di prima, sbiadito</source>
+        <translation>Beside the picture, p₁ and p₂ head to tail and their sum; after a collision also the diagram from before it, faint</translation>
+    </message>
+    <message>
+        <source>&amp;Barre dell&apos;energia</source>
+        <translation>&amp;Energy bars</translation>
+    </message>
+    <message>
+        <source>Accanto al disegno, l&apos;energia cinetica di ogni corpo, quella della molla, il totale e quanto è cambiato dall&apos;avvio</source>
+        <translation>Beside the picture, each body&apos;s kinetic energy, the spring&apos;s, the total and how much it has changed since the start</translation>
+    </message>
+    <message>
+        <source>&amp;Quantità di moto</source>
+        <translation>&amp;Momenta</translation>
+    </message>
+    <message>
+        <source>La fascia larga della quantità di moto m·v di ogni corpo, in scala con la massa media</source>
+        <translation>The wide band of each body&apos;s momentum m·v, scaled by the mean mass</translation>
     </message>
 </context>
 <context>
@@ -2415,6 +2475,13 @@ x and y) and the total kinetic energy before and after (m.u.·px²/s²).
     <message>
         <source>Chiudi «Che cosa osservare»</source>
         <translation>Close “What to observe”</translation>
+    </message>
+</context>
+<context>
+    <name>tarvelo::TPannelloQuantita</name>
+    <message>
+        <source>Quantità di moto ed energia</source>
+        <translation>Momentum and energy</translation>
     </message>
 </context>
 <context>

@@ -298,6 +298,61 @@ int Schermate(int argc, char** argv, const QString& cartella, const QString& lin
         azioni->Avvia->trigger(); // Arresta
     }
 
+    // The momentum diagram and the energy bars beside the picture, a little
+    // after the first contact of the discs of each collision lesson: at the
+    // window's first size, larger, and as a full-HD projector's full screen.
+    azioni->Valori->trigger();
+    azioni->PannelloValori->trigger();
+    azioni->DiagrammaQuantita->trigger();
+    azioni->BarreEnergia->trigger();
+    for (const char* esempio : {"urto-frontale", "leggero-contro-pesante", "urto-obliquo", "urto-anelastico"}) {
+        file->ApriEsempio(esempio);
+        FormAnteprima->resize(primaDimensione);
+        azioni->Avvia->trigger();
+        QEventLoop corsa;
+        QTimer::singleShot(2000, &corsa, &QEventLoop::quit);
+        corsa.exec();
+        azioni->Pausa->trigger();
+        FormAnteprima->PannelloOsservare->Chiudi();
+        QCoreApplication::processEvents();
+        const QString nome = cartella + "/quantita_" + QString::fromLatin1(esempio);
+        FormAnteprima->grab().save(nome + ".png");
+        FormAnteprima->resize(1000, 700);
+        QCoreApplication::processEvents();
+        FormAnteprima->grab().save(nome + "_1000x700.png");
+        FormAnteprima->resize(static_cast<int>(1920 / rapporto), static_cast<int>(1080 / rapporto));
+        QCoreApplication::processEvents();
+        FormAnteprima->grab().save(nome + "_1920x1080.png");
+        azioni->Avvia->trigger(); // Arresta
+    }
+    // The momentum guide on the discs, with its values.
+    // After the lesson is opened: its file sets the guides' choice.
+    file->ApriEsempio("leggero-contro-pesante");
+    azioni->QualiGuide[static_cast<std::size_t>(tarvelo::TGuida::QuantitaMoto)]->trigger();
+    if (!azioni->Valori->isChecked())
+        azioni->Valori->trigger();
+    FormAnteprima->resize(1000, 700);
+    azioni->Avvia->trigger();
+    QEventLoop guida;
+    QTimer::singleShot(1500, &guida, &QEventLoop::quit);
+    guida.exec();
+    azioni->Pausa->trigger();
+    FormAnteprima->PannelloOsservare->Chiudi();
+    QCoreApplication::processEvents();
+    FormAnteprima->grab().save(cartella + "/quantita_guida_1000x700.png");
+    azioni->Avvia->trigger(); // Arresta
+    azioni->BarreEnergia->trigger();
+    file->ApriEsempio("urto-frontale");
+    FormAnteprima->resize(primaDimensione);
+    azioni->Avvia->trigger();
+    QEventLoop soloDiagramma;
+    QTimer::singleShot(2000, &soloDiagramma, &QEventLoop::quit);
+    soloDiagramma.exec();
+    azioni->Pausa->trigger();
+    QCoreApplication::processEvents();
+    FormAnteprima->grab().save(cartella + "/quantita_solo_diagramma.png");
+    azioni->Avvia->trigger(); // Arresta
+    azioni->DiagrammaQuantita->trigger();
     // The light disc against the heavy one, slowed at its contact (paused
     // within that half second), then the collision log after four seconds.
     // The clock's ticks are called here: the moments are the same each time.

@@ -29,6 +29,7 @@
 #include "app/form_dati.h"
 #include "app/form_imposta.h"
 #include "app/grafici.h"
+#include "app/pannello_quantita.h"
 #include "app/programma.h"
 #include "app/registrazione.h"
 #include "core/lezione/esempi.h"
@@ -180,6 +181,45 @@ int main(int argc, char** argv)
         opzioni.CentroMassa = false;
         FormAnteprima->SetOpzioni(opzioni);
     }
+    // A projector's full HD screen with the diagram and the energy bars on
+    // as well: the picture, with the column beside it where the window puts
+    // it, painted once each, as one frame after a display tick shows them.
+    FormAnteprima->SetOpzioni([] {
+        TOpzioniVista o = FormAnteprima->Opzioni();
+        o.Diagramma = true;
+        o.Barre = true;
+        return o;
+    }());
+    {
+        // The window at the projector's size lays the picture and the column
+        // out as they show there.
+        const QSize primaMisura = FormAnteprima->size();
+        FormAnteprima->resize(1920, 1080);
+        QImage schermo(FormAnteprima->Image1->size(), QImage::Format_RGB32);
+        QImage accanto(FormAnteprima->PannelloQuantita->size(), QImage::Format_RGB32);
+        std::printf("1920x1080 window: picture %dx%d, column %dx%d\n", schermo.width(), schermo.height(),
+                    accanto.width(), accanto.height());
+        const double us = MedianaUs(prove, [&schermo, &accanto] {
+            FormAnteprima->Image1->DisegnaSu(schermo, 1.0);
+            FormAnteprima->PannelloQuantita->DisegnaSu(accanto, 1.0);
+        });
+        std::printf("1920x1080, values, readout, diagram, bars %6.1f us median  (goal <= 2000 us)\n", us);
+        const double nuovo = MedianaUs(prove, [&schermo, &accanto] {
+            FormAnteprima->Image1->DimenticaFondo();
+            FormAnteprima->Image1->DisegnaSu(schermo, 1.0);
+            FormAnteprima->PannelloQuantita->DisegnaSu(accanto, 1.0);
+        });
+        std::printf("    after a display tick   %6.1f us median\n", nuovo);
+        std::printf("    the column alone       %6.1f us median\n",
+                    MedianaUs(prove, [&accanto] { FormAnteprima->PannelloQuantita->DisegnaSu(accanto, 1.0); }));
+        FormAnteprima->resize(primaMisura);
+    }
+    FormAnteprima->SetOpzioni([] {
+        TOpzioniVista o = FormAnteprima->Opzioni();
+        o.Diagramma = false;
+        o.Barre = false;
+        return o;
+    }());
     FormAnteprima->SetValoriVisibili(false);
     FormAnteprima->SetPannelloValoriVisibile(false);
 

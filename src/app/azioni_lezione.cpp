@@ -138,6 +138,8 @@ TAzioniLezione::TAzioniLezione(TProgramma& programma, TSceltaVista& vista, TGraf
         {QT_TR_NOOP("&Linea fra gli oggetti"), QT_TR_NOOP("Il segmento che unisce i centri dei due corpi")},
         {QT_TR_NOOP("&Centro di massa e sua velocità"),
          QT_TR_NOOP("Il centro di massa, in rosso, con la freccia della sua velocità")},
+        {QT_TR_NOOP("&Quantità di moto"),
+         QT_TR_NOOP("La fascia larga della quantità di moto m·v di ogni corpo, in scala con la massa media")},
     };
     static_assert(std::size(guide) == NumeroGuide);
     for (std::size_t i = 0; i < NumeroGuide; ++i) {
@@ -183,6 +185,25 @@ TAzioniLezione::TAzioniLezione(TProgramma& programma, TSceltaVista& vista, TGraf
                 vista_.SetOpzioni(opzioni);
             });
 
+    DiagrammaQuantita = Nuova(QT_TR_NOOP("Diagramma delle &quantità di moto"),
+                              QStringLiteral("AzioneDiagrammaQuantita"));
+    DiagrammaQuantita->setCheckable(true);
+    Suggerisci(DiagrammaQuantita, QT_TR_NOOP("Accanto al disegno, p₁ e p₂ in coda l'uno all'altro e la loro somma; "
+                                             "dopo un urto anche il diagramma di prima, sbiadito"));
+    connect(DiagrammaQuantita, &QAction::toggled, this, [this](bool on) {
+        TOpzioniVista opzioni = vista_.Opzioni();
+        opzioni.Diagramma = on;
+        vista_.SetOpzioni(opzioni);
+    });
+    BarreEnergia = Nuova(QT_TR_NOOP("&Barre dell'energia"), QStringLiteral("AzioneBarreEnergia"));
+    BarreEnergia->setCheckable(true);
+    Suggerisci(BarreEnergia, QT_TR_NOOP("Accanto al disegno, l'energia cinetica di ogni corpo, quella della molla, "
+                                        "il totale e quanto è cambiato dall'avvio"));
+    connect(BarreEnergia, &QAction::toggled, this, [this](bool on) {
+        TOpzioniVista opzioni = vista_.Opzioni();
+        opzioni.Barre = on;
+        vista_.SetOpzioni(opzioni);
+    });
     SistemaCentroMassa = Nuova(QT_TR_NOOP("Sistema del &centro di massa"), QStringLiteral("AzioneSistemaCentroMassa"));
     SistemaCentroMassa->setCheckable(true);
     Suggerisci(SistemaCentroMassa,
@@ -335,6 +356,8 @@ QMenuBar* TAzioniLezione::CreaBarra(QWidget* finestra)
     visualizza->addAction(Scie);
     visualizza->addAction(Valori);
     visualizza->addAction(PannelloValori);
+    visualizza->addAction(DiagrammaQuantita);
+    visualizza->addAction(BarreEnergia);
     visualizza->addAction(SistemaCentroMassa);
     visualizza->addSeparator();
     visualizza->addAction(SchermoIntero);
@@ -378,6 +401,10 @@ void TAzioniLezione::Aggiorna()
     PannelloValori->setChecked(vista_.Opzioni().Pannello);
     const QSignalBlocker bloccoCentroMassa(SistemaCentroMassa);
     SistemaCentroMassa->setChecked(vista_.Opzioni().CentroMassa);
+    const QSignalBlocker bloccoDiagramma(DiagrammaQuantita);
+    DiagrammaQuantita->setChecked(vista_.Opzioni().Diagramma);
+    const QSignalBlocker bloccoBarre(BarreEnergia);
+    BarreEnergia->setChecked(vista_.Opzioni().Barre);
     const QSignalBlocker bloccoSchermo(SchermoIntero);
     SchermoIntero->setChecked(anteprima_.isFullScreen());
     for (QAction* a : Lingue)

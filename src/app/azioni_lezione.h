@@ -68,6 +68,8 @@ public:
     QAction* Valori = nullptr;        // each arrow's value; turns the guides on
     QAction* PannelloValori = nullptr; // the readout on the picture
     QAction* SistemaCentroMassa = nullptr; // the picture seen from the centre of mass
+    QAction* DiagrammaQuantita = nullptr; // the momentum diagram beside the picture
+    QAction* BarreEnergia = nullptr;      // the energy bars beside it
     QAction* SchermoIntero = nullptr; // F11, the graphical window
     QAction* GuidaRapida = nullptr;   // F1
     QAction* Informazioni = nullptr;

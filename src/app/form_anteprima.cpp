@@ -7,6 +7,7 @@
 #include "app/grafici.h"
 #include "app/lezione/lezione.h"
 #include "app/pannello_osservare.h"
+#include "app/pannello_quantita.h"
 #include "app/programma.h"
 #include "app/registrazione.h"
 #include "core/lezione/caricamento.h"
@@ -146,6 +147,9 @@ void TFormAnteprima::SetProgramma(TProgramma& programma)
     // Until the first Avvia, and after each Arresta, the picture shows the
     // start the settings describe.
     disposizione_ = std::make_unique<TDisposizioneAnteprima>(*Image1, *lezione_, nullptr);
+    PannelloQuantita = new TPannelloQuantita(*lezione_, AreaCliente);
+    connect(PannelloQuantita, &TPannelloQuantita::VisibilitaCambiata, this, &TFormAnteprima::DisponiAreaCliente);
+    PannelloQuantita->SetParti(Opzioni().Diagramma, Opzioni().Barre);
     // The picture first, then the layout's own chain.
     setTabOrder(Image1, Button1);
     setTabOrder(Button1, Button3);
@@ -308,7 +312,7 @@ void TFormAnteprima::MostraScena()
     if (!Image1->HaDisegno()) {
         Image1->SetDisegno(
             [this](TCanvasReale& canvas, double larghezza, double altezza, double rapporto) {
-                DisegnaStaticoVista(canvas, Vista(larghezza, altezza, rapporto), Opzioni().Guide,
+                DisegnaStaticoVista(canvas, Vista(larghezza, altezza, rapporto), Opzioni().Guide, Opzioni().Quali,
                                     !SistemaCmMostrato());
             },
             // The still part changes with the guides' legend, with the room
@@ -316,9 +320,11 @@ void TFormAnteprima::MostraScena()
             // the box moves, seen from the centre of mass.
             [this] {
                 const bool riduce = PannelloMostrato() && postoPannello_.Riduce;
+                // The legend's row of the momenta.
+                const bool quantita = Opzioni().Guide && Opzioni().Quali.Ha(TGuida::QuantitaMoto);
                 return quint64(Opzioni().Guide ? 1u : 0u) | quint64(riduce ? 2u : 0u)
                        | quint64(SistemaCmMostrato() ? 4u : 0u)
-                       | (riduce ? quint64(postoPannello_.Riserva * 16) << 3 : 0u);
+                       | (riduce ? quint64(postoPannello_.Riserva * 16) << 3 : 0u) | (quint64(quantita ? 1u : 0u) << 62);
             },
             [this](TCanvasReale& canvas, double larghezza, double altezza, double rapporto) {
                 const TVista vista = Vista(larghezza, altezza, rapporto);
@@ -389,6 +395,8 @@ void TFormAnteprima::MostraOpzioni(const TOpzioniVista& prima)
         origineCm_ = TPuntoVista{scena.CmX, scena.CmY};
     }
     MostraSistemaAiGrafici();
+    if (PannelloQuantita != nullptr)
+        PannelloQuantita->SetParti(Opzioni().Diagramma, Opzioni().Barre);
     if (Opzioni().Pannello != prima.Pannello)
         Image1->DimenticaFondo();
     // What the readout must keep clear of may have changed.
@@ -460,6 +468,13 @@ void TFormAnteprima::DisponiAreaCliente()
         wImmagine = std::max(0, w - wPannello);
         PannelloOsservare->SetScala(std::clamp(static_cast<double>(h) / 487.0, 1.0, 2.0));
         PannelloOsservare->setGeometry(wImmagine, 0, w - wImmagine, yRiga);
+    }
+    // The diagram and the bars stand between the picture and the lesson's
+    // description, at least wide enough for two small circles side by side.
+    if (PannelloQuantita != nullptr && PannelloQuantita->isVisibleTo(AreaCliente)) {
+        const int wQuantita = std::min(std::clamp(w * 30 / 100, 200, 560), wImmagine / 2);
+        wImmagine -= wQuantita;
+        PannelloQuantita->setGeometry(wImmagine, 0, wQuantita, yRiga);
     }
     Image1->setGeometry(0, 0, wImmagine, yRiga);
     AggiornaPostoPannello();

@@ -35,6 +35,7 @@ class TFunctionVett;
 class TGrafici;
 class TLezione;
 class TPannelloOsservare;
+class TPannelloQuantita;
 class TProgramma;
 class TRegistrazione;
 class TVettAniCtrls;
@@ -89,6 +90,9 @@ public:
     TVista VistaMostrata() const { return Vista(Image1->width(), Image1->height(), 1.0); }
     // "Che cosa osservare", beside the picture: the lesson's description.
     TPannelloOsservare* PannelloOsservare = nullptr;
+    // The momentum diagram and the energy bars, beside the picture while
+    // either is on; from SetProgramma on.
+    TPannelloQuantita* PannelloQuantita = nullptr;
     // The graphs of the run, in their own window.
     TGrafici& Grafici() { return *grafici_; }
     // "Registra dati…": the run kept as CSV rows while it lasts.

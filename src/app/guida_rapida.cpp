@@ -186,6 +186,16 @@ QString TestoGuidaRapida()
                         "si annullano a vicenda e in un urto elastico frontale le velocità si invertono. "
                         "Le curve dei grafici e i dati restano nel sistema della scatola; il cursore dei grafici "
                         "legge i valori relativi e lo dice.</li></ul>");
+    t += QCoreApplication::translate("GuidaRapida", "<h3>Quantità di moto ed energia</h3><ul>"
+                        "<li><b>Visualizza ▸ Diagramma delle quantità di moto</b>: accanto al disegno, p₁ e p₂ "
+                        "in coda l'uno all'altro e la loro somma p dalla stessa origine, in una scala fissata "
+                        "all'Avvia. Dopo un urto fra i dischi il diagramma di subito prima resta accanto, "
+                        "sbiadito: p è la stessa freccia.</li>"
+                        "<li><b>Barre dell'energia</b>: energia cinetica di ogni corpo, della molla, totale e "
+                        "quanto è cambiata dall'Avvia (negativa se si è persa energia).</li>"
+                        "<li>Seguono la corsa, i passi e il cursore del tempo.</li>"
+                        "<li><b>Visualizza ▸ Guide ▸ Quantità di moto</b>: su ogni disco una fascia larga e "
+                        "chiara, lunga p diviso la massa media dei due corpi.</li></ul>");
 
     t += QCoreApplication::translate("GuidaRapida", "<h3>Preparare una lezione</h3><ul>"
                         "<li><b>File ▸ Salva</b> (Ctrl+S) conserva tutti i campi in uno scenario "

@@ -7,8 +7,8 @@
 namespace tarvelo {
 
 // What the graphical window draws beside the bodies. All off at program
-// start; the values, the readout and which guides are drawn are remembered
-// between sessions.
+// start; the values, the readout, the diagram, the bars and which guides are
+// drawn are remembered between sessions.
 struct TOpzioniVista {
     bool Guide = false;    // the system's guides: each body's arrows and the legend
     TSceltaGuide Quali;    // which of them, while they are shown
@@ -19,6 +19,8 @@ struct TOpzioniVista {
     // while a run is on. Not remembered: it is one moment of a lesson, and a
     // picture that opens in a moving frame would puzzle whoever comes next.
     bool CentroMassa = false;
+    bool Diagramma = false; // the momentum diagram beside the picture
+    bool Barre = false;     // the energy bars beside the picture
 
     bool operator==(const TOpzioniVista&) const = default;
 };

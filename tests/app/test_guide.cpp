@@ -87,9 +87,10 @@ TEST_F(Guide, TheSubmenuHoldsTheSwitchAndOneCheckItemPerGuide)
     for (QAction* a : menu->actions())
         if (!a->isSeparator())
             voci << a->text().remove('&') + (a->isChecked() ? QStringLiteral(" ✓") : QString());
-    // The guides off at start, each of them chosen.
+    // The guides off at start, each of them chosen but the momenta, which
+    // came later.
     EXPECT_EQ(voci, QStringList({"Mostra le guide", "Posizioni ✓", "Velocità ✓", "Accelerazioni ✓",
-                                 "Linea fra gli oggetti ✓", "Centro di massa e sua velocità ✓"}));
+                                 "Linea fra gli oggetti ✓", "Centro di massa e sua velocità ✓", "Quantità di moto"}));
     for (QAction* a : azioni->QualiGuide) {
         EXPECT_TRUE(a->isCheckable());
         EXPECT_FALSE(a->statusTip().isEmpty()) << a->text().toStdString();

@@ -188,6 +188,10 @@ TIngombroScena IngombroScena(const TVista& v, const TScenaVista& s)
                 freccia(c->X, c->Y, c->X + c->Vx, c->Y + c->Vy);
             if (s.Quali.Ha(TGuida::Accelerazioni))
                 freccia(c->X, c->Y, c->X + c->Ax, c->Y + c->Ay);
+            if (s.Quali.Ha(TGuida::QuantitaMoto)) {
+                const double k = FattoreQuantitaMoto(s, *c);
+                freccia(c->X, c->Y, c->X + k * c->Vx, c->Y + k * c->Vy);
+            }
         }
     }
     if (s.Guide) {

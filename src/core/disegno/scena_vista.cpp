@@ -43,6 +43,7 @@ TCorpoVista CorpoVista(const TSistema& sistema, const TVettAniCtrls& corpo)
     c.X = corpo.Posizione()->Vertice()->X();
     c.Y = corpo.Posizione()->Vertice()->Y();
     c.Raggio = corpo.Raggio();
+    c.Massa = corpo.Massa();
     c.Vx = corpo.Velocita()->Vertice()->X();
     c.Vy = corpo.Velocita()->Vertice()->Y();
     // The acceleration the body last felt, interaction included: the one the
@@ -112,9 +113,13 @@ void DisegnaCorpoVista(TCanvasReale& canvas, const TVista& v, const TCorpoVista&
 }
 
 void DisegnaGuideCorpo(TCanvasReale& canvas, const TVista& v, const TCorpoVista& c, TColor colore,
-                       const TScenaVista& scena)
+                       const TScenaVista& scena, double fattoreQuantita)
 {
     const TSceltaGuide& quali = scena.Quali;
+    // Under the velocity, which it contains with equal masses.
+    if (quali.Ha(TGuida::QuantitaMoto))
+        DisegnaFrecciaVista(canvas, v, c.X, c.Y, c.X + fattoreQuantita * c.Vx, c.Y + fattoreQuantita * c.Vy, colore,
+                            TTratto::Continuo, SpessoreQuantitaMoto, OpacitaQuantitaMoto);
     if (quali.Ha(TGuida::Posizioni)) {
         const TPuntoVista o = OriginePosizioni(scena);
         DisegnaFrecciaVista(canvas, v, o.X, o.Y, c.X, c.Y, colore, TTratto::Punteggiato);
@@ -207,7 +212,7 @@ void DisegnaScatolaSpostata(TCanvasReale& canvas, const TVista& v, const TScenaV
 
 // The legend of the guides, in the box's top-left corner: the line styles on
 // the left, the colours on the right.
-void DisegnaLegenda(TCanvasReale& canvas, const TVista& v)
+void DisegnaLegenda(TCanvasReale& canvas, const TVista& v, const TSceltaGuide& quali)
 {
     const double s = v.Scala();
     const double riga = 14 * s;
@@ -232,6 +237,14 @@ void DisegnaLegenda(TCanvasReale& canvas, const TVista& v)
         canvas.Penna(ColoreNote, 0);
         canvas.Testo(x0 + 40 * s, y + testo * 0.35, Tradotto(stile.nome), testo, TAllineamentoTesto::Sinistra);
         y += riga;
+    }
+    // The fourth row, beside the fourth colour, only where the momenta are drawn.
+    if (quali.Ha(TGuida::QuantitaMoto)) {
+        canvas.Penna(ColoreNote, v.Lunghezza(SpessoreQuantitaMoto), TTratto::Continuo, OpacitaQuantitaMoto);
+        canvas.Linea(x0 + 6 * s, y, x0 + 34 * s, y);
+        canvas.Penna(ColoreNote, 0);
+        canvas.Testo(x0 + 40 * s, y + testo * 0.35, Tradotto(QT_TRANSLATE_NOOP("Vista", "quantità di moto")), testo,
+                     TAllineamentoTesto::Sinistra);
     }
 
     const struct {
@@ -408,7 +421,7 @@ std::uint64_t ImprontaScena(const TScenaVista& scena)
         }
     };
     for (const TCorpoVista* c : {&scena.Corpo1, &scena.Corpo2})
-        for (double v : {c->X, c->Y, c->Raggio, c->Vx, c->Vy, c->Ax, c->Ay})
+        for (double v : {c->X, c->Y, c->Raggio, c->Massa, c->Vx, c->Vy, c->Ax, c->Ay})
             aggiungi(v);
     for (double v : {scena.CmX, scena.CmY, scena.CmVx, scena.CmVy, scena.ScatolaX, scena.ScatolaY, scena.Velocita, scena.AccVerso1, scena.AccVerso2,
                      scena.AltezzaMinimaValori, scena.PostoPannello.Riserva, scena.PostoPannello.Larghezza,
@@ -424,8 +437,14 @@ std::uint64_t ImprontaScena(const TScenaVista& scena)
     return impronta;
 }
 
+double FattoreQuantitaMoto(const TScenaVista& scena, const TCorpoVista& corpo)
+{
+    const double media = (scena.Corpo1.Massa + scena.Corpo2.Massa) / 2;
+    return media > 0 && std::isfinite(media) ? corpo.Massa / media : 0;
+}
+
 void DisegnaFrecciaVista(TCanvasReale& canvas, const TVista& v, double x1, double y1, double x2, double y2,
-                         TColor colore, TTratto tratto)
+                         TColor colore, TTratto tratto, double spessore, double opacita)
 {
     const double dx = x2 - x1;
     const double dy = y2 - y1;
@@ -434,9 +453,9 @@ void DisegnaFrecciaVista(TCanvasReale& canvas, const TVista& v, double x1, doubl
     const TFrecciaNellaScatola f = FrecciaNellaScatola(x1, y1, x2, y2);
     if (!f.Visibile)
         return;
-    canvas.Penna(colore, v.Lunghezza(SpessoreFreccia), tratto);
+    canvas.Penna(colore, v.Lunghezza(spessore), tratto, opacita);
     canvas.Linea(v.X(f.X1), v.Y(f.Y1), v.X(f.X2), v.Y(f.Y2));
-    canvas.Penna(colore, v.Lunghezza(SpessoreFreccia));
+    canvas.Penna(colore, v.Lunghezza(spessore), TTratto::Continuo, opacita);
     const double angolo = std::atan2(dy, dx);
     const auto punta = [&](double x, double y) {
         for (double lato : {-1.0, 1.0}) {
@@ -481,17 +500,18 @@ void DisegnaCodaScia(TCanvasReale& canvas, const TVista& v, const TScia& scia, d
 
 void DisegnaScenaVista(TCanvasReale& canvas, const TVista& v, const TScenaVista& scena)
 {
-    DisegnaFondoVista(canvas, v, scena.Guide, scena.Scie);
+    DisegnaFondoVista(canvas, v, scena.Guide, scena.Scie, scena.Quali, !scena.SistemaCm);
     DisegnaPrimoPianoVista(canvas, v, scena);
 }
 
-void DisegnaFondoVista(TCanvasReale& canvas, const TVista& v, bool guide, const TScie* scie)
+void DisegnaFondoVista(TCanvasReale& canvas, const TVista& v, bool guide, const TScie* scie,
+                       const TSceltaGuide& quali, bool scatola)
 {
-    DisegnaStaticoVista(canvas, v, guide);
+    DisegnaStaticoVista(canvas, v, guide, quali, scatola);
     DisegnaScieVista(canvas, v, scie);
 }
 
-void DisegnaStaticoVista(TCanvasReale& canvas, const TVista& v, bool guide, bool scatola)
+void DisegnaStaticoVista(TCanvasReale& canvas, const TVista& v, bool guide, const TSceltaGuide& quali, bool scatola)
 {
     // The whole view, then the box's edge drawn inside the box.
     canvas.Penna(ColoreSfondo, 0);
@@ -508,7 +528,7 @@ void DisegnaStaticoVista(TCanvasReale& canvas, const TVista& v, bool guide, bool
     }
     DisegnaScala(canvas, v);
     if (guide)
-        DisegnaLegenda(canvas, v);
+        DisegnaLegenda(canvas, v, quali);
 }
 
 void DisegnaScieVista(TCanvasReale& canvas, const TVista& v, const TScie* scie)
@@ -541,8 +561,8 @@ void DisegnaPrimoPianoVista(TCanvasReale& canvas, const TVista& v, const TScenaV
     DisegnaCorpoVista(canvas, v, scena.Corpo2, ColoreOggetto2);
 
     if (scena.Guide) {
-        DisegnaGuideCorpo(canvas, v, scena.Corpo1, ColoreOggetto1, scena);
-        DisegnaGuideCorpo(canvas, v, scena.Corpo2, ColoreOggetto2, scena);
+        DisegnaGuideCorpo(canvas, v, scena.Corpo1, ColoreOggetto1, scena, FattoreQuantitaMoto(scena, scena.Corpo1));
+        DisegnaGuideCorpo(canvas, v, scena.Corpo2, ColoreOggetto2, scena, FattoreQuantitaMoto(scena, scena.Corpo2));
         const TCorpoVista& a = scena.Corpo1;
         const TCorpoVista& b = scena.Corpo2;
         if (scena.Quali.Ha(TGuida::TraOggetti)) {

@@ -25,6 +25,7 @@ struct TCorpoVista {
     double Vy = 0;
     double Ax = 0; // acceleration with the interaction, px/s²
     double Ay = 0;
+    double Massa = 0; // mass units
 };
 
 // What one frame of the lesson view shows.
@@ -105,13 +106,16 @@ void DisegnaScenaVista(TCanvasReale& canvas, const TVista& vista, const TScenaVi
 
 // What changes only at the display ticks: DisegnaStaticoVista, then
 // DisegnaScieVista.
-void DisegnaFondoVista(TCanvasReale& canvas, const TVista& vista, bool guide, const TScie* scie);
+void DisegnaFondoVista(TCanvasReale& canvas, const TVista& vista, bool guide, const TScie* scie,
+                       const TSceltaGuide& quali = {}, bool scatola = true);
 
 // What changes only with the size and the guides: the background, the box's
 // edge (unless the box moves, seen from the centre of mass), the 100 px scale
 // bar with the directions of 0° and 90°, and with the guides on their legend.
-// A view may keep it and draw it again only then.
-void DisegnaStaticoVista(TCanvasReale& canvas, const TVista& vista, bool guide, bool scatola = true);
+// A view may keep it and draw it again only then. With the momenta among the
+// guides, the legend says how they are drawn.
+void DisegnaStaticoVista(TCanvasReale& canvas, const TVista& vista, bool guide, const TSceltaGuide& quali = {},
+                         bool scatola = true);
 
 // The trails up to their last tick, fading, oldest faintest (nothing when
 // scie is null): they change at every display tick, and cover only the part of
@@ -121,7 +125,8 @@ void DisegnaScieVista(TCanvasReale& canvas, const TVista& vista, const TScie* sc
 // What moves between ticks, over the background: the box's edge where it
 // has moved to, seen from the centre of mass; the trails' last stretch to
 // where each body is now, the spring, the bodies, with the guides on the
-// arrows (velocity solid, acceleration dashed, position dotted; each body's in
+// arrows (velocity solid, acceleration dashed, position dotted, momentum a
+// wide faint band, see FattoreQuantitaMoto; each body's in
 // its colour, the pair's in maroon, the centre of mass's in red; those of
 // the scene's choice), and a note
 // of a pause, of the run slowed after a contact, or of a speed other than
@@ -140,8 +145,18 @@ std::optional<TRiquadro> RiquadroNote(const TVista& vista, const TScenaVista& sc
 // An arrow shorter than half a world pixel has no direction to show and is
 // left out. One whose tip lies beyond the box is drawn to the edge, where a
 // second head DistanzaDoppiaPunta behind the first marks that it goes on.
+// A width and opacity other than the guides' own draw a band.
 void DisegnaFrecciaVista(TCanvasReale& canvas, const TVista& vista, double x1, double y1, double x2, double y2,
-                         TColor colore, TTratto tratto);
+                         TColor colore, TTratto tratto, double spessore = SpessoreFreccia, double opacita = 1.0);
+
+// A body's momentum arrow is its velocity arrow times its mass over the mean
+// of the two masses: in px, p ÷ m̄. The two bodies' arrows compare as their
+// momenta do; with equal masses each is the velocity's, and the two added
+// head to tail make 2·vcm. Zero when the masses are not known.
+double FattoreQuantitaMoto(const TScenaVista& scena, const TCorpoVista& corpo);
+// The band's width and opacity.
+inline constexpr double SpessoreQuantitaMoto = 3 * SpessoreFreccia;
+inline constexpr double OpacitaQuantitaMoto = 0.4;
 
 // A trail up to its last tick, fading from transparent (oldest) to
 // opacitaMassima (newest). Uses colore and SpessoreScia.

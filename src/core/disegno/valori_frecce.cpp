@@ -96,6 +96,16 @@ std::vector<TEtichettaFreccia> EtichetteFrecce(const TVista& v, const TScenaVist
         frecce.push_back(
             {b.X, b.Y, b.X + b.Vx, b.Y + b.Vy, "v₂ = " + Intensita(std::hypot(b.Vx, b.Vy)) + pxs, ColoreOggetto2});
     }
+    if (s.Quali.Ha(TGuida::QuantitaMoto)) {
+        // The momentum itself, whatever the arrow's scale.
+        const std::string unita = ' ' + Tradotto(QT_TRANSLATE_NOOP("Vista", "u.m.·px/s"));
+        const double ka = FattoreQuantitaMoto(s, a);
+        const double kb = FattoreQuantitaMoto(s, b);
+        frecce.push_back({a.X, a.Y, a.X + ka * a.Vx, a.Y + ka * a.Vy,
+                          "p₁ = " + Intensita(a.Massa * std::hypot(a.Vx, a.Vy)) + unita, ColoreOggetto1});
+        frecce.push_back({b.X, b.Y, b.X + kb * b.Vx, b.Y + kb * b.Vy,
+                          "p₂ = " + Intensita(b.Massa * std::hypot(b.Vx, b.Vy)) + unita, ColoreOggetto2});
+    }
     if (s.Quali.Ha(TGuida::Accelerazioni)) {
         frecce.push_back(
             {a.X, a.Y, a.X + a.Ax, a.Y + a.Ay, "a₁ = " + Intensita(std::hypot(a.Ax, a.Ay)) + pxs2, ColoreOggetto1});

@@ -16,14 +16,17 @@ enum class TGuida {
     Accelerazioni, // each body's acceleration
     TraOggetti,    // the line between the bodies
     CentroMassa,   // the centre of mass and its velocity
+    QuantitaMoto,  // each body's momentum
 };
-inline constexpr std::size_t NumeroGuide = 5;
+inline constexpr std::size_t NumeroGuide = 6;
 
 // Which guides the picture draws while the guides are shown: a view setting
-// that a scenario keeps and the program remembers between sessions. All of
-// them at first, as the guides always were.
+// that a scenario keeps and the program remembers between sessions. At first
+// all that the guides always drew; the momenta, added later, only when asked
+// for, so that a lesson prepared before looks as it did.
 struct TSceltaGuide {
-    std::bitset<NumeroGuide> Guide = std::bitset<NumeroGuide>().set();
+    std::bitset<NumeroGuide> Guide =
+        std::bitset<NumeroGuide>().set().reset(static_cast<std::size_t>(TGuida::QuantitaMoto));
 
     bool Ha(TGuida guida) const { return Guide.test(static_cast<std::size_t>(guida)); }
     void Metti(TGuida guida, bool si = true) { Guide.set(static_cast<std::size_t>(guida), si); }
@@ -33,7 +36,7 @@ struct TSceltaGuide {
 // A guide's name in files and settings, which no language changes. In the
 // order of TGuida.
 inline constexpr std::array<std::string_view, NumeroGuide> ChiaviGuide{
-    "posizioni", "velocita", "accelerazioni", "tra_oggetti", "centro_massa",
+    "posizioni", "velocita", "accelerazioni", "tra_oggetti", "centro_massa", "quantita_moto",
 };
 constexpr std::string_view ChiaveGuida(TGuida guida)
 {

@@ -116,7 +116,7 @@ TEST(SistemaCentroMassa, TheBoxMovesAndIsCutAtThePicture)
     };
 
     TCanvasRealeRegistratore statico;
-    DisegnaStaticoVista(statico, vista, false, false);
+    DisegnaStaticoVista(statico, vista, false, {}, false);
     for (const ChiamataReale& k : statico.DiTipo(Tipo::Rettangolo))
         EXPECT_NE(k.penna, ColoreBordo) << "the still part must leave the moving box out";
     // In the box's frame the box is the still part's, not the foreground's.

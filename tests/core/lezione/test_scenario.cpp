@@ -388,7 +388,9 @@ TEST(Scenario, TheGuidesDrawnAreKeptOnlyWhenGiven)
     alcune.Metti(TGuida::CentroMassa, false);
     TSceltaGuide nessuna;
     nessuna.Guide.reset();
-    for (const TSceltaGuide& scelta : {alcune, nessuna, TSceltaGuide{}}) {
+    TSceltaGuide conQuantita;
+    conQuantita.Metti(TGuida::QuantitaMoto);
+    for (const TSceltaGuide& scelta : {alcune, nessuna, TSceltaGuide{}, conQuantita}) {
         TScenario con = Lezione();
         con.Guide = scelta;
         const QByteArray testo = TestoScenario(con);
@@ -398,9 +400,10 @@ TEST(Scenario, TheGuidesDrawnAreKeptOnlyWhenGiven)
         EXPECT_EQ(letto, con);
     }
     const TScenario scritto = LeggiScenarioDaTesto(
-        Inizio + "    \"vista\": {\"guide\": [\"centro_massa\", \"velocita\"]}\n}", QStringLiteral("x"));
+        Inizio + "    \"vista\": {\"guide\": [\"quantita_moto\", \"centro_massa\", \"velocita\"]}\n}",
+        QStringLiteral("x"));
     ASSERT_TRUE(scritto.Guide.has_value());
-    EXPECT_EQ(TestoSceltaGuide(*scritto.Guide), "velocita centro_massa");
+    EXPECT_EQ(TestoSceltaGuide(*scritto.Guide), "velocita centro_massa quantita_moto");
     EXPECT_FALSE(scritto.Grafici.has_value());
     // The settings' line reads back; a line with an unknown name does not.
     EXPECT_EQ(SceltaGuideDaTesto(TestoSceltaGuide(alcune)), alcune);
