@@ -162,6 +162,39 @@ TEST(Pareti, AStepAcrossTheBoxBouncesOnBothWallsAndEndsInside)
     EXPECT_LE(std::fabs(palla.Posizione()->Vertice()->X()), limite);
 }
 
+struct TPareti : TOsservatoreSistema {
+    bool AscoltaUrti() const override { return true; }
+    void Osservazione(const TOsservazione&) override {}
+    void Urto(const TEventoUrto& e) override { eventi.push_back(e); }
+    std::vector<TEventoUrto> eventi;
+};
+
+// Who listens to the walls hears each bounce with the velocity the ball ends
+// the step with, its speed across the floor E times the one it came with
+// (up to the pull of one step, 5 px/s): the kinetic energy lost is there.
+TEST(Pareti, AListenerHearsEachBounceWithTheSpeedItLeavesWith)
+{
+    prova::TBancoSistema banco;
+    TPareti ascolto;
+    banco.sistema.Iscrivi(&ascolto);
+    banco.Avvia(PallaCheCade(0.5));
+    while (ascolto.eventi.size() < 3 && banco.sistema.Passi() < 3000) {
+        const std::size_t prima = ascolto.eventi.size();
+        banco.sistema.Passo();
+        if (ascolto.eventi.size() == prima)
+            continue;
+        const TEventoUrto& e = ascolto.eventi.back();
+        ASSERT_EQ(e.Tipo, TEventoUrto::TTipo::Parete);
+        ASSERT_EQ(e.Oggetto, 1);
+        EXPECT_EQ(e.Dopo[0][0], banco.corpo1.Velocita()->Vertice()->X());
+        EXPECT_EQ(e.Dopo[0][1], banco.corpo1.Velocita()->Vertice()->Y());
+        EXPECT_GT(e.Prima[0][1], 0) << "falling";
+        EXPECT_NEAR(e.Dopo[0][1], -0.5 * e.Prima[0][1], Caduta * Dt) << "bounce " << ascolto.eventi.size();
+    }
+    EXPECT_EQ(ascolto.eventi.size(), 3u);
+    banco.sistema.Disiscrivi(&ascolto);
+}
+
 // The walls' coefficient is part of the state that going back restores.
 TEST(Pareti, ASnapshotKeepsTheWallsCoefficient)
 {
