@@ -314,8 +314,8 @@ INSTANTIATE_TEST_SUITE_P(
         CasoRifiuto{"beyond_double", {{"EditAttVisc2", "1e400"}}, "EditAttVisc2", nullptr},
         CasoRifiuto{"negative_mass2", {{"EditMassa2", "-3"}}, "EditMassa2", nullptr},
         CasoRifiuto{"elasticity2_above_one", {{"EditCoeffElast2", "1,5"}}, "EditCoeffElast2", nullptr},
-        CasoRifiuto{"walls_above_one", {{"EditCoeffElastPareti", "1.5"}}, "EditCoeffElastPareti",
-                    "Coefficiente elastico delle pareti: \"1.5\" non è accettabile: serve un coefficiente da 0 a 1."},
+        CasoRifiuto{"walls_above_one", {{"EditCoeffElastPareti", "1,5"}}, "EditCoeffElastPareti",
+                    "Coefficiente elastico delle pareti: \"1,5\" non è accettabile: serve un coefficiente da 0 a 1."},
         CasoRifiuto{"spring_too_stiff", {{"EditConstMolla1", "1e9"}}, "EditConstMolla1", nullptr},
         // Two bad fields: the first in the loading order is named, whatever
         // is wrong with either.
