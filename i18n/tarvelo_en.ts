@@ -142,6 +142,14 @@
         <source>Costante k della molla: su ciascun disco agisce k × (distanza − lunghezza a riposo), divisa per la sua massa</source>
         <translation>Spring constant k: each disc is acted on by k × (distance − rest length), divided by its mass</translation>
     </message>
+    <message>
+        <source>Coefficiente elastico delle pareti:</source>
+        <translation>Elastic coefficient of the walls:</translation>
+    </message>
+    <message>
+        <source>Frazione della velocità perpendicolare alla parete che resta dopo ogni rimbalzo: 1 pareti elastiche, 0 il disco resta fermo contro la parete</source>
+        <translation>Fraction of the velocity perpendicular to the wall that remains after each bounce: 1 elastic walls, 0 the disc stays at rest against the wall</translation>
+    </message>
 </context>
 <context>
     <name>CampiImposta</name>
@@ -379,6 +387,10 @@
         <source>; molla: costante %1, lunghezza a riposo %2 px</source>
         <translation>; spring: constant %1, rest length %2 px</translation>
     </message>
+    <message>
+        <source>; pareti: coefficiente elastico %1</source>
+        <translation>; walls: elastic coefficient %1</translation>
+    </message>
 </context>
 <context>
     <name>Disposizione</name>
@@ -607,6 +619,16 @@ After the collision the two move apart at right angles: look at the angles of th
         <source>esempio %1</source>
         <translation>example %1</translation>
     </message>
+    <message>
+        <source>Rimbalzi che si smorzano</source>
+        <translation>Bounces that die down</translation>
+    </message>
+    <message>
+        <source>Una palla lasciata ferma cade verso il basso; le pareti hanno coefficiente elastico E = 0,8.
+A ogni rimbalzo risale a un&apos;altezza E² = 0,64 volte la precedente: in ogni urto con il pavimento la velocità scende a 0,8 volte e l&apos;energia cinetica al 64%, il 36% va perduto.</source>
+        <translation>A ball released at rest falls downward; the walls have elastic coefficient E = 0.8.
+At each bounce it rises to a height E² = 0.64 times the previous one: at each hit on the floor the speed drops to 0.8 times and the kinetic energy to 64%, 36% is lost.</translation>
+    </message>
 </context>
 <context>
     <name>FinestraGrafici</name>
@@ -818,20 +840,12 @@ After the collision the two move apart at right angles: look at the angles of th
         <translation>&lt;h3&gt;The frame&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;Lengths are in &lt;b&gt;px&lt;/b&gt; (pixels of the box, 500 × 400 px); times in seconds.&lt;/li&gt;&lt;li&gt;The origin is at the &lt;b&gt;centre of the box&lt;/b&gt;; x grows to the right, &lt;b&gt;y grows downward&lt;/b&gt;.&lt;/li&gt;&lt;li&gt;Angles are in &lt;b&gt;degrees&lt;/b&gt;, measured from +x &lt;b&gt;clockwise&lt;/b&gt; on the screen: 0° to the right, 90° downward.&lt;/li&gt;&lt;li&gt;Every vector is set by its magnitude and angle.&lt;/li&gt;&lt;/ul&gt;</translation>
     </message>
     <message>
-        <source>&lt;h3&gt;Il modello&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;Ogni corpo avanza a passi di 0,01 s (Eulero semi-implicito): prima la velocità cresce di accelerazione × 0,01 s, poi la posizione cresce di velocità × 0,01 s.&lt;/li&gt;&lt;li&gt;L&apos;attrito viscoso di coefficiente c toglie a ogni passo la frazione c/10 della velocità.&lt;/li&gt;&lt;li&gt;Le pareti sono elastiche.&lt;/li&gt;&lt;li&gt;I dischi si toccano quando la distanza fra i centri è minore della somma dei raggi; nell&apos;urto il coefficiente di restituzione è la media dei due coefficienti elastici (1 elastico, 0 perfettamente anelastico).&lt;/li&gt;&lt;li&gt;Attrazione: ciascun corpo ha un&apos;accelerazione costante verso l&apos;altro.&lt;/li&gt;&lt;li&gt;Molla: su ciascun corpo agisce k × (distanza − lunghezza a riposo), divisa per la sua massa.&lt;/li&gt;&lt;/ul&gt;</source>
-        <translation>&lt;h3&gt;The model&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;Each body advances in steps of 0.01 s (semi-implicit Euler): first the velocity grows by acceleration × 0.01 s, then the position grows by velocity × 0.01 s.&lt;/li&gt;&lt;li&gt;Viscous friction with coefficient c takes away the fraction c/10 of the velocity at every step.&lt;/li&gt;&lt;li&gt;The walls are elastic.&lt;/li&gt;&lt;li&gt;The discs touch when the distance between their centres is less than the sum of their radii; in a collision the coefficient of restitution is the mean of the two elastic coefficients (1 elastic, 0 perfectly inelastic).&lt;/li&gt;&lt;li&gt;Attraction: each body has a constant acceleration toward the other.&lt;/li&gt;&lt;li&gt;Spring: each body is acted on by k × (distance − rest length), divided by its mass.&lt;/li&gt;&lt;/ul&gt;</translation>
-    </message>
-    <message>
         <source>&lt;h3&gt;I campi&lt;/h3&gt;&lt;table cellpadding=&apos;3&apos;&gt;&lt;tr&gt;&lt;th align=&apos;left&apos;&gt;Campo&lt;/th&gt;&lt;th align=&apos;left&apos;&gt;Significato&lt;/th&gt;&lt;th align=&apos;left&apos;&gt;Unità&lt;/th&gt;&lt;/tr&gt;</source>
         <translation>&lt;h3&gt;The fields&lt;/h3&gt;&lt;table cellpadding=&apos;3&apos;&gt;&lt;tr&gt;&lt;th align=&apos;left&apos;&gt;Field&lt;/th&gt;&lt;th align=&apos;left&apos;&gt;Meaning&lt;/th&gt;&lt;th align=&apos;left&apos;&gt;Unit&lt;/th&gt;&lt;/tr&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;I campi dell&apos;Oggetto 2 hanno lo stesso significato per il secondo disco.&lt;/p&gt;</source>
         <translation>&lt;p&gt;The fields of Object 2 mean the same for the second disc.&lt;/p&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;h3&gt;Preparare una lezione&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;File ▸ Salva&lt;/b&gt; (Ctrl+S) conserva tutti i campi in uno scenario (&lt;tt&gt;.tarvelo&lt;/tt&gt;); &lt;b&gt;Apri…&lt;/b&gt; (Ctrl+O) e &lt;b&gt;Apri recenti&lt;/b&gt; li riempiono di nuovo, senza far partire la corsa.&lt;/li&gt;&lt;li&gt;&lt;b&gt;File ▸ Titolo e descrizione…&lt;/b&gt;: il nome della lezione e che cosa osservare, salvati con lo scenario.&lt;/li&gt;&lt;li&gt;&lt;b&gt;File ▸ Esempi&lt;/b&gt;: dieci lezioni pronte, dagli urti alla molla.&lt;/li&gt;&lt;li&gt;Un asterisco nel titolo della finestra dice che i campi sono cambiati dall&apos;ultimo salvataggio; chiudendo, il programma chiede se salvarli.&lt;/li&gt;&lt;/ul&gt;</source>
-        <translation>&lt;h3&gt;Preparing a lesson&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;File ▸ Save&lt;/b&gt; (Ctrl+S) keeps all the fields in a scenario (&lt;tt&gt;.tarvelo&lt;/tt&gt;); &lt;b&gt;Open…&lt;/b&gt; (Ctrl+O) and &lt;b&gt;Open recent&lt;/b&gt; fill them in again, without starting the run.&lt;/li&gt;&lt;li&gt;&lt;b&gt;File ▸ Title and description…&lt;/b&gt;: the name of the lesson and what to observe, saved with the scenario.&lt;/li&gt;&lt;li&gt;&lt;b&gt;File ▸ Examples&lt;/b&gt;: ten ready lessons, from collisions to the spring.&lt;/li&gt;&lt;li&gt;An asterisk in the window&apos;s title says that the fields have changed since they were last saved; on closing, the program asks whether to save them.&lt;/li&gt;&lt;/ul&gt;</translation>
     </message>
     <message>
         <source>Licenza: GNU General Public License, versione 3 o successiva (GPL-3.0-or-later). Tarvelo è software libero e non ha alcuna garanzia.</source>
@@ -860,6 +874,14 @@ After the collision the two move apart at right angles: look at the angles of th
     <message>
         <source>&lt;h3&gt;Quantità di moto ed energia&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Visualizza ▸ Diagramma delle quantità di moto&lt;/b&gt;: accanto al disegno, p₁ e p₂ in coda l&apos;uno all&apos;altro e la loro somma p dalla stessa origine, in una scala fissata all&apos;Avvia. Dopo un urto fra i dischi il diagramma di subito prima resta accanto, sbiadito: p è la stessa freccia.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Barre dell&apos;energia&lt;/b&gt;: energia cinetica di ogni corpo, della molla, totale e quanto è cambiata dall&apos;Avvia (negativa se si è persa energia).&lt;/li&gt;&lt;li&gt;Seguono la corsa, i passi e il cursore del tempo.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Visualizza ▸ Guide ▸ Quantità di moto&lt;/b&gt;: su ogni disco una fascia larga e chiara, lunga p diviso la massa media dei due corpi.&lt;/li&gt;&lt;/ul&gt;</source>
         <translation>&lt;h3&gt;Momentum and energy&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;View ▸ Momentum diagram&lt;/b&gt;: beside the picture, p₁ and p₂ head to tail and their sum p from the same origin, on a scale fixed at Start. After a collision between the discs the diagram from just before it stays beside, faint: p is the same arrow.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Energy bars&lt;/b&gt;: the kinetic energy of each body, the spring&apos;s energy, the total and how much it has changed since Start (negative when energy was lost).&lt;/li&gt;&lt;li&gt;They follow the run, the steps and the time slider.&lt;/li&gt;&lt;li&gt;&lt;b&gt;View ▸ Guides ▸ Momenta&lt;/b&gt;: on each disc a wide faint band, as long as p divided by the mean mass of the two bodies.&lt;/li&gt;&lt;/ul&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Il modello&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;Ogni corpo avanza a passi di 0,01 s (Eulero semi-implicito): prima la velocità cresce di accelerazione × 0,01 s, poi la posizione cresce di velocità × 0,01 s.&lt;/li&gt;&lt;li&gt;L&apos;attrito viscoso di coefficiente c toglie a ogni passo la frazione c/10 della velocità.&lt;/li&gt;&lt;li&gt;Pareti: il coefficiente elastico delle pareti E (da 0 a 1, di solito 1) è la frazione della velocità perpendicolare alla parete che resta dopo il rimbalzo; con E minore di 1 un disco lasciato cadere risale ogni volta a un&apos;altezza E² volte la precedente.&lt;/li&gt;&lt;li&gt;I dischi si toccano quando la distanza fra i centri è minore della somma dei raggi; nell&apos;urto il coefficiente di restituzione è la media dei due coefficienti elastici (1 elastico, 0 perfettamente anelastico).&lt;/li&gt;&lt;li&gt;Attrazione: ciascun corpo ha un&apos;accelerazione costante verso l&apos;altro.&lt;/li&gt;&lt;li&gt;Molla: su ciascun corpo agisce k × (distanza − lunghezza a riposo), divisa per la sua massa.&lt;/li&gt;&lt;/ul&gt;</source>
+        <translation>&lt;h3&gt;The model&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;Each body advances in steps of 0.01 s (semi-implicit Euler): first the velocity grows by acceleration × 0.01 s, then the position grows by velocity × 0.01 s.&lt;/li&gt;&lt;li&gt;Viscous friction with coefficient c takes away the fraction c/10 of the velocity at every step.&lt;/li&gt;&lt;li&gt;Walls: the elastic coefficient of the walls E (from 0 to 1, usually 1) is the fraction of the velocity perpendicular to the wall that remains after the bounce; with E less than 1 a dropped disc rises each time to a height E² times the previous one.&lt;/li&gt;&lt;li&gt;The discs touch when the distance between their centres is less than the sum of their radii; in a collision the coefficient of restitution is the mean of the two elastic coefficients (1 elastic, 0 perfectly inelastic).&lt;/li&gt;&lt;li&gt;Attraction: each body has a constant acceleration toward the other.&lt;/li&gt;&lt;li&gt;Spring: each body is acted on by k × (distance − rest length), divided by its mass.&lt;/li&gt;&lt;/ul&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Preparare una lezione&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;File ▸ Salva&lt;/b&gt; (Ctrl+S) conserva tutti i campi in uno scenario (&lt;tt&gt;.tarvelo&lt;/tt&gt;); &lt;b&gt;Apri…&lt;/b&gt; (Ctrl+O) e &lt;b&gt;Apri recenti&lt;/b&gt; li riempiono di nuovo, senza far partire la corsa.&lt;/li&gt;&lt;li&gt;&lt;b&gt;File ▸ Titolo e descrizione…&lt;/b&gt;: il nome della lezione e che cosa osservare, salvati con lo scenario.&lt;/li&gt;&lt;li&gt;&lt;b&gt;File ▸ Esempi&lt;/b&gt;: undici lezioni pronte, dagli urti alla molla.&lt;/li&gt;&lt;li&gt;Un asterisco nel titolo della finestra dice che i campi sono cambiati dall&apos;ultimo salvataggio; chiudendo, il programma chiede se salvarli.&lt;/li&gt;&lt;/ul&gt;</source>
+        <translation>&lt;h3&gt;Preparing a lesson&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;File ▸ Save&lt;/b&gt; (Ctrl+S) keeps all the fields in a scenario (&lt;tt&gt;.tarvelo&lt;/tt&gt;); &lt;b&gt;Open…&lt;/b&gt; (Ctrl+O) and &lt;b&gt;Open recent&lt;/b&gt; fill them in again, without starting the run.&lt;/li&gt;&lt;li&gt;&lt;b&gt;File ▸ Title and description…&lt;/b&gt;: the name of the lesson and what to observe, saved with the scenario.&lt;/li&gt;&lt;li&gt;&lt;b&gt;File ▸ Examples&lt;/b&gt;: eleven ready lessons, from collisions to the spring.&lt;/li&gt;&lt;li&gt;An asterisk in the window&apos;s title says that the fields have changed since they were last saved; on closing, the program asks whether to save them.&lt;/li&gt;&lt;/ul&gt;</translation>
     </message>
 </context>
 <context>
@@ -1426,6 +1448,10 @@ x and y) and the total kinetic energy before and after (m.u.·px²/s²).
         <source>non è stato possibile scrivere il registro degli urti in &quot;%1&quot;</source>
         <translation>the collision log could not be written to &quot;%1&quot;</translation>
     </message>
+    <message>
+        <source>coefficiente elastico delle pareti, da 0 a 1</source>
+        <translation>elastic coefficient of the walls, from 0 to 1</translation>
+    </message>
 </context>
 <context>
     <name>Sistema</name>
@@ -1657,6 +1683,14 @@ x and y) and the total kinetic energy before and after (m.u.·px²/s²).
     <message>
         <source>Barra di stato</source>
         <translation>Status bar</translation>
+    </message>
+    <message>
+        <source>Pareti</source>
+        <translation>Walls</translation>
+    </message>
+    <message>
+        <source>Coefficiente elastico delle pareti:</source>
+        <translation>Elastic coefficient of the walls:</translation>
     </message>
 </context>
 <context>

@@ -102,6 +102,9 @@ void TFormImposta::Componenti()
     EditConstMolla2 = ui_->EditConstMolla2;
     LabelLungMolla2 = ui_->LabelLungMolla2;
     EditLungMolla2 = ui_->EditLungMolla2;
+    DatiPareti = ui_->DatiPareti;
+    LabelCoeffElastPareti = ui_->LabelCoeffElastPareti;
+    EditCoeffElastPareti = ui_->EditCoeffElastPareti;
     BtnAvvia = ui_->BtnAvvia;
     BtnDati = ui_->BtnDati;
     BtnAnteprima = ui_->BtnAnteprima;

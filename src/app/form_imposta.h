@@ -129,6 +129,10 @@ public:
     QLineEdit* EditConstMolla2 = nullptr;
     QLabel* LabelLungMolla2 = nullptr;
     QLineEdit* EditLungMolla2 = nullptr;
+    // The lesson's walls, below the two bodies.
+    QFrame* DatiPareti = nullptr;
+    QLabel* LabelCoeffElastPareti = nullptr;
+    QLineEdit* EditCoeffElastPareti = nullptr;
     QPushButton* BtnAvvia = nullptr;
     QPushButton* BtnDati = nullptr;
     QPushButton* BtnAnteprima = nullptr;

@@ -93,7 +93,10 @@ QString TestoGuidaRapida()
                         "<li>Ogni corpo avanza a passi di 0,01 s (Eulero semi-implicito): prima la velocità "
                         "cresce di accelerazione × 0,01 s, poi la posizione cresce di velocità × 0,01 s.</li>"
                         "<li>L'attrito viscoso di coefficiente c toglie a ogni passo la frazione c/10 della velocità.</li>"
-                        "<li>Le pareti sono elastiche.</li>"
+                        "<li>Pareti: il coefficiente elastico delle pareti E (da 0 a 1, di solito 1) è la "
+                        "frazione della velocità perpendicolare alla parete che resta dopo il rimbalzo; con E "
+                        "minore di 1 un disco lasciato cadere risale ogni volta a un'altezza E² volte la "
+                        "precedente.</li>"
                         "<li>I dischi si toccano quando la distanza fra i centri è minore della somma dei raggi; "
                         "nell'urto il coefficiente di restituzione è la media dei due coefficienti elastici "
                         "(1 elastico, 0 perfettamente anelastico).</li>"
@@ -203,7 +206,7 @@ QString TestoGuidaRapida()
                         "senza far partire la corsa.</li>"
                         "<li><b>File ▸ Titolo e descrizione…</b>: il nome della lezione e che cosa osservare, "
                         "salvati con lo scenario.</li>"
-                        "<li><b>File ▸ Esempi</b>: dieci lezioni pronte, dagli urti alla molla.</li>"
+                        "<li><b>File ▸ Esempi</b>: undici lezioni pronte, dagli urti alla molla.</li>"
                         "<li>Un asterisco nel titolo della finestra dice che i campi sono cambiati dall'ultimo "
                         "salvataggio; chiudendo, il programma chiede se salvarli.</li></ul>");
     return t;

@@ -56,6 +56,7 @@ QString UnitaCampo(TCampo campo)
         return QCoreApplication::translate("Unita", "unità di massa/s²");
     case CoeffElast1:
     case CoeffElast2:
+    case CoeffElastPareti:
     case AttVisc1:
     case AttVisc2:
         return QCoreApplication::translate("Unita", "numero puro");
@@ -83,6 +84,9 @@ QString SignificatoCampo(TCampo campo)
                               "1 urto elastico, 0 urto perfettamente anelastico");
     case AttVisc1: case AttVisc2:
         return QCoreApplication::translate("Campi", "Attrito viscoso c: ogni passo di 0,01 s toglie la frazione c/10 della velocità");
+    case CoeffElastPareti:
+        return QCoreApplication::translate("Campi", "Frazione della velocità perpendicolare alla parete che resta dopo "
+                              "ogni rimbalzo: 1 pareti elastiche, 0 il disco resta fermo contro la parete");
     case AccVerso2: return QCoreApplication::translate("Campi", "Accelerazione costante dell'Oggetto 1 verso l'Oggetto 2");
     case AccVerso1: return QCoreApplication::translate("Campi", "Accelerazione costante dell'Oggetto 2 verso l'Oggetto 1");
     case Molla: case Molla2: return QCoreApplication::translate("Campi", "Unisce i due dischi con una molla fra i centri");
@@ -100,7 +104,7 @@ QString SuggerimentoCampo(TCampo campo)
     QString testo = SignificatoCampo(campo);
     const bool coppia = campo == Molla || campo == Molla2 || campo == LungMolla || campo == LungMolla2
                         || campo == ConstMolla || campo == ConstMolla2 || campo == AccVerso1 || campo == AccVerso2;
-    if (!coppia)
+    if (!coppia && d.Corpo != CorpoLezione)
         testo = QCoreApplication::translate("Campi", "%1 (Oggetto %2)").arg(testo, QString::number(d.Corpo));
     const QString unita = UnitaCampo(campo);
     if (!unita.isEmpty())

@@ -108,6 +108,8 @@ constexpr std::array opzioni{
     Opzione{"--costante-molla", Tipo::Numero, TCampo::ConstMolla, {}, "K", QT_TRANSLATE_NOOP("Sim", "costante della molla")},
     Opzione{"--lunghezza-molla", Tipo::Numero, TCampo::LungMolla, {}, "L",
             QT_TRANSLATE_NOOP("Sim", "lunghezza della molla scarica, in pixel")},
+    Opzione{"--elastico-pareti", Tipo::Numero, TCampo::CoeffElastPareti, {}, "E",
+            QT_TRANSLATE_NOOP("Sim", "coefficiente elastico delle pareti, da 0 a 1")},
     Opzione{"--secondi", Tipo::Secondi, {}, {}, "T",
             QT_TRANSLATE_NOOP("Sim", "secondi simulati: una riga ogni 0.1 s, round(T / 0.1) righe")},
     Opzione{"--urti", Tipo::Urti, {}, {}, "FILE",

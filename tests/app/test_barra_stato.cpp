@@ -50,7 +50,7 @@ TEST_F(BarreDelleFinestre, EveryWindowHasThreeCentredPanels)
     // scrolled content in the settings window).
     EXPECT_EQ(FormAnteprima->CstmStatBarDgClock1->geometry(), QRect(0, 468, 500, 19));
     EXPECT_EQ(FormDati->CstmStatBarDgClock1->geometry(), QRect(0, 320, 426, 19));
-    EXPECT_EQ(FormImposta->CstmStatBarDgClock1->geometry(), QRect(0, 569, 583, 19));
+    EXPECT_EQ(FormImposta->CstmStatBarDgClock1->geometry(), QRect(0, 609, 583, 19));
 }
 
 TEST_F(BarreDelleFinestre, TheClockTickWritesOnlyPanelZero)

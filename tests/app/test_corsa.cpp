@@ -76,6 +76,7 @@ TEST_F(ControlloCorsa, AvviaLoadsTheDefaultsAndShowsTheGraphicalWindow)
         EXPECT_EQ(corpo->Massa(), 50);
         EXPECT_EQ(corpo->Raggio(), 30);
         EXPECT_EQ(corpo->CoeffElastico(), 1);
+        EXPECT_EQ(corpo->CoeffElasticoPareti(), 1);
         EXPECT_TRUE(corpo->Start());
         EXPECT_EQ(corpo->Velocita()->Intensita(), 0);
     }
@@ -313,6 +314,8 @@ INSTANTIATE_TEST_SUITE_P(
         CasoRifiuto{"beyond_double", {{"EditAttVisc2", "1e400"}}, "EditAttVisc2", nullptr},
         CasoRifiuto{"negative_mass2", {{"EditMassa2", "-3"}}, "EditMassa2", nullptr},
         CasoRifiuto{"elasticity2_above_one", {{"EditCoeffElast2", "1,5"}}, "EditCoeffElast2", nullptr},
+        CasoRifiuto{"walls_above_one", {{"EditCoeffElastPareti", "1,5"}}, "EditCoeffElastPareti",
+                    "Coefficiente elastico delle pareti: \"1,5\" non è accettabile: serve un coefficiente da 0 a 1."},
         CasoRifiuto{"spring_too_stiff", {{"EditConstMolla1", "1e9"}}, "EditConstMolla1", nullptr},
         // Two bad fields: the first in the loading order is named, whatever
         // is wrong with either.
@@ -323,6 +326,16 @@ INSTANTIATE_TEST_SUITE_P(
         CasoRifiuto{"body2_before_the_spring", {{"EditConstMolla1", ""}, {"EditAngAcc2", "1.5"}}, "EditAngAcc2",
                     nullptr}),
     [](const auto& info) { return std::string(info.param.nome); });
+
+// The walls' coefficient is the lesson's: both bodies start with it.
+TEST_F(ControlloCorsa, TheWallsCoefficientTypedReachesBothBodies)
+{
+    Scrivi("EditCoeffElastPareti", "0.5");
+    Avvia();
+    EXPECT_TRUE(errori.empty());
+    EXPECT_EQ(Corpo1().CoeffElasticoPareti(), 0.5);
+    EXPECT_EQ(Corpo2().CoeffElasticoPareti(), 0.5);
+}
 
 // Discs that would start over each other: the message says so, and the
 // cursor waits in body 2's position's intensity; touching discs start.

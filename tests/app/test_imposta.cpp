@@ -29,6 +29,7 @@ TEST_F(Imposta, FieldsWithTextsAndInitialStates)
         {"EditAngPos2", "0", true},      {"EditIntVel2", "0", true},      {"EditAngVel2", "0", true},
         {"EditIntAcc2", "0", true},      {"EditAngAcc2", "0", true},      {"EditAccVerso1", "0", true},
         {"EditConstMolla2", "100", false}, {"EditLungMolla2", "150", false},
+        {"EditCoeffElastPareti", "1", true},
     };
     for (const auto& caso : casi) {
         const auto* edit = FormImposta->findChild<QLineEdit*>(caso.campo);
@@ -40,6 +41,10 @@ TEST_F(Imposta, FieldsWithTextsAndInitialStates)
     // Body 1's acceleration toward body 2 sits in body 1's column.
     EXPECT_TRUE(FormImposta->Dati1->isAncestorOf(FormImposta->EditAccVerso2));
     EXPECT_TRUE(FormImposta->Dati2->isAncestorOf(FormImposta->EditAccVerso1));
+    // The walls are the lesson's: their field stands below both columns.
+    EXPECT_TRUE(FormImposta->DatiPareti->isAncestorOf(FormImposta->EditCoeffElastPareti));
+    EXPECT_GE(FormImposta->DatiPareti->y(), FormImposta->Dati1->geometry().bottom());
+    EXPECT_GE(FormImposta->DatiPareti->y(), FormImposta->Dati2->geometry().bottom());
     EXPECT_FALSE(FormImposta->CheckMolla1->isChecked());
     EXPECT_FALSE(FormImposta->CheckMolla2->isChecked());
     EXPECT_EQ(FormImposta->BtnAvvia->text(), "Avvia");
@@ -56,7 +61,9 @@ TEST_F(Imposta, TheLayoutMatchesTheTableOfTheSettingsFields)
         const QString nome = QString::fromUtf8(d.Nome.data(), static_cast<qsizetype>(d.Nome.size()));
         const QString etichetta = QString::fromUtf8(d.Etichetta.data(), static_cast<qsizetype>(d.Etichetta.size()));
         SCOPED_TRACE(nome.toStdString());
-        QWidget* colonna = d.Corpo == 1 ? FormImposta->Dati1 : FormImposta->Dati2;
+        QWidget* colonna = d.Corpo == CorpoLezione ? FormImposta->DatiPareti
+                           : d.Corpo == 1          ? FormImposta->Dati1
+                                                   : FormImposta->Dati2;
         if (d.Casella) {
             const auto* box = FormImposta->findChild<QCheckBox*>(nome);
             ASSERT_NE(box, nullptr);
@@ -96,6 +103,7 @@ TEST_F(Imposta, EveryFieldHasItsLabelForAssistiveTechnologies)
     }
     EXPECT_EQ(FormImposta->Dati1->accessibleName(), "Oggetto 1");
     EXPECT_EQ(FormImposta->Dati2->accessibleName(), "Oggetto 2");
+    EXPECT_EQ(FormImposta->DatiPareti->accessibleName(), "Pareti");
     EXPECT_EQ(FormImposta->LabelAccVerso2->text(), "Intensità accelerazione verso oggetto 2:");
     EXPECT_EQ(FormImposta->LabelCoeffElast1->text(), "Coefficente elastico:");
 }
@@ -103,9 +111,9 @@ TEST_F(Imposta, EveryFieldHasItsLabelForAssistiveTechnologies)
 TEST_F(Imposta, TheContentScrollsAndTheSwatchesArePainted)
 {
     EXPECT_EQ(FormImposta->size(), QSize(600, 366));
-    EXPECT_EQ(FormImposta->Contenuto->size(), QSize(583, 588));
+    EXPECT_EQ(FormImposta->Contenuto->size(), QSize(583, 628));
     QCoreApplication::processEvents();
-    EXPECT_LT(FormImposta->ScrollBox->viewport()->height(), 588);
+    EXPECT_LT(FormImposta->ScrollBox->viewport()->height(), 628);
     EXPECT_EQ(FormImposta->Image1->Immagine().pixelColor(8, 8), QColor(0, 128, 0));
     EXPECT_EQ(FormImposta->Image2->Immagine().pixelColor(16, 16), QColor(0, 0, 255));
 }
@@ -156,7 +164,7 @@ TEST_F(Imposta, TheSpringFieldsAreCopiedIntoTheOtherColumn)
     EXPECT_EQ(FormImposta->EditConstMolla2->text(), "non un numero");
 }
 
-TEST_F(Imposta, TheTabChainGoesDownTheFirstColumnThenTheSecondThenTheButtons)
+TEST_F(Imposta, TheTabChainGoesDownTheFirstColumnThenTheSecondThenTheWallsThenTheButtons)
 {
     QStringList attesa;
     for (const char* n : {"1", "2"}) {
@@ -167,7 +175,7 @@ TEST_F(Imposta, TheTabChainGoesDownTheFirstColumnThenTheSecondThenTheButtons)
         attesa << "EditAccVerso" + o << QString("CheckMolla") + n << QString("EditConstMolla") + n
                << QString("EditLungMolla") + n;
     }
-    attesa << "BtnAvvia" << "BtnDati" << "BtnAnteprima";
+    attesa << "EditCoeffElastPareti" << "BtnAvvia" << "BtnDati" << "BtnAnteprima";
 
     QStringList catena;
     QWidget* w = FormImposta->EditMassa1;

@@ -222,6 +222,11 @@ TEST_F(Lingue, InEnglishNoItalianTextIsLeft)
     EXPECT_EQ(FormImposta->EditCoeffElast1->toolTip(),
               "In collisions between the discs the mean of the two coefficients applies: 1 elastic collision, 0 "
               "perfectly inelastic collision (Object 1), in pure number.");
+    // The walls are the lesson's, of no object.
+    EXPECT_EQ(FormImposta->EditCoeffElastPareti->toolTip(),
+              "Fraction of the velocity perpendicular to the wall that remains after each bounce: 1 elastic walls, "
+              "0 the disc stays at rest against the wall, in pure number.");
+    EXPECT_EQ(FormImposta->LabelCoeffElastPareti->text(), "Elastic coefficient of the walls:");
 }
 
 // At scale 1 every label, button, check box and frame title shows its whole

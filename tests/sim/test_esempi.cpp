@@ -440,6 +440,29 @@ void RimbalziAllaStessaAltezza(const TCorsa& c)
     }
 }
 
+// The tops of the bounces as the rows show them rise each E² = 0.64 times as
+// high above the floor as the one before. A row may miss a top by up to
+// 0.05 s, which at 500 px/s² is 0.6 px lower, and the steps of 0.01 s end a
+// fall up to about v·dt/2 off the exact curve (v the speed at the floor):
+// each top is held to E² times the last within v·dt + 1 px.
+void RimbalziCheSiSmorzano(const TCorsa& c)
+{
+    constexpr double pavimento = 200 - 20;
+    constexpr double caduta = 500;
+    const std::vector<double> y = c.Colonna("y1");
+    std::vector<double> cime{pavimento - y.front()};
+    for (std::size_t i = 1; i + 1 < y.size(); ++i)
+        if (y[i] <= y[i - 1] && y[i] < y[i + 1])
+            cime.push_back(pavimento - y[i]);
+    ASSERT_GE(cime.size(), 5u);
+    for (std::size_t k = 1; k < 5; ++k) {
+        const double tolleranza = std::sqrt(2 * caduta * cime[k - 1]) * 0.01 + 1;
+        EXPECT_NEAR(cime[k], 0.64 * cime[k - 1], tolleranza) << "bounce " << k;
+    }
+    for (std::size_t i = 0; i < c.Righe.size(); ++i)
+        ASSERT_EQ(c(i, "vel2"), 0) << "row " << i + 1 << ": body 2 stays out of the way";
+}
+
 // What each example's description promises, checked on the runner's rows
 // over long enough a run to see it.
 struct TAffermazione {
@@ -461,6 +484,7 @@ const TAffermazione Affermazioni[] = {
     {"oscillatore-a-molla", "60", PeriodoCostante},
     {"palla-che-rimbalza", "60", RimbalziAllaStessaAltezza},
     {"pesante-contro-leggero", "10", IlPesanteProsegue},
+    {"rimbalzi-che-si-smorzano", "10", RimbalziCheSiSmorzano},
     {"urto-anelastico", "10", ProseguonoInsieme},
     {"urto-frontale", "10", VelocitaScambiate},
     {"urto-obliquo", "10", AngoloRetto},

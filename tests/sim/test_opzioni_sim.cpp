@@ -51,6 +51,7 @@ TEST(OpzioniSim, DefaultsAreTheSettingsFieldsInitialTexts)
         {"EditIntVel1", 0}, {"EditAngVel1", 0}, {"EditIntVel2", 0}, {"EditAngVel2", 0},
         {"EditIntAcc1", 0}, {"EditAngAcc1", 0}, {"EditIntAcc2", 0}, {"EditAngAcc2", 0},
         {"EditAccVerso1", 0}, {"EditAccVerso2", 0}, {"EditConstMolla1", 100}, {"EditLungMolla1", 150},
+        {"EditCoeffElastPareti", 1},
     };
     EXPECT_EQ(CampiNumerici(), std::size(attesi));
     for (const auto& [campo, valore] : attesi)
@@ -65,7 +66,8 @@ TEST(OpzioniSim, EachOptionSetsItsFields)
     const TOpzioniSim o = Leggi({"--massa1", "40", "--raggio2=25.5", "--posizione1", "50,200", "--velocita2",
                                  "-5,30", "--accelerazione1", " 400 , 90 ", "--acc-verso2", "+3", "--acc-verso1",
                                  "1e2", "--molla", "--costante-molla", "80", "--lunghezza-molla", ".5",
-                                 "--attrito1", "0.2", "--elastico2", "0", "--secondi", "3"});
+                                 "--attrito1", "0.2", "--elastico2", "0", "--elastico-pareti", "0.75",
+                                 "--secondi", "3"});
     EXPECT_EQ(Campo(o, "EditMassa1"), 40);
     EXPECT_EQ(Campo(o, "EditRaggio2"), 25.5);
     EXPECT_EQ(Campo(o, "EditIntPos1"), 50);
@@ -81,6 +83,7 @@ TEST(OpzioniSim, EachOptionSetsItsFields)
     EXPECT_EQ(Campo(o, "EditLungMolla1"), 0.5);
     EXPECT_EQ(Campo(o, "EditAttVisc1"), 0.2);
     EXPECT_EQ(Campo(o, "EditCoeffElast2"), 0);
+    EXPECT_EQ(Campo(o, "EditCoeffElastPareti"), 0.75);
     // 3 / 0.1 is 29.999999999999996: rounded, not truncated.
     EXPECT_EQ(o.TickVisualizzazione, 30u);
 }
@@ -145,6 +148,9 @@ TEST(OpzioniSim, ErrorsTable)
         {"mass-zero", {"--massa2", "0"}, {"--massa2", "\"0\"", "serve una massa maggiore di 0"}},
         {"radius-past-the-box", {"--raggio1", "200"}, {"--raggio1", "\"200\"", "minore di 200 px"}},
         {"elastic-above-one", {"--elastico2", "1.5"}, {"--elastico2", "\"1.5\"", "da 0 a 1"}},
+        {"walls-above-one", {"--elastico-pareti", "1.5"}, {"--elastico-pareti", "\"1.5\"", "da 0 a 1"}},
+        {"walls-negative", {"--elastico-pareti", "-0.5"}, {"--elastico-pareti", "\"-0.5\"", "da 0 a 1"}},
+        {"walls-not-a-number", {"--elastico-pareti", "x"}, {"--elastico-pareti", "\"x\""}},
         {"negative-friction", {"--attrito1", "-0.1"}, {"--attrito1", "\"-0.1\"", "maggiore o uguale a 0"}},
         {"stiff-spring", {"--molla", "--costante-molla", "1e9"}, {"--costante-molla", "minore di 250000"}},
         {"energy-past-a-double", {"--massa1", "1e300", "--velocita1", "1e200,0"},

@@ -296,6 +296,37 @@ TEST(Simulazione, AVeryFastDiscKeepsBouncingWithItsEnergy)
     }
 }
 
+// A ball dropped on walls of coefficient E rises each time to E² times the
+// height it fell from. The rows come every 0.1 s, and may miss a top by up to
+// 0.05 s, 0.6 px lower at 500 px/s²; the 0.01 s steps end a fall up to about
+// v·dt/2 off the exact curve (v the speed at the floor): each top is held to
+// E² times the last within v·dt + 1 px.
+TEST(Simulazione, ABallOnWallsOfCoefficientEBouncesToESquaredOfItsHeight)
+{
+    struct Caso {
+        const char* pareti;
+        double e;
+        std::size_t rimbalzi;
+    };
+    for (const Caso& c : {Caso{"0.8", 0.8, 4}, Caso{"0.5", 0.5, 2}}) {
+        SCOPED_TRACE(c.pareti);
+        const Tabella t = Esegui({"--raggio1", "20", "--posizione1", "150,270", "--accelerazione1", "500,90",
+                                  "--raggio2", "10", "--posizione2", "230,0", "--elastico-pareti", c.pareti,
+                                  "--secondi", "15"});
+        constexpr double pavimento = 180;
+        std::vector<double> cime{pavimento + 150};
+        for (std::size_t i = 1; i + 1 < t.righe.size(); ++i)
+            if (t.righe[i][Y1] <= t.righe[i - 1][Y1] && t.righe[i][Y1] < t.righe[i + 1][Y1])
+                cime.push_back(pavimento - t.righe[i][Y1]);
+        ASSERT_GT(cime.size(), c.rimbalzi);
+        for (std::size_t k = 1; k <= c.rimbalzi; ++k)
+            EXPECT_NEAR(cime[k], c.e * c.e * cime[k - 1], std::sqrt(1000 * cime[k - 1]) * 0.01 + 1) << "bounce " << k;
+        // Falling from ever lower, it ends at rest on the floor.
+        EXPECT_NEAR(t.righe.back()[Y1], pavimento, 0.5);
+        EXPECT_LT(t.righe.back()[Vel1], 15);
+    }
+}
+
 // The time column is the display tick's number over 10, written exactly:
 // added up tick by tick, 0.1 s would already read 0.30000000000000004 at the
 // third row.

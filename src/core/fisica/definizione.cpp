@@ -49,6 +49,10 @@ void ScriviDefinizione(const TDefinizioneSistema& definizione, TVettAniCtrls& co
     SeDato(i.MollaAttiva, [&](bool v) { interazione.MollaAttiva = v; });
     SeDato(i.LungMolla, [&](double v) { interazione.LungMolla = v; });
     SeDato(i.ConstMolla, [&](double v) { interazione.ConstMolla = v; });
+    SeDato(definizione.CoeffElasticoPareti, [&](double v) {
+        corpo1.SetCoeffElasticoPareti(v);
+        corpo2.SetCoeffElasticoPareti(v);
+    });
 }
 
 } // namespace tarvelo

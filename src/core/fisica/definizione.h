@@ -36,10 +36,13 @@ struct TDefinizioneInterazione {
 struct TDefinizioneSistema {
     TDefinizioneCorpo Corpi[2];
     TDefinizioneInterazione Interazione;
+    // The lesson's walls, the same for both bodies.
+    std::optional<double> CoeffElasticoPareti;
 };
 
 // Writes what the definition gives: body 1, started once it is complete,
-// body 2 the same, then the interaction. Each vector takes its intensity
+// body 2 the same, then the interaction and the walls' coefficient, which
+// both bodies take. Each vector takes its intensity
 // before its angle, so that its tip is the one the two give together.
 void ScriviDefinizione(const TDefinizioneSistema& definizione, TVettAniCtrls& corpo1, TVettAniCtrls& corpo2,
                        TImpostazioniInterazione& interazione);

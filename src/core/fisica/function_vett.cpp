@@ -144,6 +144,14 @@ double TFunctionVett::IntensitaDifferenza(TPolare a, TPolare b)
     return IntensitaDi(ca.x - cb.x, ca.y - cb.y);
 }
 
+TPolare TFunctionVett::ComponenteRibaltata(TPolare v, bool suY, double k)
+{
+    Componenti c = ComponentiDi(v);
+    Esteso& ribaltata = suY ? c.y : c.x;
+    ribaltata = -(ribaltata * k);
+    return PolareDi(c.x, c.y);
+}
+
 TPolare TFunctionVett::MoltiplicaScalare(TPolare v, double k)
 {
     return {static_cast<double>(Esteso(v.intensita) * k), TVettore::RegolaAngolo(v.angolo)};

@@ -37,6 +37,10 @@ public:
     // The intensity alone of Differenza(a, b), to the same bit, without the
     // arc tangent that only its angle needs: the distance of two points.
     static double IntensitaDifferenza(TPolare a, TPolare b);
+    // v with one component (y when suY, else x) reversed and multiplied by k,
+    // the other as it was: the polar form made from the new components the
+    // way Somma makes its result.
+    static TPolare ComponenteRibaltata(TPolare v, bool suY, double k);
 };
 
 } // namespace tarvelo

@@ -89,6 +89,7 @@ TIstantanea::TCorpo StatoDi(const TVettAniCtrls& c, const TPolare& termine)
     s.Massa = c.Massa();
     s.CoeffAttritoViscoso = c.CoeffAttritoViscoso();
     s.CoeffElastico = c.CoeffElastico();
+    s.CoeffElasticoPareti = c.CoeffElasticoPareti();
     s.Termine[0] = termine.intensita;
     s.Termine[1] = termine.angolo;
     return s;
@@ -107,6 +108,7 @@ void Rimetti(TVettAniCtrls& c, const TIstantanea::TCorpo& s, TPolare& termine)
     c.SetMassa(s.Massa);
     c.SetCoeffAttritoViscoso(s.CoeffAttritoViscoso);
     c.SetCoeffElastico(s.CoeffElastico);
+    c.SetCoeffElasticoPareti(s.CoeffElasticoPareti);
     termine = {s.Termine[0], s.Termine[1]};
 }
 

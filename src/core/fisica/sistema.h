@@ -38,6 +38,7 @@ struct TIstantanea {
         double Massa = 0;
         double CoeffAttritoViscoso = 0;
         double CoeffElastico = 0;
+        double CoeffElasticoPareti = 1;
         double Termine[2] = {0, 0}; // its last interaction term: intensity, angle
     };
     TCorpo Corpi[2];

@@ -191,12 +191,39 @@ TVettoreAnimato::TEsitoPareti TVettoreAnimato::GestionePareti(TVettore& spostame
         return p;
     };
 
+    // A wall that loses energy: the overshoot past the line comes back
+    // scaled by the coefficient, and so do the components across the wall of
+    // the velocity and of the displacement, reversed; their polar forms are
+    // made anew from the components. The folding by whole periods above
+    // holds only for a mirror, which keeps the speed: here every bounce is
+    // taken in turn, up to the same cap, and the box guard has the last word.
+    const Esteso e = coeffElasticoPareti_;
+    const auto smorza = [this, r, e, &spostamento](double p, double mezzoLato, bool suY) {
+        const Esteso limite = Esteso(mezzoLato) - r;
+        const auto ribalta = [e, suY](TVettore& v) {
+            v.AssegnaPolare(TFunctionVett::ComponenteRibaltata(v.Polare(), suY, static_cast<double>(e)));
+        };
+        int rimbalzi = 0;
+        do {
+            const Esteso linea = std::copysign(limite, Esteso(p));
+            p = static_cast<double>(linea - e * (Esteso(p) - linea));
+            ribalta(*velocita_);
+            ribalta(spostamento);
+            ++rimbalzi;
+        } while (std::fabs(Esteso(p)) + r > mezzoLato && rimbalzi < 12);
+        return p;
+    };
+    const bool perdeEnergia = e < 1.0L;
+
     // Top and bottom walls: a body that exactly touches a wall meets it.
     const double h = MezzaAltezza();
     if (!(h > std::fabs(Esteso(py)) + r)) {
         if (conEventi)
             PrimaProceduraEvoluzione(this);
-        esito.Y = rifletti(py, h, 360.0L);
+        if (perdeEnergia)
+            esito.Y = smorza(py, h, true);
+        else
+            esito.Y = rifletti(py, h, 360.0L);
         esito.Parete = true;
     }
 
@@ -205,7 +232,10 @@ TVettoreAnimato::TEsitoPareti TVettoreAnimato::GestionePareti(TVettore& spostame
     if (!(w > std::fabs(Esteso(px)) + r)) {
         if (conEventi)
             PrimaCollisioneMuro(this);
-        esito.X = rifletti(px, w, 360.0L + 180.0L);
+        if (perdeEnergia)
+            esito.X = smorza(px, w, false);
+        else
+            esito.X = rifletti(px, w, 360.0L + 180.0L);
         esito.Parete = true;
     }
     return esito;

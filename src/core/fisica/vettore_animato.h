@@ -47,6 +47,10 @@ public:
     void SetSmorzamento(double value) { smorzamento_ = value; }
     double CoeffAttritoViscoso() const { return coeffAttritoViscoso_; }
     void SetCoeffAttritoViscoso(double value) { coeffAttritoViscoso_ = value; }
+    // The share of the speed across a wall that a bounce gives back, from 0
+    // to 1; at 1 (the default) the walls are perfectly elastic.
+    double CoeffElasticoPareti() const { return coeffElasticoPareti_; }
+    void SetCoeffElasticoPareti(double value) { coeffElasticoPareti_ = value; }
 
     // Writing true also enables the timer. Writing false leaves the timer on:
     // the next tick finds the flag off and switches it off.
@@ -121,9 +125,13 @@ protected:
     // displacement are reflected; a step longer than the box may leave it
     // beyond the opposite line, and it is mirrored again, with both angles,
     // while it lies strictly beyond one. Both axes are handled in the same
-    // tick. The body itself does not move here: the result is where it ends
-    // if it moves this tick. With conEventi it raises the wall events (once
-    // per wall met, however many mirrors).
+    // tick. With a coefficient of the walls under 1, a wall gives back only
+    // that share: the overshoot past the line comes back scaled by it, and
+    // the components across the wall of the velocity and of the displacement
+    // are reversed and scaled by it, again while it lies beyond a line.
+    // The body itself does not move here: the result is where it ends if it
+    // moves this tick. With conEventi it raises the wall events (once per
+    // wall met, however many mirrors).
     struct TEsitoPareti {
         TPolare Tentativa; // position + displacement
         double PuntaX, PuntaY; // its tip, from the origin
@@ -172,6 +180,7 @@ private:
     std::int32_t areaRight_ = 100;
     std::int32_t areaBottom_ = 100;
     double coeffAttritoViscoso_ = 0.0;
+    double coeffElasticoPareti_ = 1.0;
     TAscoltoUrti* ascoltoUrti_ = nullptr;
 };
 

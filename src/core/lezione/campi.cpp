@@ -37,6 +37,7 @@ constexpr std::array<TDescrizioneCampo, NumeroCampi> tabella{{
     {Molla, "CheckMolla1", QT_TRANSLATE_NOOP("Campi", "Interazione a molla"), 1, "", Nessuna, true, true, "molla.attiva"},
     {LungMolla, "EditLungMolla1", QT_TRANSLATE_NOOP("Campi", "Lunghezza molla scarica:"), 1, "150", Px, false, true, "molla.lunghezza_scarica"},
     {ConstMolla, "EditConstMolla1", QT_TRANSLATE_NOOP("Campi", "Costante della molla:"), 1, "100", Nessuna, false, true, "molla.costante"},
+    {CoeffElastPareti, "EditCoeffElastPareti", QT_TRANSLATE_NOOP("Campi", "Coefficiente elastico delle pareti:"), CorpoLezione, "1", Nessuna, false, true, "pareti.coefficiente_elastico"},
     {Molla2, "CheckMolla2", QT_TRANSLATE_NOOP("Campi", "Interazione a molla"), 2, "", Nessuna, true, false, ""},
     {ConstMolla2, "EditConstMolla2", QT_TRANSLATE_NOOP("Campi", "Costante della molla:"), 2, "100", Nessuna, false, false, ""},
     {LungMolla2, "EditLungMolla2", QT_TRANSLATE_NOOP("Campi", "Lunghezza molla scarica:"), 2, "150", Px, false, false, ""},
@@ -95,9 +96,10 @@ std::string NomeLeggibile(TCampo campo)
     std::string etichetta = EtichettaCampo(campo);
     if (etichetta.ends_with(':'))
         etichetta.pop_back();
-    // The spring is one for the pair: its fields name no body.
+    // The spring is one for the pair, and the walls are the lesson's: their
+    // fields name no body.
     if (campo == Molla || campo == LungMolla || campo == ConstMolla || campo == Molla2 || campo == ConstMolla2
-        || campo == LungMolla2)
+        || campo == LungMolla2 || Descrizione(campo).Corpo == CorpoLezione)
         return etichetta;
     //: A settings field's name and the object it belongs to: "Massa (Oggetto 2)".
     return QCoreApplication::translate("Campi", "%1 (Oggetto %2)")

@@ -16,23 +16,27 @@ enum class TUnita : std::uint8_t { Nessuna, Px, PxS, PxS2, Gradi };
 // same in every language); "" for a field without a unit.
 std::string SimboloUnita(TUnita unita);
 
-// Every field of the settings window, in the order in which a run loads them,
+// Every field of the settings window, in the order in which a run loads them
+// (the walls' coefficient, the lesson's own, after the pair's spring),
 // followed by body 2's copies of the spring, which the window keeps equal to
 // body 1's and which are never loaded.
 enum class TCampo : std::uint8_t {
     Raggio1, Massa1, IntPos1, AngPos1, IntVel1, AngVel1, IntAcc1, AngAcc1, CoeffElast1, AttVisc1,
     Raggio2, Massa2, IntPos2, AngPos2, IntVel2, AngVel2, IntAcc2, AngAcc2, CoeffElast2, AttVisc2,
-    AccVerso2, AccVerso1, Molla, LungMolla, ConstMolla,
+    AccVerso2, AccVerso1, Molla, LungMolla, ConstMolla, CoeffElastPareti,
     Molla2, ConstMolla2, LungMolla2,
 };
 
 inline constexpr std::size_t NumeroCampi = static_cast<std::size_t>(TCampo::LungMolla2) + 1;
 
+// The column of a field that belongs to neither body but to the whole lesson.
+inline constexpr int CorpoLezione = 0;
+
 struct TDescrizioneCampo {
     TCampo Campo;
     std::string_view Nome;          // the settings window's control, "EditRaggio1"
     std::string_view Etichetta;     // the label beside it, or the check box's caption, in Italian
-    int Corpo;                      // the column it stands in: 1 or 2
+    int Corpo;                      // the column it stands in: 1 or 2, or CorpoLezione
     std::string_view TestoIniziale; // the field's text at start; "" for a check box (not ticked)
     TUnita Unita;
     bool Casella;                   // a check box rather than a number

@@ -21,7 +21,7 @@ namespace {
 void Scrivi(TCampo campo, double v, TDefinizioneSistema& definizione)
 {
     using enum TCampo;
-    TDefinizioneCorpo& corpo = definizione.Corpi[Descrizione(campo).Corpo == 1 ? 0 : 1];
+    TDefinizioneCorpo& corpo = definizione.Corpi[Descrizione(campo).Corpo == 2 ? 1 : 0];
     TDefinizioneInterazione& interazione = definizione.Interazione;
     switch (campo) {
     case Raggio1: case Raggio2: corpo.Raggio = v; break;
@@ -38,6 +38,7 @@ void Scrivi(TCampo campo, double v, TDefinizioneSistema& definizione)
     case AccVerso1: interazione.AccVerso1 = v; break;
     case LungMolla: interazione.LungMolla = v; break;
     case ConstMolla: interazione.ConstMolla = v; break;
+    case CoeffElastPareti: definizione.CoeffElasticoPareti = v; break;
     case Molla: case Molla2: case ConstMolla2: case LungMolla2: break;
     }
 }

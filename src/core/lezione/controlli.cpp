@@ -200,6 +200,7 @@ std::optional<std::string> Controlla(TCampo campo, double valore, const TContest
         break;
     case CoeffElast1:
     case CoeffElast2:
+    case CoeffElastPareti:
         if (valore < 0 || valore > 1)
             return QCoreApplication::translate("Controlli", "serve un coefficiente da 0 a 1").toStdString();
         break;

@@ -53,6 +53,10 @@ QStringList DidascaliaImpostazioni(const TIstantanea& caricata, const QLocale& l
     if (in.MollaAttiva)
         interazione += Tradotto(QT_TRANSLATE_NOOP("DidascaliaGrafici", "; molla: costante %1, lunghezza a riposo %2 px"))
                            .arg(n(in.ConstMolla), n(in.LungMolla));
+    // Walls that lose nothing are the rule, and go unsaid.
+    if (caricata.Corpi[0].CoeffElasticoPareti != 1)
+        interazione += Tradotto(QT_TRANSLATE_NOOP("DidascaliaGrafici", "; pareti: coefficiente elastico %1"))
+                           .arg(n(caricata.Corpi[0].CoeffElasticoPareti));
     righe << interazione;
     return righe;
 }

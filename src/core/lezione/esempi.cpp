@@ -44,6 +44,11 @@ const QString Estensione = QStringLiteral(".tarvelo");
     QT_TRANSLATE_NOOP("Esempi", "Un disco pesante urta un disco leggero fermo"),
     QT_TRANSLATE_NOOP("Esempi", "Un disco colpisce un disco venti volte più leggero, fermo.\n"
                       "Il pesante prosegue quasi senza rallentare; il leggero parte con quasi il doppio della velocità del pesante."),
+    // rimbalzi-che-si-smorzano
+    QT_TRANSLATE_NOOP("Esempi", "Rimbalzi che si smorzano"),
+    QT_TRANSLATE_NOOP("Esempi", "Una palla lasciata ferma cade verso il basso; le pareti hanno coefficiente elastico E = 0,8.\n"
+                      "A ogni rimbalzo risale a un'altezza E² = 0,64 volte la precedente: in ogni urto con il pavimento "
+                      "la velocità scende a 0,8 volte e l'energia cinetica al 64%, il 36% va perduto."),
     // urto-anelastico
     QT_TRANSLATE_NOOP("Esempi", "Urto perfettamente anelastico"),
     QT_TRANSLATE_NOOP("Esempi", "I due dischi hanno coefficiente elastico 0: dopo l'urto proseguono insieme.\n"

@@ -206,6 +206,10 @@ QByteArray TestoScenario(const TScenario& scenario)
     for (const TDescrizioneCampo& d : CampiImpostazione()) {
         if (d.Chiave.empty())
             continue;
+        // Walls that lose nothing are what a file without the key means, so
+        // a lesson that keeps them writes the same file as before they could.
+        if (d.Campo == TCampo::CoeffElastPareti && scenario.Valori[d.Campo] == 1.0)
+            continue;
         const auto [sezione, chiave] = Dividi(d.Chiave);
         QJsonObject oggetto = radice.value(Q(sezione)).toObject();
         oggetto.insert(Q(chiave), d.Casella ? QJsonValue(scenario.Valori.Molla()) : QJsonValue(scenario.Valori[d.Campo]));

@@ -55,6 +55,9 @@ const std::vector<Destinazione> ordine = {
     {"CheckMolla1", [](C, C, I s) { return s.MollaAttiva ? 1.0 : 0.0; }},
     {"EditLungMolla1", [](C, C, I s) { return s.LungMolla; }},
     {"EditConstMolla1", [](C, C, I s) { return s.ConstMolla; }},
+    // The walls are the lesson's: both bodies take the one value.
+    {"EditCoeffElastPareti",
+     [](C a, C b, I) { return a.CoeffElasticoPareti() == b.CoeffElasticoPareti() ? a.CoeffElasticoPareti() : -1.0; }},
 };
 
 // A value every check accepts, different for each position in the order:
@@ -125,6 +128,7 @@ struct Sistema {
             }
             c->SetCoeffElastico(7);
             c->SetCoeffAttritoViscoso(7);
+            c->SetCoeffElasticoPareti(7);
         }
         interazione = {7, 7, false, 7, 7};
     }

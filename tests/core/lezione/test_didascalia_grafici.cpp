@@ -63,6 +63,7 @@ TEST(DidascaliaGrafici, WhatActsBesidesJoinsTheLines)
     valori.SetMolla(true);
     valori[ConstMolla] = valori[ConstMolla2] = 2;
     valori[LungMolla] = valori[LungMolla2] = 150;
+    valori[CoeffElastPareti] = 0.8;
     const QStringList righe = Didascalia(valori, QLocale::c());
     ASSERT_EQ(righe.size(), 3);
     EXPECT_TRUE(righe[0].endsWith(QStringLiteral(", accelerazione 9.8 px/s² a 90°"))) << righe[0].toStdString();
@@ -70,5 +71,6 @@ TEST(DidascaliaGrafici, WhatActsBesidesJoinsTheLines)
     EXPECT_TRUE(righe[1].endsWith(QStringLiteral(", attrito viscoso 0.25"))) << righe[1].toStdString();
     EXPECT_TRUE(righe[2].contains(QStringLiteral("; accelerazione verso l'altro: Oggetto 1 5 px/s², Oggetto 2 -2 px/s²")))
         << righe[2].toStdString();
-    EXPECT_TRUE(righe[2].endsWith(QStringLiteral("; molla: costante 2, lunghezza a riposo 150 px"))) << righe[2].toStdString();
+    EXPECT_TRUE(righe[2].contains(QStringLiteral("; molla: costante 2, lunghezza a riposo 150 px"))) << righe[2].toStdString();
+    EXPECT_TRUE(righe[2].endsWith(QStringLiteral("; pareti: coefficiente elastico 0.8"))) << righe[2].toStdString();
 }

@@ -49,6 +49,7 @@ TEST_F(Inglese, AFieldIsNamedWithItsObjectAndItsUnit)
     EXPECT_EQ(NomeLeggibile(TCampo::Massa2), "Mass (Object 2)");
     EXPECT_EQ(NomeLeggibile(TCampo::CoeffElast1), "Elastic coefficient (Object 1)");
     EXPECT_EQ(NomeLeggibile(TCampo::LungMolla), "Spring rest length");
+    EXPECT_EQ(NomeLeggibile(TCampo::CoeffElastPareti), "Elastic coefficient of the walls");
     EXPECT_EQ(EtichettaCampo(TCampo::IntVel1), "Velocity magnitude:");
     EXPECT_EQ(SimboloUnita(TUnita::Gradi), "degrees");
     EXPECT_EQ(SimboloUnita(TUnita::PxS2), "px/s²");

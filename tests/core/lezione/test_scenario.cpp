@@ -24,6 +24,7 @@
 #include <cstring>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <random>
 #include <set>
 #include <string>
@@ -116,7 +117,8 @@ TEST(Scenario, EveryLoadedFieldHasItsOwnKeyInASection)
         const auto punto = d.Chiave.find('.');
         ASSERT_NE(punto, std::string_view::npos) << d.Chiave;
         const std::string_view sezione = d.Chiave.substr(0, punto);
-        EXPECT_TRUE(sezione == "oggetto1" || sezione == "oggetto2" || sezione == "molla") << d.Chiave;
+        EXPECT_TRUE(sezione == "oggetto1" || sezione == "oggetto2" || sezione == "molla" || sezione == "pareti")
+            << d.Chiave;
         EXPECT_EQ(d.Chiave.find('.', punto + 1), std::string_view::npos) << d.Chiave;
     }
 }
@@ -188,6 +190,65 @@ TEST(Scenario, MissingKeysTakeTheInitialValuesAndTheSpringCopiesFollowBody1)
     EXPECT_EQ(molla.Valori[TCampo::LungMolla2], 120);
     EXPECT_EQ(molla.Valori[TCampo::Massa2], 70);
     EXPECT_EQ(molla.Valori[TCampo::Massa1], 50);
+}
+
+// The walls' coefficient: absent it is 1, from 0 to 1 it is read, and
+// anything else is refused with the key named.
+TEST(Scenario, TheWallsCoefficientIsReadFromZeroToOne)
+{
+    struct Caso {
+        const char* nome;
+        const char* pareti; // the "pareti" section, or nothing
+        std::optional<double> letto;
+        const char* nelMessaggio;
+    };
+    const Caso casi[] = {
+        {"absent", nullptr, 1, ""},
+        {"empty_section", "{}", 1, ""},
+        {"zero", R"({"coefficiente_elastico": 0})", 0, ""},
+        {"half", R"({"coefficiente_elastico": 0.5})", 0.5, ""},
+        {"one", R"({"coefficiente_elastico": 1})", 1, ""},
+        {"above_one", R"({"coefficiente_elastico": 1.5})", std::nullopt, "da 0 a 1"},
+        {"negative", R"({"coefficiente_elastico": -0.1})", std::nullopt, "da 0 a 1"},
+        {"a_text", R"({"coefficiente_elastico": "x"})", std::nullopt, "serve un numero"},
+        {"unknown_key", R"({"coefficiente": 0.5})", std::nullopt, "chiave sconosciuta"},
+        {"not_a_section", "0.5", std::nullopt, "serve un oggetto"},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        std::string testo = R"({"formato": "tarvelo-scenario", "versione": 1)";
+        if (c.pareti != nullptr)
+            testo += std::string(R"(, "pareti": )") + c.pareti;
+        testo += "}";
+        if (c.letto) {
+            const TScenario s = LeggiScenarioDaTesto(Testo(testo.c_str()), QStringLiteral("x"));
+            EXPECT_EQ(s.Valori[TCampo::CoeffElastPareti], *c.letto);
+            continue;
+        }
+        try {
+            LeggiScenarioDaTesto(Testo(testo.c_str()), QStringLiteral("x"));
+            ADD_FAILURE() << "accepted";
+        } catch (const EScenarioNonValido& e) {
+            const std::string messaggio = e.what();
+            EXPECT_NE(messaggio.find("pareti"), std::string::npos) << messaggio;
+            EXPECT_NE(messaggio.find(c.nelMessaggio), std::string::npos) << messaggio;
+        }
+    }
+}
+
+// Walls that lose nothing are not written, so a lesson saved with them is
+// the file it was before the walls had a coefficient; any other value is.
+TEST(Scenario, TheWallsCoefficientIsWrittenOnlyWhenNotOne)
+{
+    TScenario s = Lezione();
+    const QByteArray elastiche = TestoScenario(s);
+    EXPECT_FALSE(elastiche.contains("pareti")) << elastiche.toStdString();
+    for (const double e : {0.0, 0.8}) {
+        s.Valori[TCampo::CoeffElastPareti] = e;
+        const QByteArray testo = TestoScenario(s);
+        EXPECT_TRUE(testo.contains("\"pareti\": {")) << testo.toStdString();
+        EXPECT_EQ(LeggiScenarioDaTesto(testo, QStringLiteral("x")).Valori[TCampo::CoeffElastPareti], e);
+    }
 }
 
 // A key written with escapes is the same key to the parser, so it is the
