@@ -42,7 +42,9 @@ public:
     // since the last redraw. Past this many points a series is thinned again
     // from the history (and then goes on growing from there), so that what
     // the charts hold and draw stays bounded however long the run lasts.
-    static constexpr std::size_t MassimoPuntiSerie = 4 * ColonneDisegno;
+    // Thinning the history costs little; drawing more points at every redraw
+    // costs more, so the bound is not much above what thinning leaves.
+    static constexpr std::size_t MassimoPuntiSerie = 3 * ColonneDisegno;
 
     // The lesson must outlive the graphs.
     explicit TGrafici(TLezione& lezione);

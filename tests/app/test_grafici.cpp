@@ -102,6 +102,16 @@ protected:
         return serie.isEmpty() ? nullptr : static_cast<QLineSeries*>(serie.front());
     }
 
+    // The most points any series of the window holds.
+    static int PiuPunti()
+    {
+        int piu = 0;
+        for (int g = 1; g <= 3; ++g)
+            for (QAbstractSeries* s : Vista(g)->chart()->series())
+                piu = std::max(piu, static_cast<QLineSeries*>(s)->count());
+        return piu;
+    }
+
     TFileScenario* file = nullptr;
 };
 
@@ -375,16 +385,17 @@ TEST_F(FinestraGrafici, WhileTheRunGoesOnTheChartsGetOnlyTheNewPointsAndStayBoun
     for (std::size_t periodo = 0; periodo < 5 * Limite / 2; ++periodo) {
         const QList<QPointF> prima = ek1->points();
         const qsizetype rifattePrima = rifatte.count();
+        const int piuPrima = PiuPunti();
         Periodo();
         Grafici().Aggiorna();
         const QList<QPointF> dopo = ek1->points();
-        ASSERT_LE(static_cast<std::size_t>(dopo.size()), Limite) << periodo;
+        ASSERT_LE(static_cast<std::size_t>(PiuPunti()), Limite) << periodo;
         ASSERT_EQ(dopo.back().x(), storia.Tempi().back()) << periodo;
         if (rifatte.count() == rifattePrima) {
             ASSERT_EQ(dopo, prima + QList<QPointF>{dopo.back()}) << periodo;
         } else {
             // Thinned only when one more point would pass the bound.
-            ASSERT_EQ(static_cast<std::size_t>(prima.size()), Limite) << periodo;
+            ASSERT_EQ(static_cast<std::size_t>(piuPrima), Limite) << periodo;
             ASSERT_LE(static_cast<std::size_t>(dopo.size()), 2 * TGrafici::ColonneDisegno + 2) << periodo;
             ++diradate;
         }
