@@ -1,11 +1,12 @@
-// Start-up figures of the desktop program, measured offscreen:
-//  - from process start (the spawn) to the settings window shown and exposed;
-//  - resident memory with all three windows created and the first one shown.
+// Start-up figures of the desktop program, measured offscreen, in Italian and
+// in English (the language given to each run through LANGUAGE):
+//  - from process start (the spawn) to the settings window shown and exposed,
+//    and the resident memory then, with all three windows created;
+//  - the same with the three windows and the graphs window shown (the graphs'
+//    module loaded), as a lesson opens with everything on.
 // Each run is a fresh process, so the figures include loading Qt and the fonts.
 //
 //   tarvelo_bench_gui [RUNS]          prints the figures (median of RUNS, default 15)
-//                                      in the language the program takes from the
-//                                      desktop (LANGUAGE=en: English)
 //   tarvelo_bench_gui --schermate DIR [LINGUA]
 //                                      writes the windows as PNG pictures, in
 //                                      Italian or in LINGUA ("en"): as they
@@ -89,7 +90,7 @@ void AttendiEsposta(QWidget& form)
     QCoreApplication::processEvents();
 }
 
-int Figlio(int argc, char** argv)
+int Figlio(int argc, char** argv, bool grafici)
 {
     QApplication app(argc, argv);
     // The windows' remembered places come from (and go to) settings of this
@@ -98,6 +99,17 @@ int Figlio(int argc, char** argv)
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, impostazioni.path());
     tarvelo::TApplication application;
     tarvelo::TProgramma& programma = tarvelo::PreparaProgramma(application);
+    if (grafici) {
+        programma.Anteprima().Show();
+        programma.Dati().Show();
+        if (!programma.Anteprima().Grafici().Mostra()) {
+            std::fprintf(stderr, "%s\n", programma.Anteprima().Grafici().Errore().toLocal8Bit().constData());
+            return 1;
+        }
+        AttendiEsposta(programma.Anteprima());
+        AttendiEsposta(programma.Dati());
+        AttendiEsposta(*programma.Anteprima().Grafici().Finestra()->Finestra());
+    }
     AttendiEsposta(programma.Imposta());
     const long long mostrata = OraNs();
     std::printf("%lld %ld %s\n", mostrata, std::lround(tarvelo::bench::MemoriaResidenteMb() * 1024),
@@ -415,7 +427,7 @@ struct Misura {
     std::string lingua;
 };
 
-bool Esegui(const char* programma, Misura& misura)
+bool Esegui(const char* programma, bool grafici, Misura& misura)
 {
     int tubo[2];
     if (pipe(tubo) != 0)
@@ -425,7 +437,8 @@ bool Esegui(const char* programma, Misura& misura)
     posix_spawn_file_actions_adddup2(&azioni, tubo[1], STDOUT_FILENO);
     posix_spawn_file_actions_addclose(&azioni, tubo[0]);
     char figlio[] = "--figlio";
-    char* args[] = {const_cast<char*>(programma), figlio, nullptr};
+    char conGrafici[] = "grafici";
+    char* args[] = {const_cast<char*>(programma), figlio, grafici ? conGrafici : nullptr, nullptr};
     const long long inizio = OraNs();
     pid_t pid = 0;
     const int errore = posix_spawn(&pid, programma, &azioni, nullptr, args, environ);
@@ -458,7 +471,7 @@ bool Esegui(const char* programma, Misura& misura)
 int main(int argc, char** argv)
 {
     if (argc >= 2 && std::strcmp(argv[1], "--figlio") == 0)
-        return Figlio(argc, argv);
+        return Figlio(argc, argv, argc >= 3 && std::strcmp(argv[2], "grafici") == 0);
     if (argc >= 3 && std::strcmp(argv[1], "--schermate") == 0)
         return Schermate(argc, argv, QString::fromLocal8Bit(argv[2]),
                          argc >= 4 ? QString::fromLocal8Bit(argv[3]) : tarvelo::LinguaOriginale);
@@ -466,25 +479,34 @@ int main(int argc, char** argv)
     if (std::getenv("QT_QPA_PLATFORM") == nullptr)
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
     const int prove = argc >= 2 ? std::max(1, std::atoi(argv[1])) : 15;
-    std::vector<Misura> misure;
-    for (int i = 0; i < prove; ++i) {
-        Misura m{};
-        if (!Esegui("/proc/self/exe", m)) {
-            std::fprintf(stderr, "avvio del processo di misura non riuscito\n");
-            return 1;
+    std::printf("runs: %d each\n", prove);
+    for (const char* lingua : {"it", "en"}) {
+        setenv("LANGUAGE", lingua, 1);
+        for (const bool grafici : {false, true}) {
+            std::vector<Misura> misure;
+            for (int i = 0; i < prove; ++i) {
+                Misura m{};
+                if (!Esegui("/proc/self/exe", grafici, m)) {
+                    std::fprintf(stderr, "avvio del processo di misura non riuscito\n");
+                    return 1;
+                }
+                misure.push_back(m);
+            }
+            std::sort(misure.begin(), misure.end(),
+                      [](const Misura& a, const Misura& b) { return a.millisecondi < b.millisecondi; });
+            std::vector<long> rss;
+            for (const Misura& m : misure)
+                rss.push_back(m.rssKb);
+            std::sort(rss.begin(), rss.end());
+            const std::size_t mezzo = misure.size() / 2;
+            const char* caso = grafici ? "three windows and the graphs shown" : "settings window shown";
+            std::printf("[%s] start-up to %s: median %.1f ms (min %.1f, max %.1f); goal < 100 ms\n",
+                        misure.front().lingua.c_str(), caso, misure[mezzo].millisecondi, misure.front().millisecondi,
+                        misure.back().millisecondi);
+            std::printf("[%s] resident memory, %s: median %.1f MB (max %.1f); goal < 45 MB\n",
+                        misure.front().lingua.c_str(), grafici ? "three windows and the graphs" : "three windows created",
+                        static_cast<double>(rss[mezzo]) / 1024.0, static_cast<double>(rss.back()) / 1024.0);
         }
-        misure.push_back(m);
     }
-    std::sort(misure.begin(), misure.end(), [](const Misura& a, const Misura& b) { return a.millisecondi < b.millisecondi; });
-    std::vector<long> rss;
-    for (const Misura& m : misure)
-        rss.push_back(m.rssKb);
-    std::sort(rss.begin(), rss.end());
-    const std::size_t mezzo = misure.size() / 2;
-    std::printf("runs: %d, language: %s\n", prove, misure.front().lingua.c_str());
-    std::printf("start-up to settings window shown: median %.1f ms (min %.1f, max %.1f); goal < 150 ms\n",
-                misure[mezzo].millisecondi, misure.front().millisecondi, misure.back().millisecondi);
-    std::printf("resident memory, three windows created: median %.1f MB (max %.1f); goal < 45 MB\n",
-                static_cast<double>(rss[mezzo]) / 1024.0, static_cast<double>(rss.back()) / 1024.0);
     return 0;
 }

@@ -49,6 +49,8 @@ public:
     // The points a series draws (seconds, the series' unit), already thinned
     // for drawing; they replace the ones it had, in every chart that plots it.
     virtual void ImpostaSerie(TSerie serie, const QList<QPointF>& punti) = 0;
+    // Points that follow the ones a series has, in every chart that plots it.
+    virtual void AggiungiSerie(TSerie serie, const QList<QPointF>& punti) = 0;
     // The time axis, in simulated seconds; given after the series, it also
     // fits the value axes to what the shown series hold.
     virtual void ImpostaTempo(double inizio, double fine) = 0;

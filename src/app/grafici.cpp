@@ -95,7 +95,7 @@ bool TGrafici::Mostra()
         return false;
     QWidget* finestra = finestra_->Finestra();
     finestra->show();
-    // Hidden, it was not kept up to date: it starts again from the history.
+    // Hidden, it was not kept up to date: it catches up with the history.
     Aggiorna();
     finestra->raise();
     finestra->activateWindow();
@@ -115,7 +115,7 @@ bool TGrafici::Visibile() const
 
 void TGrafici::AggiornaAppena()
 {
-    if (!Visibile() || disegnoRinviato_.isActive())
+    if (!Disegnabile() || disegnoRinviato_.isActive())
         return;
     const qint64 passati = ultimoDisegno_.isValid() ? ultimoDisegno_.elapsed() : PeriodoDisegnoMs;
     if (passati >= PeriodoDisegnoMs)
@@ -124,14 +124,48 @@ void TGrafici::AggiornaAppena()
         disegnoRinviato_.start(static_cast<int>(PeriodoDisegnoMs - passati));
 }
 
+bool TGrafici::Disegnabile() const
+{
+    return Visibile() && !finestra_->Finestra()->isMinimized();
+}
+
 void TGrafici::Aggiorna()
 {
     disegnoRinviato_.stop();
-    if (!Visibile())
+    if (!Disegnabile())
         return;
     ultimoDisegno_.start();
     const std::size_t n = fine_ ? storia_.PuntiFinoA(*fine_) : storia_.Punti();
-    // Only what the charts plot is worked out.
+    const std::size_t nuovi = n > disegnati_ ? n - disegnati_ : 0;
+    if (daRifare_ || n < disegnati_ || puntiSerie_ + nuovi > MassimoPuntiSerie) {
+        Ridisegna(n);
+    } else if (nuovi > 0) {
+        // Only what the charts plot is worked out.
+        for (std::size_t i = 0; i < NumeroSerie; ++i) {
+            const auto serie = static_cast<TSerie>(i);
+            if (!Scelta().Usata(serie))
+                continue;
+            QList<QPointF> qpunti;
+            qpunti.reserve(static_cast<qsizetype>(nuovi));
+            for (std::size_t p = disegnati_; p < n; ++p)
+                qpunti.append(QPointF(storia_.Tempi()[p], storia_.Valore(serie, p)));
+            finestra_->AggiungiSerie(serie, qpunti);
+        }
+        puntiSerie_ += nuovi;
+    }
+    disegnati_ = n;
+    // The time axis runs from the start of the run to now, at least ten
+    // seconds wide so that a new run does not start with a blown-up axis.
+    const double fine = n == 0 ? 0.0 : storia_.Tempi()[n - 1];
+    finestra_->ImpostaTempo(0.0, std::max(fine, 10.0));
+    finestra_->ImpostaCursore(corsa_.InPausa() ? std::optional(static_cast<double>(corsa_.TickMostrato()) / 10.0)
+                                               : std::nullopt);
+}
+
+void TGrafici::Ridisegna(std::size_t n)
+{
+    daRifare_ = false;
+    puntiSerie_ = 0;
     for (std::size_t i = 0; i < NumeroSerie; ++i) {
         const auto serie = static_cast<TSerie>(i);
         if (!Scelta().Usata(serie))
@@ -142,13 +176,8 @@ void TGrafici::Aggiorna()
         for (const TPuntoGrafico& p : punti)
             qpunti.append(QPointF(p.T, p.V));
         finestra_->ImpostaSerie(serie, qpunti);
+        puntiSerie_ = std::max(puntiSerie_, punti.size());
     }
-    // The time axis runs from the start of the run to now, at least ten
-    // seconds wide so that a new run does not start with a blown-up axis.
-    const double fine = n == 0 ? 0.0 : storia_.Tempi()[n - 1];
-    finestra_->ImpostaTempo(0.0, std::max(fine, 10.0));
-    finestra_->ImpostaCursore(corsa_.InPausa() ? std::optional(static_cast<double>(corsa_.TickMostrato()) / 10.0)
-                                               : std::nullopt);
 }
 
 const TSceltaGrafici& TGrafici::Scelta() const
@@ -165,6 +194,7 @@ void TGrafici::MostraScelta()
 {
     if (finestra_ && finestra_->Scelta() != Scelta())
         finestra_->ImpostaScelta(Scelta());
+    daRifare_ = true;
     Aggiorna();
     emit SceltaCambiata();
 }
@@ -174,6 +204,7 @@ void TGrafici::Svuota()
     storia_.AvvioCorsa();
     impostazioni_.clear();
     fine_.reset();
+    daRifare_ = true;
     Aggiorna();
 }
 
@@ -261,12 +292,14 @@ void TGrafici::AvvioCorsa()
 {
     storia_.AvvioCorsa();
     fine_.reset();
+    daRifare_ = true;
     Aggiorna();
 }
 
 void TGrafici::FinoA(unsigned long long tick)
 {
     fine_ = static_cast<double>(tick) / 10.0;
+    daRifare_ = true;
     Aggiorna();
 }
 
@@ -274,6 +307,7 @@ void TGrafici::Taglia(unsigned long long tick)
 {
     storia_.TagliaDopo(static_cast<double>(tick) / 10.0);
     fine_.reset();
+    daRifare_ = true;
     Aggiorna();
 }
 
@@ -285,9 +319,13 @@ void TGrafici::Osservazione(const TOsservazione& osservazione)
 
 bool TGrafici::eventFilter(QObject* watched, QEvent* event)
 {
-    if (finestra_ && watched == finestra_->Finestra()
-        && (event->type() == QEvent::Show || event->type() == QEvent::Hide))
-        emit VisibilitaCambiata(event->type() == QEvent::Show);
+    if (finestra_ && watched == finestra_->Finestra()) {
+        if (event->type() == QEvent::Show || event->type() == QEvent::Hide)
+            emit VisibilitaCambiata(event->type() == QEvent::Show);
+        // Brought back from the task bar, it shows the run as it is now.
+        else if (event->type() == QEvent::WindowStateChange && !finestra_->Finestra()->isMinimized())
+            Aggiorna();
+    }
     return QObject::eventFilter(watched, event);
 }
 

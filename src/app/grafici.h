@@ -40,6 +40,13 @@ public:
     // reaches the history, but drawing the plots costs far more than a tick,
     // and four pictures a second still read as live.
     static constexpr int PeriodoDisegnoMs = 250;
+    // While the run goes on, the series get only the points that are new
+    // since the last redraw. Past this many points a series is thinned again
+    // from the history (and then goes on growing from there), so that what
+    // the charts hold and draw stays bounded however long the run lasts.
+    // Thinning the history costs little; drawing more points at every redraw
+    // costs more, so the bound is not much above what thinning leaves.
+    static constexpr std::size_t MassimoPuntiSerie = 3 * ColonneDisegno;
 
     // The lesson must outlive the graphs.
     explicit TGrafici(TLezione& lezione);
@@ -61,8 +68,11 @@ public:
     TFinestraGrafici* Finestra() const { return finestra_.get(); }
     QString Errore() const { return errore_; }
 
-    // Hands the history to the window, thinned for drawing, now; nothing
-    // while it is hidden (it catches up when shown).
+    // Hands the window what is new in the history now: the points since the
+    // last time, or the whole history thinned for drawing when the plots
+    // changed otherwise (another run, a moment gone back to, other series)
+    // or grew too long. Nothing while the window is hidden or minimised: it
+    // catches up when shown again.
     void Aggiorna();
     // The same at the next chance the redraw period allows.
     void AggiornaAppena();
@@ -87,6 +97,10 @@ private:
     // The loaded state at Avvia: the plots' first point, at 0 s.
     void Caricata(const TOsservazione& osservazione);
     bool CaricaModulo();
+    // Shown and not minimised: the series are worth keeping up to date.
+    bool Disegnabile() const;
+    // The window's series anew from the first n points of the history.
+    void Ridisegna(std::size_t n);
     // What the cursor reads at a time, within the points shown.
     std::optional<TLetturaGrafici> Leggi(double tempo) const;
     // The plots end at this display tick, an earlier one than the newest.
@@ -104,6 +118,12 @@ private:
     QStringList impostazioni_; // as a saved picture says them; none before the first Avvia
     // Seconds of run the plots end at, when the run has gone back.
     std::optional<double> fine_;
+    // What the window's series hold: the first disegnati_ points of the
+    // history, in at most puntiSerie_ points each; none of it when
+    // daRifare_ says they must be drawn anew.
+    std::size_t disegnati_ = 0;
+    std::size_t puntiSerie_ = 0;
+    bool daRifare_ = true;
     std::unique_ptr<TFinestraGrafici> finestra_;
     QString errore_;
     QElapsedTimer ultimoDisegno_;

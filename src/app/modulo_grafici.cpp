@@ -120,9 +120,33 @@ TFinestraGraficiCharts::~TFinestraGraficiCharts()
 
 void TFinestraGraficiCharts::ImpostaSerie(TSerie serie, const QList<QPointF>& punti)
 {
+    DimenticaEstremi(serie);
     for (std::size_t g = 0; g < NumeroGrafici; ++g)
         if (QLineSeries* s = serie_[g][static_cast<std::size_t>(serie)])
             s->replace(punti);
+}
+
+void TFinestraGraficiCharts::AggiungiSerie(TSerie serie, const QList<QPointF>& punti)
+{
+    if (punti.isEmpty())
+        return;
+    // The charts lay out a series' whole line again for every point added
+    // one by one, so several points go in as one change; a series also
+    // refuses a point that is not a number when added, where it keeps one
+    // that comes with the others.
+    const bool numeri = std::all_of(punti.begin(), punti.end(),
+                                    [](const QPointF& p) { return std::isfinite(p.x()) && std::isfinite(p.y()); });
+    for (std::size_t g = 0; g < NumeroGrafici; ++g) {
+        QLineSeries* s = serie_[g][static_cast<std::size_t>(serie)];
+        if (s == nullptr)
+            continue;
+        if (s->isVisible())
+            estremi_[g].Includi(punti);
+        if (punti.size() == 1 && numeri)
+            s->append(punti.front());
+        else
+            s->replace(s->points() + punti);
+    }
 }
 
 void TFinestraGraficiCharts::ImpostaTempo(double inizio, double fine)
@@ -156,6 +180,7 @@ int TFinestraGraficiCharts::PuntiDisegnati(TSerie serie) const
 void TFinestraGraficiCharts::SetSerieVisibile(TSerie serie, bool visibile)
 {
     nascoste_.set(static_cast<std::size_t>(serie), !visibile);
+    DimenticaEstremi(serie);
     for (std::size_t g = 0; g < NumeroGrafici; ++g)
         if (QLineSeries* s = serie_[g][static_cast<std::size_t>(serie)]) {
             MostraVisibilita(g, serie, *s);
@@ -293,6 +318,7 @@ void TFinestraGraficiCharts::CreaMenu(QMenu& menu, std::size_t g)
 void TFinestraGraficiCharts::RifaiGrafico(std::size_t g, const std::bitset<NumeroSerie>& serie)
 {
     serieCreate_[g] = true;
+    estremi_[g] = TEstremi{};
     QChart* chart = viste_[g]->chart();
     for (QLineSeries*& s : serie_[g]) {
         if (s == nullptr)
@@ -370,7 +396,15 @@ void TFinestraGraficiCharts::MostraVisibilita(std::size_t g, TSerie serie, QLine
 void TFinestraGraficiCharts::NascondiCursore(std::size_t g)
 {
     cursori_[g]->Nascondi();
-    viste_[g]->setAccessibleDescription(QString());
+    DescriviCursore(g, QString());
+}
+
+void TFinestraGraficiCharts::DescriviCursore(std::size_t g, const QString& testo)
+{
+    // A screen reader reads what the cursor reads. Told only when it
+    // changes: every redraw passes here, and each telling is an event.
+    if (viste_[g]->accessibleDescription() != testo)
+        viste_[g]->setAccessibleDescription(testo);
 }
 
 std::optional<double> TFinestraGraficiCharts::TempoSotto(std::size_t g, QPointF posizione) const
@@ -405,8 +439,7 @@ void TFinestraGraficiCharts::MostraCursore()
             return serie_[g][static_cast<std::size_t>(serie)] != nullptr && SerieVisibile(serie);
         });
         cursori_[g]->Mostra(area, x, testo);
-        // A screen reader reads what the cursor reads.
-        viste_[g]->setAccessibleDescription(testo);
+        DescriviCursore(g, testo);
     }
 }
 
@@ -452,18 +485,16 @@ double TFinestraGraficiCharts::PassoTondo(double x)
 
 void TFinestraGraficiCharts::RiscalaValori(std::size_t grafico, bool daCapo)
 {
-    double minimo = std::numeric_limits<double>::infinity();
-    double massimo = -std::numeric_limits<double>::infinity();
-    for (const QLineSeries* s : serie_[grafico]) {
-        if (s == nullptr || !s->isVisible())
-            continue;
-        for (const QPointF& p : s->points()) {
-            if (!std::isfinite(p.y()))
-                continue;
-            minimo = std::min(minimo, p.y());
-            massimo = std::max(massimo, p.y());
-        }
+    TEstremi& estremi = estremi_[grafico];
+    if (!estremi.Noti) {
+        estremi = TEstremi{};
+        for (const QLineSeries* s : serie_[grafico])
+            if (s != nullptr && s->isVisible())
+                estremi.Includi(s->points());
+        estremi.Noti = true;
     }
+    double minimo = estremi.Minimo;
+    double massimo = estremi.Massimo;
     if (!(minimo <= massimo)) {
         minimo = 0;
         massimo = 1;
@@ -483,6 +514,23 @@ void TFinestraGraficiCharts::RiscalaValori(std::size_t grafico, bool daCapo)
     asse->setRange(basso, alto);
     asse->setTickCount(static_cast<int>(std::lround((alto - basso) / passo)) + 1);
     asse->setLabelFormat(QStringLiteral("%.") + QString::number(decimali) + QStringLiteral("f"));
+}
+
+void TFinestraGraficiCharts::TEstremi::Includi(const QList<QPointF>& punti)
+{
+    for (const QPointF& p : punti) {
+        if (!std::isfinite(p.y()))
+            continue;
+        Minimo = std::min(Minimo, p.y());
+        Massimo = std::max(Massimo, p.y());
+    }
+}
+
+void TFinestraGraficiCharts::DimenticaEstremi(TSerie serie)
+{
+    for (std::size_t g = 0; g < NumeroGrafici; ++g)
+        if (serie_[g][static_cast<std::size_t>(serie)] != nullptr)
+            estremi_[g].Noti = false;
 }
 
 } // namespace tarvelo

@@ -30,6 +30,7 @@ public:
     ~TFinestraGraficiCharts() override;
     QWidget* Finestra() override { return this; }
     void ImpostaSerie(TSerie serie, const QList<QPointF>& punti) override;
+    void AggiungiSerie(TSerie serie, const QList<QPointF>& punti) override;
     void ImpostaTempo(double inizio, double fine) override;
     int PuntiDisegnati(TSerie serie) const override;
     bool SerieVisibile(TSerie serie) const override { return !nascoste_.test(static_cast<std::size_t>(serie)); }
@@ -59,6 +60,7 @@ private:
     void TitolaGrafico(std::size_t g);
     void MostraVisibilita(std::size_t g, TSerie serie, QLineSeries& s);
     void NascondiCursore(std::size_t g);
+    void DescriviCursore(std::size_t g, const QString& testo);
 
     // The time under a point of a chart's view, while it is over the plot.
     std::optional<double> TempoSotto(std::size_t g, QPointF posizione) const;
@@ -83,6 +85,17 @@ private:
     // a quarter of it (a new run) or when asked to fit anew.
     void RiscalaValori(std::size_t grafico, bool daCapo);
 
+    // The lowest and the highest value a chart's shown series hold, kept as
+    // points come so that a redraw need not look at every point again;
+    // unknown (to be worked out from the points) after anything else.
+    struct TEstremi {
+        double Minimo = std::numeric_limits<double>::infinity();
+        double Massimo = -std::numeric_limits<double>::infinity();
+        bool Noti = false;
+        void Includi(const QList<QPointF>& punti);
+    };
+    void DimenticaEstremi(TSerie serie);
+
     double inizioTempo_ = std::numeric_limits<double>::quiet_NaN();
     double larghezzaTempo_ = 0;
     std::array<QChartView*, NumeroGrafici> viste_{};
@@ -95,6 +108,7 @@ private:
     // Each chart's series, null where it does not plot one; owned by the chart.
     std::array<std::array<QLineSeries*, NumeroSerie>, NumeroGrafici> serie_{};
     std::array<bool, NumeroGrafici> serieCreate_{};
+    std::array<TEstremi, NumeroGrafici> estremi_{};
     TSceltaGrafici scelta_;
     std::bitset<NumeroSerie> nascoste_;
     std::optional<double> cursoreMouse_;

@@ -17,8 +17,10 @@
 #include <QChartView>
 #include <QFile>
 #include <QImage>
+#include <QLineSeries>
 #include <QMenu>
 #include <QSettings>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
@@ -91,6 +93,23 @@ protected:
         const auto* asse = static_cast<const QValueAxis*>(chart->axes(Qt::Horizontal).front());
         const double x = area.left() + (tempo - asse->min()) / (asse->max() - asse->min()) * area.width();
         return vista->mapFromScene(chart->mapToScene(QPointF(x, area.center().y())));
+    }
+
+    // The first series a chart plots, in the order of its menu.
+    static QLineSeries* PrimaSerie(int grafico)
+    {
+        const QList<QAbstractSeries*> serie = Vista(grafico)->chart()->series();
+        return serie.isEmpty() ? nullptr : static_cast<QLineSeries*>(serie.front());
+    }
+
+    // The most points any series of the window holds.
+    static int PiuPunti()
+    {
+        int piu = 0;
+        for (int g = 1; g <= 3; ++g)
+            for (QAbstractSeries* s : Vista(g)->chart()->series())
+                piu = std::max(piu, static_cast<QLineSeries*>(s)->count());
+        return piu;
     }
 
     TFileScenario* file = nullptr;
@@ -381,4 +400,116 @@ TEST_F(FinestraGrafici, OpeningALessonAfterARunLeavesNothingOfIt)
         EXPECT_EQ(FormAnteprima->Disposizione()->Valori(), LeggiCampi(*FormImposta)) << caso.nome;
         EXPECT_EQ(FormAnteprima->PannelloOsservare->Titolo()->text(), caso.titolo) << caso.nome;
     }
+}
+
+
+// While the run goes on, a redraw adds the new display ticks to what the
+// charts hold and leaves the earlier points as they were; a long run is
+// thinned again now and then, never past the bound, without losing a peak.
+// Going back and on from there draws the history as it is then.
+TEST_F(FinestraGrafici, WhileTheRunGoesOnTheChartsGetOnlyTheNewPointsAndStayBounded)
+{
+    TFinestraGrafici& finestra = Finestra();
+    Frontale(0);
+    const TStoriaGrafici& storia = Grafici().Storia();
+    QLineSeries* ek1 = PrimaSerie(1);
+    ASSERT_NE(ek1, nullptr);
+    ASSERT_EQ(ek1->count(), finestra.PuntiDisegnati(TSerie::EnergiaCinetica1));
+    QSignalSpy rifatte(ek1, &QXYSeries::pointsReplaced);
+    Grafici().Aggiorna();
+
+    constexpr std::size_t Limite = TGrafici::MassimoPuntiSerie;
+    int diradate = 0;
+    for (std::size_t periodo = 0; periodo < 5 * Limite / 2; ++periodo) {
+        const QList<QPointF> prima = ek1->points();
+        const qsizetype rifattePrima = rifatte.count();
+        const int piuPrima = PiuPunti();
+        Periodo();
+        Grafici().Aggiorna();
+        const QList<QPointF> dopo = ek1->points();
+        ASSERT_LE(static_cast<std::size_t>(PiuPunti()), Limite) << periodo;
+        ASSERT_EQ(dopo.back().x(), storia.Tempi().back()) << periodo;
+        if (rifatte.count() == rifattePrima) {
+            ASSERT_EQ(dopo, prima + QList<QPointF>{dopo.back()}) << periodo;
+        } else {
+            // Thinned only when one more point would pass the bound.
+            ASSERT_EQ(static_cast<std::size_t>(piuPrima), Limite) << periodo;
+            ASSERT_LE(static_cast<std::size_t>(dopo.size()), 2 * TGrafici::ColonneDisegno + 2) << periodo;
+            ++diradate;
+        }
+    }
+    EXPECT_GE(diradate, 2);
+    double minimo = storia.Valore(TSerie::EnergiaCinetica1, 0);
+    double massimo = minimo;
+    for (std::size_t i = 0; i < storia.Punti(); ++i) {
+        minimo = std::min(minimo, storia.Valore(TSerie::EnergiaCinetica1, i));
+        massimo = std::max(massimo, storia.Valore(TSerie::EnergiaCinetica1, i));
+    }
+    double minimoDisegnato = ek1->points().front().y();
+    double massimoDisegnato = minimoDisegnato;
+    for (const QPointF& p : ek1->points()) {
+        minimoDisegnato = std::min(minimoDisegnato, p.y());
+        massimoDisegnato = std::max(massimoDisegnato, p.y());
+    }
+    EXPECT_EQ(minimoDisegnato, minimo);
+    EXPECT_EQ(massimoDisegnato, massimo);
+    EXPECT_GT(massimo, minimo);
+
+    // Back to 10 s: the plots end there, every point of it drawn; going on
+    // from there, they go on from it.
+    FormAnteprima->Corsa().Pausa();
+    FormAnteprima->SliderTempo->setValue(100);
+    Grafici().Aggiorna();
+    ASSERT_EQ(finestra.PuntiDisegnati(TSerie::EnergiaCinetica1), 101);
+    FormAnteprima->Corsa().Riprendi();
+    for (int i = 0; i < 3; ++i)
+        Periodo();
+    Grafici().Aggiorna();
+    ASSERT_EQ(ek1->count(), 104);
+    for (qsizetype i = 0; i < ek1->count(); ++i) {
+        EXPECT_EQ(ek1->at(i).x(), storia.Tempi()[static_cast<std::size_t>(i)]) << i;
+        EXPECT_EQ(ek1->at(i).y(), storia.Valore(TSerie::EnergiaCinetica1, static_cast<std::size_t>(i))) << i;
+    }
+    EXPECT_TRUE(errori.empty());
+}
+
+// A window out of sight costs the run nothing: its series are not touched
+// while it is hidden or minimised, and it shows the whole run again as soon
+// as it is back.
+TEST_F(FinestraGrafici, AHiddenOrMinimisedWindowDoesNoSeriesWorkAndCatchesUpWhenBack)
+{
+    const struct {
+        const char* nome;
+        std::function<void(QWidget&)> togli;
+        std::function<void(QWidget&)> rimetti;
+    } casi[] = {
+        {"hidden", [](QWidget& w) { w.hide(); }, [](QWidget&) { ASSERT_TRUE(Grafici().Mostra()); }},
+        {"closed", [](QWidget& w) { w.close(); }, [](QWidget&) { ASSERT_TRUE(Grafici().Mostra()); }},
+        {"minimised", [](QWidget& w) { w.showMinimized(); }, [](QWidget& w) { w.showNormal(); }},
+    };
+    TFinestraGrafici& finestra = Finestra();
+    Frontale(10);
+    const TStoriaGrafici& storia = Grafici().Storia();
+    for (const auto& caso : casi) {
+        SCOPED_TRACE(caso.nome);
+        Grafici().Aggiorna();
+        QWidget& w = *finestra.Finestra();
+        QLineSeries* ek1 = PrimaSerie(1);
+        ASSERT_NE(ek1, nullptr);
+        QSignalSpy aggiunte(ek1, &QXYSeries::pointAdded);
+        QSignalSpy rifatte(ek1, &QXYSeries::pointsReplaced);
+        caso.togli(w);
+        for (int i = 0; i < 5; ++i) {
+            Periodo();
+            Grafici().Aggiorna();
+        }
+        EXPECT_EQ(aggiunte.count() + rifatte.count(), 0);
+        EXPECT_EQ(static_cast<std::size_t>(ek1->count()), storia.Punti() - 5);
+
+        caso.rimetti(w);
+        EXPECT_FALSE(w.isMinimized());
+        ASSERT_EQ(static_cast<std::size_t>(ek1->count()), storia.Punti());
+        EXPECT_EQ(ek1->points().back().x(), storia.Tempi().back());
+    }
+    EXPECT_TRUE(errori.empty());
 }

@@ -1,6 +1,7 @@
 #include "canvas_painter.h"
 
 #include "dischi.h"
+#include "larghezze_testi.h"
 
 #include <QFont>
 #include <QFontMetricsF>
@@ -27,7 +28,7 @@ QFont Carattere(QFont font, double altezza)
 } // namespace
 
 TCanvasPainter::TCanvasPainter(QPainter& painter, QColor coloreTema, TOpacita opacita)
-    : painter_(painter), coloreTema_(coloreTema), opacita_(opacita), coloreTesto_(Qt::black)
+    : painter_(painter), coloreTema_(coloreTema), opacita_(opacita), base_(painter.font()), coloreTesto_(Qt::black)
 {
 }
 
@@ -121,7 +122,7 @@ void TCanvasPainter::Testo(double x, double y, std::string_view testo, double al
         return;
     ImpostaCarattere(altezza);
     const QString t = Qs(testo);
-    const double larghezza = QFontMetricsF(painter_.font()).horizontalAdvance(t);
+    const double larghezza = allineamento == TAllineamentoTesto::Sinistra ? 0.0 : LarghezzaTesto(testo, altezza);
     double x0 = x;
     if (allineamento == TAllineamentoTesto::Centro)
         x0 -= larghezza / 2;
@@ -140,6 +141,8 @@ double TCanvasPainter::LarghezzaTesto(const QFont& base, std::string_view testo,
 
 double TCanvasPainter::LarghezzaTesto(std::string_view testo, double altezza)
 {
+    if (larghezze_ != nullptr)
+        return larghezze_->Larghezza(base_, testo, altezza);
     ImpostaCarattere(altezza);
     return QFontMetricsF(painter_.font()).horizontalAdvance(Qs(testo));
 }

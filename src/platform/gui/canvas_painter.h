@@ -3,13 +3,14 @@
 #include "platform/canvas_reale.h"
 
 #include <QColor>
+#include <QFont>
 
-class QFont;
 class QPainter;
 
 namespace tarvelo {
 
 class TDischi;
+class TLarghezzeTesti;
 
 // The real-coordinate canvas over a painter whose units are device pixels.
 // Theme colours (clBtnFace) become coloreTema.
@@ -45,6 +46,9 @@ public:
     // Discs without outline in an opaque colour are copied from dischi, which
     // keeps them from one painting to the next; null (the default) draws each.
     void SetDischi(TDischi* dischi) { dischi_ = dischi; }
+    // Texts are measured through larghezze, which keeps their widths from
+    // one painting to the next; null (the default) measures each.
+    void SetLarghezze(TLarghezzeTesti* larghezze) { larghezze_ = larghezze; }
 
 private:
     void ImpostaCarattere(double altezza);
@@ -53,6 +57,9 @@ private:
     QColor coloreTema_;
     TOpacita opacita_;
     TDischi* dischi_ = nullptr;
+    TLarghezzeTesti* larghezze_ = nullptr;
+    // The painter's font before any text: the one the picture's font is made from.
+    QFont base_;
     QColor coloreTesto_;
 };
 

@@ -15,7 +15,7 @@ namespace tarvelo {
 TVistaWidget::TVistaWidget(QWidget* parent)
     : QWidget(parent),
       lista_([this](std::string_view testo, double altezza) {
-          return TCanvasPainter::LarghezzaTesto(font(), testo, altezza);
+          return larghezze_.Larghezza(font(), testo, altezza);
       })
 {
     // Opaque only once there is a picture to paint every pixel (SetDisegno):
@@ -177,6 +177,7 @@ void TVistaWidget::DisegnaSu(QImage& destinazione, double rapporto) const
     painter.setRenderHint(QPainter::TextAntialiasing);
     TCanvasPainter canvas(painter, palette().color(QPalette::Window), TCanvasPainter::TOpacita::SulloSfondo);
     canvas.SetDischi(&dischi_);
+    canvas.SetLarghezze(&larghezze_);
     primoPiano_(canvas, larghezza, altezza, rapporto);
 }
 
@@ -262,6 +263,7 @@ void TVistaWidget::paintEvent(QPaintEvent*)
     painter.setRenderHint(QPainter::TextAntialiasing);
     TCanvasPainter canvas(painter, palette().color(QPalette::Window), TCanvasPainter::TOpacita::SulloSfondo);
     canvas.SetDischi(&dischi_);
+    canvas.SetLarghezze(&larghezze_);
     if (listaValida_ && chiaveLista_ == chiavePrimoPianoDipinta_ && dispositivoLista_ == Dispositivo()
         && rapportoLista_ == rapporto) {
         lista_.Ridisegna(canvas);

@@ -3,6 +3,7 @@
 #include "platform/canvas_reale.h"
 #include "platform/gui/canvas_lista.h"
 #include "platform/gui/dischi.h"
+#include "platform/gui/larghezze_testi.h"
 
 #include <QImage>
 #include <QWidget>
@@ -133,6 +134,8 @@ private:
 
     // The bodies' discs, copied at every frame rather than drawn.
     mutable TDischi dischi_;
+    // The texts' widths, measured once while the texts stay.
+    mutable TLarghezzeTesti larghezze_;
 };
 
 } // namespace tarvelo

@@ -1,6 +1,7 @@
 // The real-coordinate canvas over a painter: a translucent colour painted
 // opaque over the background must look as the blended one does there.
 #include "platform/gui/canvas_painter.h"
+#include "platform/gui/larghezze_testi.h"
 
 #include <QImage>
 #include <QPainter>
@@ -8,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <string>
 
 using namespace tarvelo;
 
@@ -55,4 +57,44 @@ TEST(CanvasPainter, OverTheBackgroundATranslucentPenPaintedOpaqueLooksTheSame)
         EXPECT_EQ(opaque.pixelColor(8, 2), Tema);
         EXPECT_EQ(opaque.pixelColor(30, 2), QColor(Qt::black));
     }
+}
+
+// The widths kept from one frame to the next are the ones measured, for every
+// base font and height; a picture drawn with them is the same, centred and
+// right-aligned texts included; and a run of ever new texts keeps a bounded
+// number of them.
+TEST(LarghezzeTesti, KeptWidthsAreTheMeasuredOnesAndThePictureStaysTheSame)
+{
+    QFont grassetto;
+    grassetto.setBold(true);
+    TLarghezzeTesti larghezze;
+    for (const QFont& base : {QFont(), grassetto})
+        for (const double altezza : {9.6, 12.0, 30.0})
+            for (const char* testo : {"", "v = 120 px/s", "Ek = 1.234 u.m.·px²/s²"}) {
+                const double misurata = TCanvasPainter::LarghezzaTesto(base, testo, altezza);
+                EXPECT_EQ(larghezze.Larghezza(base, testo, altezza), misurata) << testo << " " << altezza;
+                EXPECT_EQ(larghezze.Larghezza(base, testo, altezza), misurata) << testo << " " << altezza;
+            }
+
+    const auto disegna = [](TLarghezzeTesti* tenute) {
+        QImage immagine(160, 60, QImage::Format_RGB32);
+        immagine.fill(Tema);
+        QPainter painter(&immagine);
+        TCanvasPainter canvas(painter, Tema);
+        canvas.SetLarghezze(tenute);
+        for (int volta = 0; volta < 2; ++volta) {
+            canvas.Testo(80, 15, "p = 3.200 u.m.·px/s", 11, TAllineamentoTesto::Centro);
+            canvas.Testo(150, 35, "v = 95 px/s", 13, TAllineamentoTesto::Destra);
+            canvas.Testo(5, 55, "t = 1,5 s", 12, TAllineamentoTesto::Sinistra);
+        }
+        return immagine;
+    };
+    TLarghezzeTesti perDisegnare;
+    EXPECT_EQ(disegna(&perDisegnare), disegna(nullptr));
+    EXPECT_EQ(disegna(&perDisegnare), disegna(nullptr));
+
+    for (int i = 0; i < 5000; ++i)
+        larghezze.Larghezza(QFont(), "t = " + std::to_string(i), 12);
+    EXPECT_LE(larghezze.Tenute(), 1024u);
+    EXPECT_EQ(larghezze.Larghezza(QFont(), "t = 4999", 12), TCanvasPainter::LarghezzaTesto(QFont(), "t = 4999", 12));
 }
