@@ -1943,6 +1943,14 @@ x and y) and the total kinetic energy before and after (m.u.·px²/s²).
         <source>quantità di moto</source>
         <translation>momentum</translation>
     </message>
+    <message>
+        <source>Energia nel CM</source>
+        <translation>Energy in the CM frame</translation>
+    </message>
+    <message>
+        <source>Quantità di moto nel CM</source>
+        <translation>Momentum in the CM frame</translation>
+    </message>
 </context>
 <context>
     <name>tarvelo::TAzioniLezione</name>

@@ -228,9 +228,11 @@ TScenaVista TFormAnteprima::ScenaMostrata() const
 
 void TFormAnteprima::MostraSistemaAiGrafici()
 {
+    const auto origine = SistemaCmMostrato() ? std::optional{std::pair{origineCm_->X, origineCm_->Y}} : std::nullopt;
     if (grafici_)
-        grafici_->SetSistemaCm(SistemaCmMostrato() ? std::optional{std::pair{origineCm_->X, origineCm_->Y}}
-                                                   : std::nullopt);
+        grafici_->SetSistemaCm(origine);
+    if (PannelloQuantita != nullptr)
+        PannelloQuantita->SetSistemaCm(origine);
 }
 
 bool TFormAnteprima::SistemaCmMostrato() const

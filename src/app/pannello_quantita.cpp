@@ -2,6 +2,7 @@
 
 #include "app/corsa.h"
 #include "app/lezione/lezione.h"
+#include "core/disegno/sistema_centro_massa.h"
 #include "core/fisica/sistema.h"
 #include "core/lezione/registro_urti.h"
 #include "platform/gui/canvas_painter.h"
@@ -59,7 +60,16 @@ void TPannelloQuantita::SetParti(bool diagramma, bool barre)
         emit VisibilitaCambiata();
 }
 
-void TPannelloQuantita::Leggi(const TOsservazione& o)
+void TPannelloQuantita::SetSistemaCm(std::optional<std::pair<double, double>> origine)
+{
+    if (origine == origineCm_)
+        return;
+    origineCm_ = origine;
+    if ((diagramma_ || barre_) && lezione_.Corsa().Attiva())
+        Leggi(lezione_.Corsa().SoloCaricata() ? iniziale_ : lezione_.Sistema().UltimaOsservazione());
+}
+
+void TPannelloQuantita::Leggi(const TOsservazione& osservata)
 {
     const TCorsa& corsa = lezione_.Corsa();
     if (!corsa.Attiva() || corsa.Storia().Vuota())
@@ -67,6 +77,12 @@ void TPannelloQuantita::Leggi(const TOsservazione& o)
     const TIstantanea& inizio = corsa.Storia().Inizio();
     const double massa1 = inizio.Corpi[0].Massa;
     const double massa2 = inizio.Corpi[1].Massa;
+    // Seen from the centre of mass, what is shown is relative to it; the
+    // scales stay the box's, so that ticking the frame does not rescale.
+    const auto nelSistema = [&](const TOsservazione& x) {
+        return origineCm_ ? OsservazioneNelCentroDiMassa(x, massa1, massa2, origineCm_->first, origineCm_->second) : x;
+    };
+    const TOsservazione o = nelSistema(osservata);
 
     TDiagrammaQuantita d;
     d.Ora = QuantitaMotoOsservata(o);
@@ -75,12 +91,25 @@ void TPannelloQuantita::Leggi(const TOsservazione& o)
     const double base = ScalaQuantitaMoto(iniziale_, massa1, massa2);
     const double scala = o.Tick == 0 ? base : std::max(base, diagrammaMostrato_.Scala);
     d.Scala = ScalaCresciuta(scala, std::hypot(d.Ora.P1x, d.Ora.P1y) + std::hypot(d.Ora.P2x, d.Ora.P2y));
+    d.SistemaCm = origineCm_.has_value();
     const unsigned long long passo = corsa.TickMostrato() * TSistema::PassiPerVisualizzazione;
     if (const TEventoUrto* urto = lezione_.RegistroUrti().UltimoUrtoFinoA(passo))
         d.Prima = QuantitaMotoPrima(*urto, massa1, massa2);
+    const double massa = massa1 + massa2;
+    if (d.Prima && origineCm_ && massa != 0) {
+        // Each body's share of the total goes: what is left are the momenta
+        // relative to the centre of mass, equal and opposite.
+        const double px = d.Prima->Px();
+        const double py = d.Prima->Py();
+        d.Prima->P1x -= massa1 / massa * px;
+        d.Prima->P1y -= massa1 / massa * py;
+        d.Prima->P2x -= massa2 / massa * px;
+        d.Prima->P2y -= massa2 / massa * py;
+    }
     diagrammaMostrato_ = d;
 
-    barreMostrate_.Valori = EnergieOsservate(o, iniziale_.EnergiaMeccanica);
+    barreMostrate_.Valori = EnergieOsservate(o, nelSistema(iniziale_).EnergiaMeccanica);
+    barreMostrate_.SistemaCm = origineCm_.has_value();
     // A run that starts with no energy at all takes the first it gains.
     barreMostrate_.Scala = iniziale_.EnergiaMeccanica > 0 ? iniziale_.EnergiaMeccanica
                                                            : ScalaCresciuta(o.Tick == 0 ? 0 : barreMostrate_.Scala,

@@ -7,6 +7,9 @@
 
 #include <QWidget>
 
+#include <optional>
+#include <utility>
+
 class QImage;
 class QPainter;
 
@@ -29,6 +32,9 @@ public:
     void SetParti(bool diagramma, bool barre);
     bool Diagramma() const { return diagramma_; }
     bool Barre() const { return barre_; }
+    // Seen from the centre of mass held at this point (px), or from the box:
+    // the momenta and the energies relative to it, and the titles say so.
+    void SetSistemaCm(std::optional<std::pair<double, double>> origine);
 
     // What the parts draw now: the moment the run shows, on the scales its
     // Avvia fixed; nothing before a run.
@@ -62,6 +68,7 @@ private:
     TBarreEnergia barreMostrate_;
     // The run's state as its Avvia loaded it.
     TOsservazione iniziale_;
+    std::optional<std::pair<double, double>> origineCm_;
 };
 
 } // namespace tarvelo

@@ -144,4 +144,42 @@ TEST_F(QuantitaAccanto, ItFollowsTheStepsKeepsThePrimaAfterTheContactAndDropsItG
     EXPECT_EQ(Pannello().DiagrammaMostrato().Scala, 0);
 }
 
+// Seen from the centre of mass, the diagram's momenta are equal and opposite,
+// before the contact and after it, and the bars show the energy relative to
+// it; back in the box, the box's values return.
+TEST_F(QuantitaAccanto, SeenFromTheCentreOfMassTheMomentaAreEqualAndOpposite)
+{
+    ScriviUrto();
+    azioni->DiagrammaQuantita->trigger();
+    azioni->BarreEnergia->trigger();
+    FormImposta->BtnAvvia->click();
+    while (TickPrimoUrto() == 0 && FormAnteprima->Corsa().UltimoTick() < 100)
+        Periodo();
+    ASSERT_NE(TickPrimoUrto(), 0u);
+    Periodo();
+    azioni->Pausa->trigger();
+    const TDiagrammaQuantita scatola = Pannello().DiagrammaMostrato();
+    ASSERT_TRUE(scatola.Prima.has_value());
+    EXPECT_FALSE(scatola.SistemaCm);
+    EXPECT_NEAR(scatola.Ora.Px(), 50 * 150, 1e-6);
+
+    azioni->SistemaCentroMassa->trigger();
+    const TDiagrammaQuantita cm = Pannello().DiagrammaMostrato();
+    EXPECT_TRUE(cm.SistemaCm);
+    EXPECT_TRUE(Pannello().BarreMostrate().SistemaCm);
+    EXPECT_NEAR(cm.Ora.Px(), 0, 1e-9 * 50 * 150);
+    EXPECT_NEAR(cm.Prima->Px(), 0, 1e-9 * 50 * 150);
+    // The relative momentum reverses in an elastic head-on contact.
+    EXPECT_NEAR(cm.Ora.P1x, -cm.Prima->P1x, 1e-9 * 50 * 150);
+    EXPECT_EQ(cm.Scala, scatola.Scala);
+    // ½ M v_cm² goes from the kinetic energy: here a third of it.
+    const TEnergie& e = Pannello().BarreMostrate().Valori;
+    EXPECT_NEAR(e.Cinetica1 + e.Cinetica2, 2.0 / 3.0 * 0.5 * 50 * 150 * 150, 1e-6);
+    EXPECT_NEAR(e.Variazione, 0, 1e-6);
+
+    azioni->SistemaCentroMassa->trigger();
+    EXPECT_FALSE(Pannello().DiagrammaMostrato().SistemaCm);
+    EXPECT_EQ(Pannello().DiagrammaMostrato().Ora.P1x, scatola.Ora.P1x);
+}
+
 } // namespace

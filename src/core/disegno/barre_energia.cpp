@@ -54,8 +54,9 @@ void DisegnaBarreEnergia(TCanvasReale& canvas, double larghezza, double altezza,
 
     canvas.Penna(ColoreNote, 0);
     canvas.Testo(larghezza / 2, margine + testo,
-                 Tradotto(QT_TRANSLATE_NOOP("Vista", "Energia")) + " ("
-                     + Tradotto(QT_TRANSLATE_NOOP("Vista", "u.m.·px²/s²")) + ')',
+                 Tradotto(b.SistemaCm ? QT_TRANSLATE_NOOP("Vista", "Energia nel CM")
+                                      : QT_TRANSLATE_NOOP("Vista", "Energia"))
+                     + " (" + Tradotto(QT_TRANSLATE_NOOP("Vista", "u.m.·px²/s²")) + ')',
                  testo, TAllineamentoTesto::Centro);
 
     // From the top: the title, the values, room for a clipped bar's mark,

@@ -27,6 +27,7 @@ TEnergie EnergieOsservate(const TOsservazione& osservazione, double totaleInizia
 struct TBarreEnergia {
     TEnergie Valori;
     double Scala = 0; // mass units × px²/s² that a full bar stands for
+    bool SistemaCm = false; // the energies relative to the centre of mass; the title says so
 };
 
 // The part of the full height below the zero line, for the change of the total

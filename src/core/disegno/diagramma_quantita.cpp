@@ -161,8 +161,9 @@ void DisegnaDiagrammaQuantita(TCanvasReale& canvas, double larghezza, double alt
     // The title with the unit, as the readout writes momentum.
     canvas.Penna(ColoreNote, 0);
     canvas.Testo(larghezza / 2, margine + m.Testo,
-                 Tradotto(QT_TRANSLATE_NOOP("Vista", "Quantità di moto")) + " ("
-                     + Tradotto(QT_TRANSLATE_NOOP("Vista", "u.m.·px/s")) + ')',
+                 Tradotto(d.SistemaCm ? QT_TRANSLATE_NOOP("Vista", "Quantità di moto nel CM")
+                                      : QT_TRANSLATE_NOOP("Vista", "Quantità di moto"))
+                     + " (" + Tradotto(QT_TRANSLATE_NOOP("Vista", "u.m.·px/s")) + ')',
                  m.Testo, TAllineamentoTesto::Centro);
 
     // From the top: the title, each diagram's caption, its circle, its three

@@ -46,6 +46,7 @@ struct TDiagrammaQuantita {
     TQuantitaCoppia Ora;
     std::optional<TQuantitaCoppia> Prima;
     double Scala = 0; // u.m.·px/s that the radius of each diagram's circle stands for
+    bool SistemaCm = false; // the momenta relative to the centre of mass; the title says so
 };
 
 // The faintness of the "prima" diagram beside the current one.
