@@ -182,4 +182,27 @@ TEST_F(QuantitaAccanto, SeenFromTheCentreOfMassTheMomentaAreEqualAndOpposite)
     EXPECT_EQ(Pannello().DiagrammaMostrato().Ora.P1x, scatola.Ora.P1x);
 }
 
+// The faint "prima" stays only while the contact's total holds: once a wall
+// turns a disc, it goes.
+TEST_F(QuantitaAccanto, ThePrimaGoesOnceAWallTurnsADisc)
+{
+    ScriviUrto();
+    azioni->DiagrammaQuantita->trigger();
+    FormImposta->BtnAvvia->click();
+    const TRegistroUrti& registro = Programma->Lezione().RegistroUrti();
+    const auto pareteDopoUrto = [&registro] {
+        const TEventoUrto* urto = registro.UltimoUrtoFinoA(~0ull);
+        return urto != nullptr && registro.Eventi().back().Tipo == TEventoUrto::TTipo::Parete
+               && registro.Eventi().back().Passo > urto->Passo;
+    };
+    while (TickPrimoUrto() == 0 && FormAnteprima->Corsa().UltimoTick() < 100)
+        Periodo();
+    ASSERT_NE(TickPrimoUrto(), 0u);
+    EXPECT_TRUE(Pannello().DiagrammaMostrato().Prima.has_value());
+    while (!pareteDopoUrto() && FormAnteprima->Corsa().UltimoTick() < 200)
+        Periodo();
+    ASSERT_TRUE(pareteDopoUrto());
+    EXPECT_FALSE(Pannello().DiagrammaMostrato().Prima.has_value());
+}
+
 } // namespace
