@@ -7,7 +7,7 @@
 // end, then quits.
 //
 //   tarvelo_cpu_lezione [--velocita 0.25|0.5|1|2|4] [--scie] [--valori]
-//                       [--pannello] [--grafici] [--guide]
+//                       [--pannello] [--grafici] [--guide] [--quantita]
 //                       [--assestamento S] [--secondi S] LESSON.tarvelo
 //
 // Prints one line: "cpu_percento=… rss_mb=… secondi=…"; the percentage is of
@@ -61,6 +61,7 @@ struct TScelte {
     bool Pannello = false;
     bool Grafici = false;
     bool Guide = false;
+    bool Quantita = false; // the momentum diagram and the energy bars
     double Assestamento = 3.0;
     double Secondi = 20.0;
 };
@@ -68,7 +69,7 @@ struct TScelte {
 [[noreturn]] void Uso()
 {
     std::fputs("usage: tarvelo_cpu_lezione [--velocita 0.25|0.5|1|2|4] [--scie] [--valori] [--pannello] [--grafici]"
-               " [--guide] [--assestamento S] [--secondi S] LESSON.tarvelo\n",
+               " [--guide] [--quantita] [--assestamento S] [--secondi S] LESSON.tarvelo\n",
                stderr);
     std::exit(2);
 }
@@ -95,6 +96,8 @@ TScelte Leggi(int argc, char** argv)
             s.Grafici = true;
         else if (a == "--guide")
             s.Guide = true;
+        else if (a == "--quantita")
+            s.Quantita = true;
         else if (a == "--assestamento")
             s.Assestamento = std::atof(valore().c_str());
         else if (a == "--secondi")
@@ -146,6 +149,10 @@ int main(int argc, char** argv)
             Azione("AzioneScie")->setChecked(true);
         if (scelte.Grafici)
             Azione("AzioneGrafici")->setChecked(true);
+        if (scelte.Quantita) {
+            Azione("AzioneDiagrammaQuantita")->setChecked(true);
+            Azione("AzioneBarreEnergia")->setChecked(true);
+        }
 
         struct TMisura {
             QElapsedTimer Orologio;

@@ -53,5 +53,7 @@ misura "1x, picture only" --velocita 1
 misura "1x, guides" --velocita 1 --guide
 misura "1x, trails + graphs" --velocita 1 --scie --grafici
 misura "1x, trails + values + readout + graphs" --velocita 1 --scie --valori --pannello --grafici
+misura "1x, the same + momenta + energy bars" --velocita 1 --scie --valori --pannello --grafici --quantita
 misura "4x, trails + graphs" --velocita 4 --scie --grafici
 misura "4x, trails + values + readout + graphs" --velocita 4 --scie --valori --pannello --grafici
+misura "4x, the same + momenta + energy bars" --velocita 4 --scie --valori --pannello --grafici --quantita
