@@ -11,9 +11,7 @@
 #include <QImage>
 #include <QPainter>
 
-#include <algorithm>
 #include <cmath>
-#include <cstddef>
 
 namespace tarvelo {
 
@@ -95,16 +93,10 @@ void TPannelloQuantita::Leggi(const TOsservazione& osservata)
     d.Scala = ScalaCresciuta(scala, std::hypot(d.Ora.P1x, d.Ora.P1y) + std::hypot(d.Ora.P2x, d.Ora.P2y));
     d.SistemaCm = origineCm_.has_value();
     const unsigned long long passo = corsa.TickMostrato() * TSistema::PassiPerVisualizzazione;
-    const TRegistroUrti& registro = lezione_.RegistroUrti();
-    if (const TEventoUrto* urto = registro.UltimoUrtoFinoA(passo)) {
-        // Once a wall has turned a disc since, the total is no longer the one
-        // the contact kept: "prima" beside it would say p changed there.
-        const auto& eventi = registro.Eventi();
-        const auto dopo = eventi.begin() + (urto - eventi.data()) + 1;
-        const auto fine = eventi.begin() + static_cast<std::ptrdiff_t>(registro.FinoA(passo));
-        if (std::none_of(dopo, fine, [](const TEventoUrto& e) { return e.Tipo == TEventoUrto::TTipo::Parete; }))
-            d.Prima = QuantitaMotoPrima(*urto, massa1, massa2);
-    }
+    // Once a wall has turned a disc since, the total is no longer the one
+    // the contact kept: "prima" beside it would say p changed there.
+    if (const TEventoUrto* urto = lezione_.RegistroUrti().UltimoUrtoSenzaPareteFinoA(passo))
+        d.Prima = QuantitaMotoPrima(*urto, massa1, massa2);
     const double massa = massa1 + massa2;
     if (d.Prima && origineCm_ && massa != 0) {
         // Each body's share of the total goes: what is left are the momenta

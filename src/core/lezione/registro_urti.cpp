@@ -1,6 +1,7 @@
 #include "registro_urti.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <iterator>
 
 namespace tarvelo {
@@ -44,6 +45,18 @@ const TEventoUrto* TRegistroUrti::UltimoUrtoFinoA(unsigned long long passo) cons
     const std::size_t fine = FinoA(passo);
     const auto dopo = std::lower_bound(urti_.begin(), urti_.end(), fine);
     return dopo == urti_.begin() ? nullptr : &eventi_[*std::prev(dopo)];
+}
+
+const TEventoUrto* TRegistroUrti::UltimoUrtoSenzaPareteFinoA(unsigned long long passo) const
+{
+    const TEventoUrto* urto = UltimoUrtoFinoA(passo);
+    if (urto == nullptr)
+        return nullptr;
+    const auto dopo = eventi_.begin() + (urto - eventi_.data()) + 1;
+    const auto fine = eventi_.begin() + static_cast<std::ptrdiff_t>(FinoA(passo));
+    const bool parete =
+        std::any_of(dopo, fine, [](const TEventoUrto& e) { return e.Tipo == TEventoUrto::TTipo::Parete; });
+    return parete ? nullptr : urto;
 }
 
 } // namespace tarvelo

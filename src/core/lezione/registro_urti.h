@@ -27,6 +27,9 @@ public:
     // The last contact of the discs in a step up to and including passo;
     // none before the first.
     const TEventoUrto* UltimoUrtoFinoA(unsigned long long passo) const;
+    // The same, while no wall has turned a disc since it up to passo: the
+    // total momentum is still the one that contact kept.
+    const TEventoUrto* UltimoUrtoSenzaPareteFinoA(unsigned long long passo) const;
 
 private:
     std::vector<TEventoUrto> eventi_;
